@@ -1,0 +1,109 @@
+#pragma once
+// Strova's constants and small shared functions: versions, service addresses, state
+// groups, goal line templates, date patterns, density metrics and service-time conversion.
+// No state except the configured service base URL and the density class in use.
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class StrovaConstant : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(int dpi READ dpi NOTIFY dpiChanged)
+
+public:
+    static inline const QString CURRENTVERSION = QStringLiteral("1.1.1_Beta");
+    static inline const QString SOFT_TYPE = QStringLiteral("apk");
+    static constexpr int DEFAULTREFRESHTIME = 1;
+
+    // Service base URL (always ends in "/"); configured at start-up.
+    static void setServiceUrl(const QString &url);
+    static QString LOCAL_OR_REMOTE_URL();
+    static QString LOCAL_OR_REMOTE_MB();
+    static QString LIVESCORE_URL();
+    static QString SERVER_TIME_URL();
+    static QString LIVESCORE_VERSION_URL();
+    static QString SCHEDULE_URL();
+    static inline const QString IS_OLD = QStringLiteral("js/db/");
+
+    static inline const QString ALLLEAGUES_DATA = QStringLiteral("allLeagues_Data");
+    static inline const QString LEAGUECHOISE_CLLBACK = QStringLiteral("leagueChoise_cllback");
+    static inline const QString ISSOURCEVIEW = QStringLiteral("isSourceView");
+
+    static inline const QString ZH_CN = QStringLiteral("zh_CN");
+    static inline const QString FT_CH = QStringLiteral("zh_TW");
+    static inline const QString EN_US = QStringLiteral("en_US");
+
+    static const QString GOALTEXT_HOME;
+    static const QString GOALTEXT_GUEST;
+
+    static inline const QString SCHEDULE_FOMATE_STRING = QStringLiteral("YYYY-MM-DD");
+    static inline const QString EEE_FOMATE_STRING = QStringLiteral("YYYY/MM/DD EEEE");
+
+    // Relative to the QML files' folder (qrc:/Strova/src/views/).
+    static inline const QString GoalSoundUrl = QStringLiteral("../assets/dodo.mp3");
+
+    enum State {
+        NOT_BEGIN = 0,
+        IN_FIRST_HALF = 1,
+        IN_MIDDLE_HALF = 2,
+        IN_SECOND_HALF = 3,
+        IN_OVER_HALF = 4,
+        HAS_CANCLE = 5,
+        TO_DELAY = 6
+    };
+    Q_ENUM(State)
+
+    static const QList<int> ALL_STATE;
+    static const QList<int> IS_GOING_SATATE;
+    static const QList<int> HAS_OVER_STATE;
+    static const QList<int> NOT_BEGIN_SATATE;
+    // The state group of a filter choice: 0 all, 1 in play, 2 finished, 3 not begun.
+    static const QList<int> &stateGroup(int index);
+
+    // Density class used by the metrics; set from the screen or --dpi.
+    static void setDpi(int dpi);
+    static int getDpi();
+    int dpi() const { return getDpi(); }
+
+    Q_INVOKABLE static int getNavigaorLabelSize_20();
+    Q_INVOKABLE static int getDataLabelSize_18();
+    Q_INVOKABLE static int getDataLabelSize_16();
+    Q_INVOKABLE static int getDataLabelSize_14();
+    Q_INVOKABLE static int getDataLabelSize_12();
+    Q_INVOKABLE static int getItemRendererHeight();
+    Q_INVOKABLE static int getItemRendererLRGap();
+    Q_INVOKABLE static int getItemRendererPadingTop();
+    Q_INVOKABLE static int getLeagueChiseBtnHeight();
+    Q_INVOKABLE static int getLeagueChiseBtnLRGap();
+    Q_INVOKABLE static int geSize_30();
+    Q_INVOKABLE static int getGoalShowPannelHeight_60();
+    Q_INVOKABLE static double getSourceGroupWidth();
+    // The picture suffix of the density class: "160", "240" or "320" (others use 160).
+    Q_INVOKABLE static QString densitySuffix();
+
+    // UTC minus local time in whole hours, cut toward zero (UTC+8 gives -8).
+    static int getTimeZoonDif();
+    // A service wall-clock time (UTC+8, carried in the date's calendar fields) as a
+    // device-local date time. Invalid in, invalid out.
+    static QDateTime getDateForLocal(const QDateTime &serviceTime);
+    // The service time as an instant: its calendar fields read in UTC+8.
+    static QDateTime serviceInstant(const QDateTime &serviceTime);
+
+    // Formats with the patterns "YYYY", "MM", "DD", "EEE", "EEEE", "MMM", "HH", "NN",
+    // "mm" in the current language (HH 00-23, NN 1-24 shown as two digits, mm minutes).
+    static QString formatDate(const QDateTime &date, const QString &pattern);
+
+    static StrovaConstant *create(class QQmlEngine *, class QJSEngine *);
+
+Q_SIGNALS:
+    void dpiChanged();
+
+private:
+    explicit StrovaConstant(QObject *parent = nullptr) : QObject(parent) {}
+};

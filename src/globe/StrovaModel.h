@@ -1,0 +1,150 @@
+#pragma once
+// The shared model of Strova: settings and their persistence, the refresh timer that
+// drives the live feed and the server time, the shared service client, the reference
+// name store, the favourites, the filter choices and the goal ticker's lines.
+
+#include "../platform/StrovaCallback.h"
+#include "../vo/Livesource.h"
+#include "StrovaServer.h"
+#include "../platform/StrovaObjectList.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <cmath>
+
+class IStrovaDao;
+class QTimer;
+class QQmlEngine;
+class QJSEngine;
+class StrovaPersistence;
+
+class StrovaModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+    Q_PROPERTY(bool hasVoice READ hasVoice WRITE setHasVoice NOTIFY hasVoiceChanged)
+    Q_PROPERTY(bool beginGameWarn READ beginGameWarn WRITE setBeginGameWarn NOTIFY beginGameWarnChanged)
+    Q_PROPERTY(bool redYellowCardWarn READ redYellowCardWarn WRITE setRedYellowCardWarn NOTIFY redYellowCardWarnChanged)
+    Q_PROPERTY(bool isToExit READ isToExit WRITE setIsToExit NOTIFY isToExitChanged)
+    Q_PROPERTY(QVariantList all_downLoadSchedules READ all_downLoadSchedules WRITE setAll_downLoadSchedules NOTIFY all_downLoadSchedulesChanged)
+    Q_PROPERTY(double fushTime READ fushTime WRITE setFushTime NOTIFY fushTimeChanged)
+    Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
+    Q_PROPERTY(int filterScoreState_schedule READ filterScoreState_schedule WRITE setFilterScoreState_schedule NOTIFY filterScoreState_scheduleChanged)
+    Q_PROPERTY(QDateTime selectedDate READ selectedDate WRITE setSelectedDate NOTIFY selectedDateChanged)
+    Q_PROPERTY(double serverTime READ serverTime WRITE setServerTime NOTIFY serverTimeChanged)
+    Q_PROPERTY(StrovaObjectList *userLikeLiveScore READ userLikeLiveScore CONSTANT)
+    Q_PROPERTY(QVariantList filterScoreArr_scoreView READ filterScoreArrVariant NOTIFY filterScoreArr_scoreViewChanged)
+    Q_PROPERTY(QStringList goalArr READ goalArr NOTIFY goalArrChanged)
+
+public:
+    static StrovaModel *getInstance();
+    static StrovaModel *create(QQmlEngine *, QJSEngine *);
+
+    // Start-up step: settings and favourites, server time, device description.
+    Q_INVOKABLE void requestData();
+    Q_INVOKABLE void checkUpdateAndNetWork();
+    Q_INVOKABLE int getLeaguageType() const;
+    static int leaguageTypeOf(const QString &language);
+    Q_INVOKABLE void savePersistenceDate();
+    Q_INVOKABLE void playGoalSound();
+    Q_INVOKABLE bool checkConnction();
+    Q_INVOKABLE void sendUserInfor();
+    // The six device fields sent by sendUserInfor.
+    QVariantMap deviceFields() const;
+
+    // Favourites.
+    void replaceLiveScoreForUserLike(const LivesourcePtr &record);
+    Q_INVOKABLE void toggleFollow(Livesource *record);
+    // Writes the favourites to the store right away (also on quit and suspend).
+    void saveFavourites();
+
+    bool hasVoice() const { return m_hasVoice; }
+    void setHasVoice(bool v);
+    bool beginGameWarn() const { return m_beginGameWarn; }
+    void setBeginGameWarn(bool v);
+    bool redYellowCardWarn() const { return m_redYellowCardWarn; }
+    void setRedYellowCardWarn(bool v);
+    bool isToExit() const { return m_isToExit; }
+    void setIsToExit(bool v);
+    QVariantList all_downLoadSchedules() const { return m_all_downLoadSchedules; }
+    void setAll_downLoadSchedules(const QVariantList &v);
+    double fushTime() const { return m_fushTime; }
+    void setFushTime(double seconds);
+    QString language() const { return m_language; }
+    void setLanguage(const QString &language);
+    int filterScoreState_schedule() const { return m_filterScoreState_schedule; }
+    void setFilterScoreState_schedule(int v);
+    QDateTime selectedDate() const { return m_selectedDate; }
+    void setSelectedDate(const QDateTime &v);
+    double serverTime() const { return m_serverTime; }
+    void setServerTime(double v);
+    double serverTimeCount() const { return m_serverTimeCount; }
+
+    StrovaObjectList *userLikeLiveScore() const { return m_userLikeLiveScore; }
+    QList<LivesourcePtr> userLikeRecords() const;
+
+    QList<int> filterScoreArr_scoreView() const { return m_filterScoreArr_scoreView; }
+    void setFilterScoreArr_scoreView(const QList<int> &v);
+    QVariantList filterScoreArrVariant() const;
+
+    QStringList goalArr() const { return m_goalArr; }
+    void setGoalArr(const QStringList &v);
+
+    StrovaServer::IncrementReceiver refreshLiveScore() const { return m_refreshLiveScore; }
+    void setRefreshLiveScore(StrovaServer::IncrementReceiver receiver) { m_refreshLiveScore = std::move(receiver); }
+
+    IStrovaDao *strovaDao() const { return m_strovaDao; }
+    // Replaces the store (tests); the model does not own a store set this way.
+    void setStrovaDao(IStrovaDao *dao);
+    StrovaServer *strovaServer() const { return m_strovaServer; }
+    StrovaPersistence *persistenceManager() const { return m_persistenceManager; }
+    // The refresh timer, so tests can check its period and fire it.
+    QTimer *timer() const { return m_timer; }
+    // One refresh tick: live-feed poll, then the server-time schedule.
+    void tick();
+
+Q_SIGNALS:
+    void hasVoiceChanged();
+    void beginGameWarnChanged();
+    void redYellowCardWarnChanged();
+    void isToExitChanged();
+    void all_downLoadSchedulesChanged();
+    void fushTimeChanged();
+    void languageChanged();
+    void filterScoreState_scheduleChanged();
+    void selectedDateChanged();
+    void serverTimeChanged();
+    void filterScoreArr_scoreViewChanged();
+    void goalArrChanged();
+
+private:
+    explicit StrovaModel(QObject *parent = nullptr);
+    void loadPersistence();
+    void fetchServerTime();
+
+    bool m_hasVoice = true;
+    bool m_beginGameWarn = true;
+    bool m_redYellowCardWarn = true;
+    bool m_isToExit = false;
+    QVariantList m_all_downLoadSchedules;
+    double m_fushTime = std::nan("");
+    QString m_language = QStringLiteral("zh_CN");
+    QTimer *m_timer = nullptr;
+    int m_filterScoreState_schedule = 0;
+    StrovaServer::IncrementReceiver m_refreshLiveScore;
+    QDateTime m_selectedDate;
+    double m_serverTime = 0;
+    double m_serverTimeCount = 0;
+    StrovaPersistence *m_persistenceManager = nullptr;
+    StrovaObjectList *m_userLikeLiveScore = nullptr;
+    IStrovaDao *m_strovaDao = nullptr;
+    IStrovaDao *m_ownDao = nullptr;
+    StrovaServer *m_strovaServer = nullptr;
+    QList<int> m_filterScoreArr_scoreView{0, 1};
+    QStringList m_goalArr;
+};

@@ -1,0 +1,62 @@
+#pragma once
+// Strova's client of the match data service: one operation per endpoint, and the
+// live-feed protocol (version poll, lock, in-order fetch of missing increments).
+
+#include "../platform/StrovaCallback.h"
+
+#include <QJsonValue>
+#include <QObject>
+#include <QStringList>
+#include <QVariantMap>
+
+class StrovaServer : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int newestVersion_local READ newestVersion_local NOTIFY stateChanged)
+    Q_PROPERTY(bool updateLock READ updateLock NOTIFY stateChanged)
+    Q_PROPERTY(int effectCount READ effectCount NOTIFY stateChanged)
+    Q_PROPERTY(int noResultCount READ noResultCount NOTIFY stateChanged)
+
+public:
+    static constexpr int NORESULTTOALETNUM = 8;
+    static constexpr int PART_PAUSE_MS = 600;
+
+    using Records = StrovaCallback<const QStringList &>;
+    // An increment: the decoded array of match objects, or a null value.
+    using IncrementReceiver = StrovaCallback<const QJsonValue &>;
+
+    explicit StrovaServer(QObject *parent = nullptr);
+
+    int newestVersion_local() const { return m_newestVersion_local; }
+    bool updateLock() const { return m_updateLock; }
+    int effectCount() const { return m_effectCount; }
+    int noResultCount() const { return m_noResultCount; }
+
+    void downLoadLiveScoreData(StrovaCallback<const QStringList &, bool> callback);
+    void getServerLivecoreVersion(IncrementReceiver receiver);
+    void scheduleRequest(const QString &day, Records callback);
+    void gameEventRequest(int scheduleid, Records callback, int timeType);
+    void scheduleLineupRequest(int scheduleid, Records callback, int timeType);
+    void teamByIdRequest(int teamid, Records callback);
+    void leagueByIdRequest(int leagueid, Records callback);
+    void getServerTime(StrovaCallback<double> callback);
+    void sendUserInfo(const QVariantMap &fields);
+    void sendUserFeedBack(const QVariantMap &fields);
+    void getNewestSoftVersion(const QString &softType, StrovaCallback<const QString &> callback);
+    void getStatisticsData(int scheduleid, Records callback);
+    void downloadNestVersionSoft(const QString &version);
+    // The address downloadNestVersionSoft opens.
+    static QString downloadAddress(const QString &version);
+
+    // Splits a text reply into record texts at every "_".
+    static QStringList splitRecords(const QString &reply);
+
+Q_SIGNALS:
+    void stateChanged();
+
+private:
+    int m_newestVersion_local = -1;
+    bool m_updateLock = false;
+    int m_effectCount = 0;
+    int m_noResultCount = 0;
+};

@@ -1,0 +1,97 @@
+#include "StrovaObjectList.h"
+
+StrovaObjectList::StrovaObjectList(QObject *parent) : QAbstractListModel(parent) {}
+
+int StrovaObjectList::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_items.size());
+}
+
+QVariant StrovaObjectList::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_items.size() || role != Qt::UserRole)
+        return {};
+    return QVariant::fromValue(m_items.at(index.row()).data());
+}
+
+QHash<int, QByteArray> StrovaObjectList::roleNames() const
+{
+    return {{Qt::UserRole, "modelData"}};
+}
+
+QObject *StrovaObjectList::get(int index) const
+{
+    return index >= 0 && index < m_items.size() ? m_items.at(index).data() : nullptr;
+}
+
+int StrovaObjectList::indexOf(const QObject *object) const
+{
+    for (int i = 0; i < m_items.size(); ++i)
+        if (m_items.at(i).data() == object)
+            return i;
+    return -1;
+}
+
+void StrovaObjectList::append(const Ptr &item)
+{
+    beginInsertRows({}, int(m_items.size()), int(m_items.size()));
+    m_items.append(item);
+    endInsertRows();
+    emit countChanged();
+}
+
+void StrovaObjectList::append(const QList<Ptr> &items)
+{
+    if (items.isEmpty())
+        return;
+    beginInsertRows({}, int(m_items.size()), int(m_items.size() + items.size() - 1));
+    m_items.append(items);
+    endInsertRows();
+    emit countChanged();
+}
+
+void StrovaObjectList::insert(int index, const Ptr &item)
+{
+    index = qBound(0, index, int(m_items.size()));
+    beginInsertRows({}, index, index);
+    m_items.insert(index, item);
+    endInsertRows();
+    emit countChanged();
+}
+
+void StrovaObjectList::removeAt(int index)
+{
+    if (index < 0 || index >= m_items.size())
+        return;
+    beginRemoveRows({}, index, index);
+    m_items.removeAt(index);
+    endRemoveRows();
+    emit countChanged();
+}
+
+bool StrovaObjectList::removeOne(const QObject *object)
+{
+    const int i = indexOf(object);
+    if (i < 0)
+        return false;
+    removeAt(i);
+    return true;
+}
+
+void StrovaObjectList::clear()
+{
+    if (m_items.isEmpty())
+        return;
+    beginResetModel();
+    m_items.clear();
+    endResetModel();
+    emit countChanged();
+}
+
+void StrovaObjectList::reset(const QList<Ptr> &items)
+{
+    beginResetModel();
+    m_items = items;
+    endResetModel();
+    emit countChanged();
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The one list model every screen shows: an ordered list of shared record objects
+// (never copies), exposed to QML with the role "modelData" and as a JS-readable list.
+
+#include <QAbstractListModel>
+#include <QSharedPointer>
+#include <QList>
+
+class StrovaObjectList : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    using Ptr = QSharedPointer<QObject>;
+
+    explicit StrovaObjectList(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    int count() const { return int(m_items.size()); }
+    Q_INVOKABLE QObject *get(int index) const;
+
+    const QList<Ptr> &items() const { return m_items; }
+    Ptr at(int index) const { return m_items.value(index); }
+    int indexOf(const QObject *object) const;
+    bool contains(const QObject *object) const { return indexOf(object) >= 0; }
+
+    void append(const Ptr &item);
+    void append(const QList<Ptr> &items);
+    void insert(int index, const Ptr &item);
+    void removeAt(int index);
+    bool removeOne(const QObject *object);
+    void clear();
+    void reset(const QList<Ptr> &items);
+
+    // Typed access for callers that know what the list holds.
+    template <typename T>
+    QList<QSharedPointer<T>> itemsAs() const
+    {
+        QList<QSharedPointer<T>> out;
+        out.reserve(m_items.size());
+        for (const Ptr &p : m_items)
+            out.append(p.template objectCast<T>());
+        return out;
+    }
+
+Q_SIGNALS:
+    void countChanged();
+
+private:
+    QList<Ptr> m_items;
+};

@@ -1,0 +1,6 @@
+#pragma once
+// Base of a country record: the id alone.
+struct Country
+{
+    int countryid = 0;
+};
