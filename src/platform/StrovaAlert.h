@@ -1,0 +1,48 @@
+#pragma once
+// Modal alerts as a service: C++ asks for one, the shell's QML shows it and reports the
+// button back. Tests observe alertRequested (or shownCount / lastText) and answer.
+
+#include "StrovaCallback.h"
+
+#include <QHash>
+#include <QObject>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+class StrovaAlert : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    static StrovaAlert *instance();
+    static StrovaAlert *create(QQmlEngine *, QJSEngine *);
+
+    // buttons: labels in order ("OK", or "Yes" and "No"); closed gets the index pressed.
+    int show(const QString &title, const QString &text,
+              const QStringList &buttons = {QStringLiteral("OK")}, StrovaCallback<int> closed = {});
+    // The network alert: empty title, "General.NoNetwork", one OK button.
+    void showNoNetwork();
+
+    Q_INVOKABLE void answer(int id, int button);
+
+    int shownCount() const { return m_shownCount; }
+    QString lastTitle() const { return m_lastTitle; }
+    QString lastText() const { return m_lastText; }
+
+Q_SIGNALS:
+    void alertRequested(int id, const QString &title, const QString &text, const QStringList &buttons);
+
+private:
+    explicit StrovaAlert(QObject *parent = nullptr) : QObject(parent) {}
+
+    int m_nextId = 1;
+    int m_shownCount = 0;
+    QString m_lastTitle;
+    QString m_lastText;
+    QHash<int, StrovaCallback<int>> m_pending;
+};
