@@ -20,6 +20,7 @@ class QTimer;
 class QQmlEngine;
 class QJSEngine;
 class StrovaPersistence;
+class UserLikeList;
 
 class StrovaModel : public QObject
 {
@@ -85,7 +86,8 @@ public:
     void setServerTime(double v);
     double serverTimeCount() const { return m_serverTimeCount; }
 
-    StrovaObjectList *userLikeLiveScore() const { return m_userLikeLiveScore; }
+    StrovaObjectList *userLikeLiveScore() const;
+    UserLikeList *userLikeList() const { return m_userLikeLiveScore; }
     QList<LivesourcePtr> userLikeRecords() const;
 
     QList<int> filterScoreArr_scoreView() const { return m_filterScoreArr_scoreView; }
@@ -141,7 +143,7 @@ private:
     double m_serverTime = 0;
     double m_serverTimeCount = 0;
     StrovaPersistence *m_persistenceManager = nullptr;
-    StrovaObjectList *m_userLikeLiveScore = nullptr;
+    UserLikeList *m_userLikeLiveScore = nullptr;
     IStrovaDao *m_strovaDao = nullptr;
     IStrovaDao *m_ownDao = nullptr;
     StrovaServer *m_strovaServer = nullptr;

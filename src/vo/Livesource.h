@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QSharedPointer>
+#include <QEnableSharedFromThis>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
@@ -28,7 +29,7 @@ public:                                                                         
 private:                                                                                         \
     QDateTime m_##name;
 
-class Livesource : public QObject
+class Livesource : public QObject, public QEnableSharedFromThis<Livesource>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -86,6 +87,7 @@ public:
     ~Livesource() override;
 
     // Records are shared between lists; the last owner lets go with deleteLater.
+    // Always create them this way (sharedFromThis() then works for QML-held pointers).
     static LivesourcePtr create();
 
     bool isUserLike() const { return m_isUserLike; }

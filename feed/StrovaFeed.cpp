@@ -1,0 +1,4 @@
+#include "StrovaFeed.h"
+
+// Placeholder until the service lands.
+QString StrovaFeed::startEmbedded(QObject *) { return {}; }
