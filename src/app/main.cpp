@@ -1,15 +1,111 @@
+// Strova: start-up of the application — command line, service, density, window variant.
+
+#include "StrovaApp.h"
+#include "StrovaConstant.h"
+#include "StrovaFeed.h"
+#include "StrovaLocale.h"
+#include "StrovaModel.h"
+
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QQmlApplicationEngine>
+#include <QScreen>
+#include <QWindow>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(StrovaPlugin)
 
+namespace {
+// The density class of the primary screen. Desktops get the 240 class (their logical
+// 96 dpi would give pictures and fonts that are too small); handheld devices are
+// mapped by their physical density onto 160, 240 or 320.
+int densityFromScreen()
+{
+#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return 240;
+    const double dpi = screen->physicalDotsPerInch();
+    if (dpi < 200)
+        return 160;
+    if (dpi < 280)
+        return 240;
+    return 320;
+#else
+    return 240;
+#endif
+}
+}
+
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    QApplication app(argc, argv); // Qt Charts needs the widgets application
+    QCoreApplication::setOrganizationName(QStringLiteral("Strova"));
+    QCoreApplication::setApplicationName(QStringLiteral("Strova"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.1.3"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Strova: live football scores"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption serviceOption(QStringLiteral("service-url"),
+                                           QStringLiteral("Base URL of the match data service."),
+                                           QStringLiteral("url"));
+    const QCommandLineOption windowOption(QStringLiteral("window"),
+                                          QStringLiteral("A 400 x 700 window that cannot be resized."));
+    const QCommandLineOption dpiOption(QStringLiteral("dpi"),
+                                       QStringLiteral("Density class for sizes and pictures (160, 240, 320 or any)."),
+                                       QStringLiteral("dpi"));
+    parser.addOptions({serviceOption, windowOption, dpiOption});
+    parser.process(app);
+
+    QString serviceUrl = parser.value(serviceOption);
+    if (serviceUrl.isEmpty())
+        serviceUrl = qEnvironmentVariable("STROVA_SERVICE_URL");
+    if (serviceUrl.isEmpty())
+        serviceUrl = StrovaFeed::startEmbedded(&app);
+    if (serviceUrl.isEmpty())
+        std::fprintf(stderr, "strova: no match data service (use --service-url URL)\n");
+    StrovaConstant::setServiceUrl(serviceUrl);
+    StrovaApp::instance()->setServiceUrl(StrovaConstant::LOCAL_OR_REMOTE_URL());
+
+    int dpi = 0;
+    if (parser.isSet(dpiOption)) {
+        bool ok = false;
+        dpi = parser.value(dpiOption).toInt(&ok);
+        if (!ok || dpi <= 0) {
+            std::fprintf(stderr, "strova: --dpi wants a positive number\n");
+            return 2;
+        }
+    } else {
+        dpi = densityFromScreen();
+    }
+    StrovaConstant::setDpi(dpi);
+    StrovaApp::instance()->setWindowed(parser.isSet(windowOption));
+
     QQmlApplicationEngine engine;
+    StrovaLocale::registerEngine(&engine);
+    // The shared model (and with it the locale "zh_CN") exists before the first screen.
+    // The start-up step itself (requestData) is run by the application object once shown.
+    StrovaModel *model = StrovaModel::getInstance();
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, model, [model] { model->saveFavourites(); });
+    QObject::connect(&app, &QGuiApplication::applicationStateChanged, model, [model](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationSuspended)
+            model->saveFavourites();
+    });
+
     engine.load(QUrl(QStringLiteral("qrc:/Strova/src/app/STROVA.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
+    if (StrovaApp::instance()->windowed()) {
+        if (auto *window = qobject_cast<QWindow *>(engine.rootObjects().constFirst())) {
+            const QSize size(StrovaApp::WINDOW_WIDTH, StrovaApp::WINDOW_HEIGHT);
+            window->setMinimumSize(size);
+            window->setMaximumSize(size);
+            window->resize(size);
+        }
+    }
     return app.exec();
 }

@@ -95,8 +95,11 @@ public:
     // The service time as an instant: its calendar fields read in UTC+8.
     static QDateTime serviceInstant(const QDateTime &serviceTime);
 
-    // Formats with the patterns "YYYY", "MM", "DD", "EEE", "EEEE", "MMM", "HH", "NN",
-    // "mm" in the current language (HH 00-23, NN 1-24 shown as two digits, mm minutes).
+    // Formats with the patterns "YYYY" (year), "MM" (month 01-12), "MMM" (short month
+    // name), "DD" (day 01-31), "EEE" / "EEEE" (short / full weekday name), "HH" (hour),
+    // "mm" or "NN" (minute 00-59), names in the current language. "HH" runs 00-23, except
+    // in a pattern that writes its minutes as "NN" ("HH:NN"): there it runs 01-24 and
+    // midnight shows as 24. Every other character is copied.
     static QString formatDate(const QDateTime &date, const QString &pattern);
 
     static StrovaConstant *create(class QQmlEngine *, class QJSEngine *);

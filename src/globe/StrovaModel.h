@@ -45,10 +45,16 @@ class StrovaModel : public QObject
 public:
     static StrovaModel *getInstance();
     static StrovaModel *create(QQmlEngine *, QJSEngine *);
+    // A model of its own on the given store, apart from the shared instance (tests).
+    static StrovaModel *createDetached(StrovaPersistence *store, QObject *parent = nullptr);
+    ~StrovaModel() override;
 
     // Start-up step: settings and favourites, server time, device description.
     Q_INVOKABLE void requestData();
     Q_INVOKABLE void checkUpdateAndNetWork();
+    // The update offer: when newestVersion differs from CURRENTVERSION, a Yes/No alert
+    // whose Yes opens the download of that version in the browser.
+    Q_INVOKABLE void offerUpdate(const QString &newestVersion);
     Q_INVOKABLE int getLeaguageType() const;
     static int leaguageTypeOf(const QString &language);
     Q_INVOKABLE void savePersistenceDate();
@@ -125,7 +131,7 @@ Q_SIGNALS:
     void goalArrChanged();
 
 private:
-    explicit StrovaModel(QObject *parent = nullptr);
+    StrovaModel(StrovaPersistence *store, QObject *parent);
     void loadPersistence();
     void fetchServerTime();
 
@@ -149,4 +155,5 @@ private:
     StrovaServer *m_strovaServer = nullptr;
     QList<int> m_filterScoreArr_scoreView{0, 1};
     QStringList m_goalArr;
+    bool m_restoringFavourites = false;
 };

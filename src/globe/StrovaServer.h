@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
+#include <functional>
 
 class StrovaServer : public QObject
 {
@@ -55,8 +56,19 @@ Q_SIGNALS:
     void stateChanged();
 
 private:
+    // GET below the service base URL; ok runs only while this client lives. alertOnFault
+    // shows the network alert when the request fails; otherwise failures are silent.
+    void request(const QString &path, std::function<void(const QString &)> ok, bool alertOnFault = false,
+                 const QVariantMap &fields = {});
+    void resetNoResultCount();
+    void requestTodayPart(int part, StrovaCallback<const QStringList &, bool> callback);
+    void fetchIncrement(int version, int target, int generation, IncrementReceiver receiver);
+    static QString detailsPath(const QString &archived, const QString &current, int scheduleid, int timeType);
+
     int m_newestVersion_local = -1;
     bool m_updateLock = false;
     int m_effectCount = 0;
     int m_noResultCount = 0;
+    // Bumped when a running fetch of increments is given up, so its late replies are dropped.
+    int m_fetchGeneration = 0;
 };

@@ -1,8 +1,8 @@
 #pragma once
-// How this run of Strova was started, as QML sees it: the window variant.
-// main.cpp fills it from the command line before QML loads.
+// How this run of Strova was started: the window variant and the service it talks to.
 
 #include <QObject>
+#include <QString>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -13,17 +13,29 @@ class StrovaApp : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    // --window: a 400 x 700 window that cannot be resized.
-    Q_PROPERTY(bool windowed READ windowed CONSTANT)
+    // True for the 400 x 700 window that cannot be resized (--window).
+    Q_PROPERTY(bool windowed READ windowed NOTIFY windowedChanged)
+    Q_PROPERTY(QString serviceUrl READ serviceUrl NOTIFY serviceUrlChanged)
 
 public:
+    static constexpr int WINDOW_WIDTH = 400;
+    static constexpr int WINDOW_HEIGHT = 700;
+
     static StrovaApp *instance();
     static StrovaApp *create(QQmlEngine *, QJSEngine *);
 
     bool windowed() const { return m_windowed; }
-    void setWindowed(bool windowed) { m_windowed = windowed; }
+    void setWindowed(bool windowed);
+    QString serviceUrl() const { return m_serviceUrl; }
+    void setServiceUrl(const QString &url);
+
+Q_SIGNALS:
+    void windowedChanged();
+    void serviceUrlChanged();
 
 private:
     explicit StrovaApp(QObject *parent = nullptr) : QObject(parent) {}
+
     bool m_windowed = false;
+    QString m_serviceUrl;
 };

@@ -1,0 +1,267 @@
+#include "StrovaServer.h"
+
+#include "StrovaAlert.h"
+#include "StrovaConstant.h"
+#include "StrovaDesktop.h"
+#include "StrovaHTTPServer.h"
+#include "StrovaModel.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+constexpr int kTodayParts = 3;
+constexpr int kLockedRepliesBeforeGivingUp = 15;
+
+QString language()
+{
+    return StrovaModel::getInstance()->language();
+}
+
+// Text that comes from outside (a day, a version) only ever fills one path segment.
+QString segment(const QString &text)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
+// The server version of a poll reply: the integer member "fileid" (a JSON integer, or a
+// text of decimal digits). False when the reply cannot be read that way.
+bool readFileId(const QString &reply, int *version)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(reply.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return false;
+    const QJsonValue id = doc.object().value(QLatin1String("fileid"));
+    if (id.isDouble()) {
+        const double d = id.toDouble();
+        if (d != double(qint64(d)) || d < INT_MIN || d > INT_MAX)
+            return false;
+        *version = int(d);
+        return true;
+    }
+    if (id.isString()) {
+        bool ok = false;
+        const int v = id.toString().trimmed().toInt(&ok, 10);
+        if (ok)
+            *version = v;
+        return ok;
+    }
+    return false;
+}
+}
+
+StrovaServer::StrovaServer(QObject *parent) : QObject(parent) {}
+
+QStringList StrovaServer::splitRecords(const QString &reply)
+{
+    return reply.split(QLatin1Char('_'));
+}
+
+void StrovaServer::request(const QString &path, std::function<void(const QString &)> ok, bool alertOnFault,
+                           const QVariantMap &fields)
+{
+    StrovaCallback<const QString &> okCallback;
+    if (ok)
+        okCallback = StrovaCallback<const QString &>(this, std::move(ok));
+    StrovaCallback<> fault;
+    if (alertOnFault)
+        fault = StrovaCallback<>(this, [] { StrovaAlert::instance()->showNoNetwork(); });
+    auto *http = new StrovaHTTPServer(StrovaConstant::LOCAL_OR_REMOTE_URL() + path, std::move(okCallback),
+                                      std::move(fault));
+    http->send(fields);
+}
+
+void StrovaServer::resetNoResultCount()
+{
+    if (m_noResultCount == 0)
+        return;
+    m_noResultCount = 0;
+    emit stateChanged();
+}
+
+void StrovaServer::downLoadLiveScoreData(StrovaCallback<const QStringList &, bool> callback)
+{
+    requestTodayPart(0, std::move(callback));
+}
+
+void StrovaServer::requestTodayPart(int part, StrovaCallback<const QStringList &, bool> callback)
+{
+    QString path = QStringLiteral("mb/mblstoday.html");
+    if (part > 0)
+        path += QStringLiteral("?id=%1").arg(part);
+    request(path, [this, part, callback](const QString &reply) {
+        const int received = part + 1;
+        callback(splitRecords(reply), received == kTodayParts);
+        if (received == kTodayParts)
+            return;
+        resetNoResultCount();
+        // Nobody is left to take the rest of the day.
+        if (!callback)
+            return;
+        QTimer::singleShot(PART_PAUSE_MS, this, [this, received, callback] { requestTodayPart(received, callback); });
+    }, true);
+}
+
+void StrovaServer::getServerLivecoreVersion(IncrementReceiver receiver)
+{
+    ++m_noResultCount;
+    emit stateChanged();
+    if (m_noResultCount == NORESULTTOALETNUM) {
+        StrovaAlert::instance()->showNoNetwork();
+        return;
+    }
+    if (m_noResultCount > NORESULTTOALETNUM)
+        return;
+    request(QStringLiteral("js/newlive/mnb.js"), [this, receiver](const QString &reply) {
+        int serverVersion = 0;
+        if (!readFileId(reply, &serverVersion))
+            return;
+        m_noResultCount = 0;
+        if (m_updateLock) {
+            ++m_effectCount;
+            if (m_effectCount > kLockedRepliesBeforeGivingUp) {
+                // The running fetch is given up: its late replies are dropped, so no stale
+                // increment reaches the receiver after this newer base line.
+                ++m_fetchGeneration;
+                m_updateLock = false;
+                m_newestVersion_local = serverVersion;
+            }
+        } else if (m_newestVersion_local != -1 && serverVersion > m_newestVersion_local) {
+            m_effectCount = 0;
+            m_updateLock = true;
+            fetchIncrement(m_newestVersion_local + 1, serverVersion, m_fetchGeneration, receiver);
+        } else if (m_newestVersion_local == -1) {
+            m_newestVersion_local = serverVersion;
+        }
+        emit stateChanged();
+    });
+}
+
+void StrovaServer::fetchIncrement(int version, int target, int generation, IncrementReceiver receiver)
+{
+    request(QStringLiteral("js/newlive/%1.js").arg(version), [=, this](const QString &reply) {
+        if (generation != m_fetchGeneration)
+            return;
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(reply.toUtf8(), &error);
+        if (error.error != QJsonParseError::NoError)
+            return; // the fetch stops here; the lock stays until the polls give up on it
+        receiver(doc.isArray() ? QJsonValue(doc.array()) : QJsonValue());
+        if (generation != m_fetchGeneration)
+            return; // the receiver's work ended this fetch
+        if (version < target) {
+            fetchIncrement(version + 1, target, generation, receiver);
+            return;
+        }
+        m_updateLock = false;
+        m_newestVersion_local = target;
+        emit stateChanged();
+    });
+}
+
+void StrovaServer::scheduleRequest(const QString &day, Records callback)
+{
+    request(QStringLiteral("js/db/mbschedule/") + segment(day) + QStringLiteral(".js"),
+            [this, callback](const QString &reply) {
+                callback(splitRecords(reply));
+                resetNoResultCount();
+            },
+            true);
+}
+
+QString StrovaServer::detailsPath(const QString &archived, const QString &current, int scheduleid, int timeType)
+{
+    const QString lang = segment(language());
+    if (timeType == 0)
+        return StrovaConstant::IS_OLD + archived + QLatin1Char('/') + lang + QLatin1Char('/')
+                + QString::number(scheduleid) + QStringLiteral(".js");
+    return QStringLiteral("mb/") + current + QLatin1Char('/') + QString::number(scheduleid) + QLatin1Char('_')
+            + lang + QStringLiteral(".html");
+}
+
+void StrovaServer::gameEventRequest(int scheduleid, Records callback, int timeType)
+{
+    request(detailsPath(QStringLiteral("mbgameevent"), QStringLiteral("mbgameevent"), scheduleid, timeType),
+            [callback](const QString &reply) {
+                if (!reply.isEmpty())
+                    callback(splitRecords(reply));
+            });
+}
+
+void StrovaServer::scheduleLineupRequest(int scheduleid, Records callback, int timeType)
+{
+    request(detailsPath(QStringLiteral("mbmatchinfo"), QStringLiteral("mbmatchinfo"), scheduleid, timeType),
+            [callback](const QString &reply) {
+                if (!reply.isEmpty())
+                    callback(splitRecords(reply));
+            });
+}
+
+void StrovaServer::teamByIdRequest(int teamid, Records callback)
+{
+    request(QStringLiteral("mb/mbteam.html?id=%1").arg(teamid),
+            [callback](const QString &reply) { callback(splitRecords(reply)); });
+}
+
+void StrovaServer::leagueByIdRequest(int leagueid, Records callback)
+{
+    request(QStringLiteral("mb/mbleague.html?id=%1").arg(leagueid),
+            [callback](const QString &reply) { callback(splitRecords(reply)); });
+}
+
+void StrovaServer::getServerTime(StrovaCallback<double> callback)
+{
+    request(QStringLiteral("mb/mbsysdate.html"), [callback](const QString &reply) {
+        // The digits at the start of the text; a reply without any is ignored.
+        const QString text = reply.trimmed();
+        qsizetype n = 0;
+        while (n < text.size() && text.at(n).isDigit() && text.at(n).unicode() < 128)
+            ++n;
+        if (n == 0)
+            return;
+        bool ok = false;
+        const double millis = text.left(n).toDouble(&ok);
+        if (ok)
+            callback(millis);
+    });
+}
+
+void StrovaServer::sendUserInfo(const QVariantMap &fields)
+{
+    request(QStringLiteral("mb/mbinfo.html"), {}, false, fields);
+}
+
+void StrovaServer::sendUserFeedBack(const QVariantMap &fields)
+{
+    request(QStringLiteral("mbbf.html"), {}, false, fields);
+}
+
+void StrovaServer::getNewestSoftVersion(const QString &softType, StrovaCallback<const QString &> callback)
+{
+    request(QStringLiteral("download/") + segment(softType) + QStringLiteral("/i.html"),
+            [callback](const QString &reply) { callback(reply); });
+}
+
+void StrovaServer::getStatisticsData(int scheduleid, Records callback)
+{
+    request(QStringLiteral("mb/mbrts.html?id=%1").arg(scheduleid), [callback](const QString &reply) {
+        if (!reply.isEmpty())
+            callback(splitRecords(reply));
+    });
+}
+
+QString StrovaServer::downloadAddress(const QString &version)
+{
+    return StrovaConstant::LOCAL_OR_REMOTE_URL() + QStringLiteral("download/") + StrovaConstant::SOFT_TYPE
+            + QLatin1Char('/') + segment(language()) + QStringLiteral("/strova_") + segment(version)
+            + QLatin1Char('.') + StrovaConstant::SOFT_TYPE;
+}
+
+void StrovaServer::downloadNestVersionSoft(const QString &version)
+{
+    StrovaDesktop::instance()->openUrl(QUrl(downloadAddress(version)));
+}

@@ -1,0 +1,40 @@
+#include "StrovaAlert.h"
+
+#include <QQmlEngine>
+
+StrovaAlert *StrovaAlert::instance()
+{
+    static StrovaAlert *alert = new StrovaAlert;
+    return alert;
+}
+
+StrovaAlert *StrovaAlert::create(QQmlEngine *, QJSEngine *)
+{
+    QQmlEngine::setObjectOwnership(instance(), QQmlEngine::CppOwnership);
+    return instance();
+}
+
+int StrovaAlert::show(const QString &title, const QString &text, const QStringList &buttons,
+                      StrovaCallback<int> closed)
+{
+    const int id = m_nextId++;
+    ++m_shownCount;
+    m_lastTitle = title;
+    m_lastText = text;
+    if (closed)
+        m_pending.insert(id, std::move(closed));
+    emit alertRequested(id, title, text, buttons);
+    return id;
+}
+
+void StrovaAlert::showNoNetwork()
+{
+    show(QString(), qtTrId("General.NoNetwork"), {QStringLiteral("OK")});
+}
+
+void StrovaAlert::answer(int id, int button)
+{
+    // take() first: the callback runs at most once even if it shows another alert.
+    const StrovaCallback<int> closed = m_pending.take(id);
+    closed(button);
+}

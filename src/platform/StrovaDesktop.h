@@ -1,0 +1,36 @@
+#pragma once
+// Leaving Strova for the system: opening an address in the browser, ending the run.
+
+#include <QObject>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+
+class QQmlEngine;
+class QJSEngine;
+
+class StrovaDesktop : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    static StrovaDesktop *instance();
+    static StrovaDesktop *create(QQmlEngine *, QJSEngine *);
+
+    // Opens the address in the system browser; the application stays.
+    Q_INVOKABLE void openUrl(const QUrl &url);
+    // Ends the application once the current event has been handled.
+    Q_INVOKABLE void exit();
+
+    QUrl lastOpenedUrl() const { return m_lastOpenedUrl; }
+    // Tests replace the browser (an empty function restores it).
+    void setUrlOpener(std::function<void(const QUrl &)> opener) { m_opener = std::move(opener); }
+
+private:
+    explicit StrovaDesktop(QObject *parent = nullptr) : QObject(parent) {}
+
+    QUrl m_lastOpenedUrl;
+    std::function<void(const QUrl &)> m_opener;
+};

@@ -1,0 +1,40 @@
+#include "StrovaSoundPlayer.h"
+
+#include <QAudioOutput>
+#include <QMediaPlayer>
+#include <QTimer>
+
+namespace {
+// A player that neither ends nor fails (no audio device answering) is dropped after this.
+constexpr int kLongestSoundMs = 30000;
+}
+
+StrovaSoundPlayer *StrovaSoundPlayer::instance()
+{
+    static StrovaSoundPlayer *player = new StrovaSoundPlayer;
+    return player;
+}
+
+int StrovaSoundPlayer::activeCount() const
+{
+    return int(findChildren<QMediaPlayer *>(QString(), Qt::FindDirectChildrenOnly).size());
+}
+
+void StrovaSoundPlayer::play(const QUrl &source)
+{
+    emit playStarted(source);
+    auto *player = new QMediaPlayer(this);
+    auto *output = new QAudioOutput(player);
+    player->setAudioOutput(output);
+
+    auto release = [player] { player->deleteLater(); };
+    connect(player, &QMediaPlayer::mediaStatusChanged, player, [player, release](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)
+            release();
+    });
+    connect(player, &QMediaPlayer::errorOccurred, player, release);
+    QTimer::singleShot(kLongestSoundMs, player, release);
+
+    player->setSource(source);
+    player->play();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Plays a sound file once: a player of its own per call, so sounds close together
+// overlap; each player is released when it ends or fails. Failures are silent.
+
+#include <QObject>
+#include <QUrl>
+
+class StrovaSoundPlayer : public QObject
+{
+    Q_OBJECT
+
+public:
+    static StrovaSoundPlayer *instance();
+
+    void play(const QUrl &source);
+    // Players still alive (started and not yet ended).
+    int activeCount() const;
+
+Q_SIGNALS:
+    // Emitted for every play() before playback starts.
+    void playStarted(const QUrl &source);
+
+private:
+    explicit StrovaSoundPlayer(QObject *parent = nullptr) : QObject(parent) {}
+};
