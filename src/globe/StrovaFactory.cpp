@@ -1,0 +1,371 @@
+#include "StrovaFactory.h"
+
+#include <QDate>
+#include <QQmlEngine>
+#include <QRegularExpression>
+#include <QTime>
+
+#include <climits>
+#include <cmath>
+
+namespace {
+
+// Records live in C++ shared pointers; QML must never take them over and delete them.
+template <typename T>
+QSharedPointer<T> newRecord()
+{
+    QSharedPointer<T> record(new T, &QObject::deleteLater);
+    QQmlEngine::setObjectOwnership(record.data(), QQmlEngine::CppOwnership);
+    return record;
+}
+
+LivesourcePtr newLivesource()
+{
+    LivesourcePtr record = Livesource::create();
+    QQmlEngine::setObjectOwnership(record.data(), QQmlEngine::CppOwnership);
+    return record;
+}
+
+int clampToInt(double v)
+{
+    if (!std::isfinite(v))
+        return 0;
+    v = std::trunc(v);
+    if (v >= double(INT_MAX))
+        return INT_MAX;
+    if (v <= double(INT_MIN))
+        return INT_MIN;
+    return int(v);
+}
+
+bool isNumber(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isText(const QVariant &value)
+{
+    return value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray;
+}
+
+// "isgrounder" of a match object: the number 1, the text "1" or true.
+bool equalsOne(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return false;
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
+    if (isNumber(value))
+        return value.toDouble() == 1.0;
+    if (isText(value))
+        return value.toString().trimmed() == QLatin1String("1");
+    return false;
+}
+
+} // namespace
+
+// ---- text fields ----
+
+QString StrovaFactory::fieldAt(const QStringList &fields, int i)
+{
+    return i >= 0 && i < fields.size() ? fields.at(i) : QString();
+}
+
+namespace {
+// Position of the first digit of a leading integer (after blanks and a sign), or -1.
+int integerStart(const QString &field, bool *negative)
+{
+    int i = 0;
+    const int n = field.size();
+    while (i < n && field.at(i).isSpace())
+        ++i;
+    *negative = false;
+    if (i < n && (field.at(i) == QLatin1Char('+') || field.at(i) == QLatin1Char('-'))) {
+        *negative = field.at(i) == QLatin1Char('-');
+        ++i;
+    }
+    if (i < n && field.at(i) >= QLatin1Char('0') && field.at(i) <= QLatin1Char('9'))
+        return i;
+    return -1;
+}
+} // namespace
+
+bool StrovaFactory::startsWithInteger(const QString &field)
+{
+    bool negative = false;
+    return integerStart(field, &negative) >= 0;
+}
+
+int StrovaFactory::integer(const QString &field)
+{
+    bool negative = false;
+    int i = integerStart(field, &negative);
+    if (i < 0)
+        return 0;
+    const int n = field.size();
+    qint64 value = 0;
+    for (; i < n; ++i) {
+        const QChar c = field.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            break;
+        if (value <= qint64(INT_MAX) + 1)
+            value = value * 10 + (c.unicode() - '0');
+    }
+    if (negative)
+        value = -value;
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return int(value);
+}
+
+int StrovaFactory::wholeNumber(const QString &field)
+{
+    const QString t = field.trimmed();
+    if (t.isEmpty())
+        return 0;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok ? clampToInt(v) : 0;
+}
+
+bool StrovaFactory::flag(const QString &field)
+{
+    return integer(field) == 1;
+}
+
+QDateTime StrovaFactory::dateText(const QString &field)
+{
+    static const QRegularExpression form(QStringLiteral(
+        "^\\s*(\\d{1,4})[-/](\\d{1,2})[-/](\\d{1,2})"
+        "(?:(?:\\s+|T)(\\d{1,2})(?::(\\d{1,2})(?::(\\d{1,2})(?:\\.(\\d{1,3})\\d*)?)?)?)?\\s*$"));
+    const QRegularExpressionMatch m = form.match(field);
+    if (!m.hasMatch())
+        return {};
+    const QDate day(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    if (!day.isValid())
+        return {};
+    QTime time(0, 0);
+    if (m.hasCaptured(4)) {
+        QString ms = m.captured(7);
+        while (!ms.isEmpty() && ms.size() < 3)
+            ms += QLatin1Char('0');
+        time = QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(), ms.toInt());
+        if (!time.isValid())
+            return {};
+    }
+    return QDateTime(day, time, Qt::LocalTime);
+}
+
+QDateTime StrovaFactory::startTimeOn(const QString &field, const QDateTime &selectedDate)
+{
+    if (field.size() < 3 || !selectedDate.isValid())
+        return {};
+    const int firstColon = field.indexOf(QLatin1Char(':'));
+    const int hour = integer(firstColon < 0 ? field : field.left(firstColon));
+    const int minute = firstColon < 0 ? 0 : integer(field.mid(firstColon + 1));
+    const QTime base = selectedDate.time();
+    const QTime time(hour, minute, base.second(), base.msec());
+    if (!time.isValid())
+        return {};
+    QDateTime result = selectedDate;
+    result.setTime(time);
+    return result;
+}
+
+// ---- keyed values ----
+
+int StrovaFactory::integerValue(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return 0;
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool() ? 1 : 0;
+    if (isNumber(value)) {
+        if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
+            return clampToInt(value.toDouble());
+        const qlonglong v = value.toLongLong();
+        if (value.typeId() == QMetaType::ULongLong && value.toULongLong() > qulonglong(INT_MAX))
+            return INT_MAX;
+        return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : int(v);
+    }
+    if (isText(value))
+        return wholeNumber(value.toString());
+    return 0;
+}
+
+QDateTime StrovaFactory::dateValue(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime();
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate().startOfDay();
+    if (isText(value))
+        return dateText(value.toString());
+    return {};
+}
+
+bool StrovaFactory::booleanValue(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return false;
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
+    if (isNumber(value))
+        return value.toDouble() != 0.0;
+    if (isText(value))
+        return !value.toString().isEmpty();
+    return false;
+}
+
+QString StrovaFactory::textValue(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    return value.toString();
+}
+
+// ---- match records ----
+
+LivesourcePtr StrovaFactory::createLiveScore(const QStringList &f)
+{
+    LivesourcePtr r = newLivesource();
+    r->set_livesourceid(integer(fieldAt(f, 0)));
+    r->set_teamByGuestteamid(integer(fieldAt(f, 1)));
+    r->set_teamByHometeamid(integer(fieldAt(f, 2)));
+    r->set_scheduleid(integer(fieldAt(f, 3)));
+    r->set_hometeamsource(integer(fieldAt(f, 4)));
+    r->set_guestteamsource(integer(fieldAt(f, 5)));
+    r->set_awayhalfmatchsource(integer(fieldAt(f, 6)));
+    r->set_homehalfmatchsource(integer(fieldAt(f, 7)));
+    r->set_factstarttime(dateText(fieldAt(f, 8)));
+    r->set_predictstarttime(dateText(fieldAt(f, 9)));
+    r->set_awayredcardnum(integer(fieldAt(f, 10)));
+    r->set_homeredcardnum(integer(fieldAt(f, 11)));
+    r->set_awayyellowcardnum(integer(fieldAt(f, 12)));
+    r->set_homeyellowcardnum(integer(fieldAt(f, 13)));
+    r->set_state(integer(fieldAt(f, 14)));
+    r->set_halfstarttime(dateText(fieldAt(f, 15)));
+    r->set_leagueid(integer(fieldAt(f, 16)));
+    r->setIsgrounder(flag(fieldAt(f, 17)));
+    return r;
+}
+
+LivesourcePtr StrovaFactory::createSchedule(const QStringList &f, const QDateTime &selectedDate)
+{
+    LivesourcePtr r = newLivesource();
+    r->set_awayhalfmatchsource(integer(fieldAt(f, 0)));
+    r->set_awayredcardnum(integer(fieldAt(f, 1)));
+    r->set_awayyellowcardnum(integer(fieldAt(f, 2)));
+    r->set_factstarttime(startTimeOn(fieldAt(f, 3), selectedDate));
+    r->set_guestteamsource(integer(fieldAt(f, 4)));
+    r->set_homehalfmatchsource(integer(fieldAt(f, 5)));
+    r->set_homeredcardnum(integer(fieldAt(f, 6)));
+    r->set_hometeamsource(integer(fieldAt(f, 7)));
+    r->set_homeyellowcardnum(integer(fieldAt(f, 8)));
+    r->set_predictstarttime(startTimeOn(fieldAt(f, 9), selectedDate));
+    r->set_leagueid(integer(fieldAt(f, 10)));
+    r->set_state(integer(fieldAt(f, 11)));
+    r->set_teamByHometeamid(integer(fieldAt(f, 12)));
+    r->set_teamByGuestteamid(integer(fieldAt(f, 13)));
+    r->set_scheduleid(wholeNumber(fieldAt(f, 14)));
+    // Marks a record that came from the schedule rather than the live feed.
+    r->set_livesourceid(-1);
+    return r;
+}
+
+LivesourcePtr StrovaFactory::createNewLiveScore(const QVariantMap &o)
+{
+    LivesourcePtr r = newLivesource();
+    r->set_awayhalfmatchsource(integerValue(o.value(QStringLiteral("awayhalfmatchsource"))));
+    r->set_awayredcardnum(integerValue(o.value(QStringLiteral("awayredcardnum"))));
+    r->set_awayyellowcardnum(integerValue(o.value(QStringLiteral("awayyellowcardnum"))));
+    r->set_guestteamsource(integerValue(o.value(QStringLiteral("guestteamsource"))));
+    r->set_homehalfmatchsource(integerValue(o.value(QStringLiteral("homehalfmatchsource"))));
+    r->set_homeredcardnum(integerValue(o.value(QStringLiteral("homeredcardnum"))));
+    r->set_hometeamsource(integerValue(o.value(QStringLiteral("hometeamsource"))));
+    r->set_homeyellowcardnum(integerValue(o.value(QStringLiteral("homeyellowcardnum"))));
+    r->set_leagueid(integerValue(o.value(QStringLiteral("leagueid"))));
+    r->set_scheduleid(integerValue(o.value(QStringLiteral("scheduleid"))));
+    r->set_state(integerValue(o.value(QStringLiteral("state"))));
+    r->set_teamByGuestteamid(integerValue(o.value(QStringLiteral("teamByGuestteamid"))));
+    r->set_teamByHometeamid(integerValue(o.value(QStringLiteral("teamByHometeamid"))));
+    r->set_livesourceid(integerValue(o.value(QStringLiteral("livesourceid"))));
+    r->setIsgrounder(equalsOne(o.value(QStringLiteral("isgrounder"))));
+    r->set_factstarttime(dateValue(o.value(QStringLiteral("factstarttime"))));
+    r->set_halfstarttime(dateValue(o.value(QStringLiteral("halfstarttime"))));
+    r->set_predictstarttime(dateValue(o.value(QStringLiteral("predictstarttime"))));
+    r->setIsUserLike(booleanValue(o.value(QStringLiteral("isUserLike"))));
+    if (o.contains(QStringLiteral("dateString")))
+        r->setDateString(textValue(o.value(QStringLiteral("dateString"))));
+    return r;
+}
+
+// ---- reference records ----
+
+TeamcnPtr StrovaFactory::createTeam_server(const QStringList &f)
+{
+    TeamcnPtr r = newRecord<Teamcn>();
+    r->setTeamid(integer(fieldAt(f, 0)));
+    r->setTeamname(fieldAt(f, 1));
+    r->setLanguagetypeid(integer(fieldAt(f, 2)));
+    return r;
+}
+
+LeaguecnPtr StrovaFactory::createLeague_server(const QStringList &f)
+{
+    LeaguecnPtr r = newRecord<Leaguecn>();
+    r->setLeagueid(integer(fieldAt(f, 0)));
+    r->setCountryid(integer(fieldAt(f, 1)));
+    r->setShortname(fieldAt(f, 2));
+    r->setLanguagetypeid(integer(fieldAt(f, 3)));
+    return r;
+}
+
+TeamcnPtr StrovaFactory::createTeam(const QVariantMap &row)
+{
+    TeamcnPtr r = newRecord<Teamcn>();
+    r->setTeamid(integerValue(row.value(QStringLiteral("teamid"))));
+    r->setTeamname(textValue(row.value(QStringLiteral("teamname"))));
+    r->setLanguagetypeid(integerValue(row.value(QStringLiteral("languagetypeid"))));
+    return r;
+}
+
+LeaguecnPtr StrovaFactory::createLeague(const QVariantMap &row)
+{
+    LeaguecnPtr r = newRecord<Leaguecn>();
+    r->setLeagueid(integerValue(row.value(QStringLiteral("leagueid"))));
+    r->setCountryid(integerValue(row.value(QStringLiteral("countryid"))));
+    r->setLanguagetypeid(integerValue(row.value(QStringLiteral("languagetypeid"))));
+    r->setShortname(textValue(row.value(QStringLiteral("shortname"))));
+    return r;
+}
+
+CountrycnPtr StrovaFactory::createCountry(const QVariantMap &row)
+{
+    CountrycnPtr r = newRecord<Countrycn>();
+    r->setCountryid(integerValue(row.value(QStringLiteral("countryid"))));
+    r->setShortname(textValue(row.value(QStringLiteral("shortname"))));
+    r->setLanguagetypeid(integerValue(row.value(QStringLiteral("languagetypeid"))));
+    return r;
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The one place where service rows, match objects, stored favourites and database rows
+// become Strova records. Static functions only, no state.
+
+#include "../vo/Countrycn.h"
+#include "../vo/Leaguecn.h"
+#include "../vo/Livesource.h"
+#include "../vo/Teamcn.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+class StrovaFactory
+{
+public:
+    StrovaFactory() = delete;
+
+    // Record layouts: number of fields of a well-formed row.
+    static constexpr int LIVE_FIELDS = 18;
+    static constexpr int SCHEDULE_FIELDS = 15;
+    static constexpr int TEAM_FIELDS = 3;
+    static constexpr int LEAGUE_FIELDS = 4;
+
+    // Match rows. The field count is the caller's to check; a missing field reads as absent.
+    static LivesourcePtr createLiveScore(const QStringList &fields);
+    // Start times are "HH:MM" on the day the schedule shows.
+    static LivesourcePtr createSchedule(const QStringList &fields, const QDateTime &selectedDate);
+    // A live-feed match object or a stored favourite.
+    static LivesourcePtr createNewLiveScore(const QVariantMap &object);
+
+    // Reference rows of the team and league lookups of the service.
+    static TeamcnPtr createTeam_server(const QStringList &fields);
+    static LeaguecnPtr createLeague_server(const QStringList &fields);
+
+    // Rows of the local database, keyed by column name.
+    static TeamcnPtr createTeam(const QVariantMap &row);
+    static LeaguecnPtr createLeague(const QVariantMap &row);
+    static CountrycnPtr createCountry(const QVariantMap &row);
+
+    // Match details (events, line-ups, players) and news records are built here as well.
+
+    // Conversions of text fields.
+    // Leading blanks, an optional sign, then digits up to the first other character; 0 without digits.
+    static int integer(const QString &field);
+    // Whether the field starts (after blanks and a sign) with at least one digit.
+    static bool startsWithInteger(const QString &field);
+    // The whole field as a number (blanks around it allowed), cut to an integer; 0 otherwise.
+    static int wholeNumber(const QString &field);
+    // True when the field read as an integer is 1.
+    static bool flag(const QString &field);
+    // "Y-M-D" or "Y/M/D", optionally followed by "h:m[:s]"; calendar fields kept as given
+    // (service wall-clock time). Null when empty or without a valid day.
+    static QDateTime dateText(const QString &field);
+    // "HH:MM" placed on a copy of the selected date (which keeps its seconds and
+    // milliseconds); null when shorter than 3 characters.
+    static QDateTime startTimeOn(const QString &field, const QDateTime &selectedDate);
+    // Field i, or the empty text beyond the end of the row.
+    static QString fieldAt(const QStringList &fields, int i);
+
+    // Conversions of keyed values (match objects, stored favourites, database rows).
+    static int integerValue(const QVariant &value);
+    static QDateTime dateValue(const QVariant &value);
+    static bool booleanValue(const QVariant &value);
+    static QString textValue(const QVariant &value);
+};

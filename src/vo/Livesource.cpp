@@ -1,0 +1,210 @@
+#include "Livesource.h"
+
+#include "IStrovaDao.h"
+#include "StrovaConstant.h"
+#include "StrovaModel.h"
+
+namespace {
+
+QTimer *makeHighlightTimer(QObject *owner)
+{
+    auto *timer = new QTimer(owner);
+    timer->setSingleShot(true);
+    timer->setInterval(Livesource::GOAL_HIGHLIGHT_MS);
+    return timer;
+}
+
+// The store to ask for a missing name, or none while the application is exiting.
+IStrovaDao *lookupStore()
+{
+    StrovaModel *model = StrovaModel::getInstance();
+    if (!model || model->isToExit())
+        return nullptr;
+    return model->strovaDao();
+}
+
+} // namespace
+
+Livesource::Livesource(QObject *parent)
+    : QObject(parent)
+    , m_homeGoalTimer(makeHighlightTimer(this))
+    , m_guestGoalTimer(makeHighlightTimer(this))
+{
+    connect(m_homeGoalTimer, &QTimer::timeout, this, [this] { setIsHomeTeamGoal(false); });
+    connect(m_guestGoalTimer, &QTimer::timeout, this, [this] { setIsGuestTeamGoal(false); });
+}
+
+Livesource::~Livesource() = default;
+
+LivesourcePtr Livesource::create()
+{
+    return LivesourcePtr(new Livesource, &QObject::deleteLater);
+}
+
+void Livesource::setIsUserLike(bool v)
+{
+    if (m_isUserLike == v)
+        return;
+    m_isUserLike = v;
+    emit isUserLikeChanged();
+}
+
+void Livesource::setIsgrounder(bool v)
+{
+    if (m_isgrounder == v)
+        return;
+    m_isgrounder = v;
+    emit isgrounderChanged();
+}
+
+// A highlight switches itself off 12 s after it came on; setting it again while it is
+// on does not prolong it.
+void Livesource::setIsHomeTeamGoal(bool v)
+{
+    if (m_isHomeTeamGoal == v)
+        return;
+    m_isHomeTeamGoal = v;
+    if (v)
+        m_homeGoalTimer->start();
+    else
+        m_homeGoalTimer->stop();
+    emit isHomeTeamGoalChanged();
+}
+
+void Livesource::setIsGuestTeamGoal(bool v)
+{
+    if (m_isGuestTeamGoal == v)
+        return;
+    m_isGuestTeamGoal = v;
+    if (v)
+        m_guestGoalTimer->start();
+    else
+        m_guestGoalTimer->stop();
+    emit isGuestTeamGoalChanged();
+}
+
+void Livesource::setDateString(const QString &v)
+{
+    if (m_dateString == v)
+        return;
+    m_dateString = v;
+    emit dateStringChanged();
+}
+
+// The read itself takes what the store answers at once without a change notice (it
+// runs inside bindings); an answer that comes later goes through the setter.
+TeamcnPtr Livesource::homeTeamPtr()
+{
+    if (!m_homeTeam) {
+        if (IStrovaDao *dao = lookupStore())
+            m_homeTeam = dao->getTeamById(m_teamByHometeamid,
+                                          StrovaCallback<TeamcnPtr>(this, [this](TeamcnPtr team) {
+                                              setHomeTeam(team);
+                                          }));
+    }
+    return m_homeTeam;
+}
+
+TeamcnPtr Livesource::guestTeamPtr()
+{
+    if (!m_guestTeam) {
+        if (IStrovaDao *dao = lookupStore())
+            m_guestTeam = dao->getTeamById(m_teamByGuestteamid,
+                                           StrovaCallback<TeamcnPtr>(this, [this](TeamcnPtr team) {
+                                               setGuestTeam(team);
+                                           }));
+    }
+    return m_guestTeam;
+}
+
+LeaguecnPtr Livesource::leaguePtr()
+{
+    if (!m_league) {
+        if (IStrovaDao *dao = lookupStore())
+            m_league = dao->getLeagueById(m_leagueid,
+                                          StrovaCallback<LeaguecnPtr>(this, [this](LeaguecnPtr league) {
+                                              setLeague(league);
+                                          }));
+    }
+    return m_league;
+}
+
+Teamcn *Livesource::homeTeam() { return homeTeamPtr().data(); }
+Teamcn *Livesource::guestTeam() { return guestTeamPtr().data(); }
+Leaguecn *Livesource::league() { return leaguePtr().data(); }
+
+void Livesource::setHomeTeam(const TeamcnPtr &team)
+{
+    if (m_homeTeam == team)
+        return;
+    m_homeTeam = team;
+    emit homeTeamChanged();
+}
+
+void Livesource::setGuestTeam(const TeamcnPtr &team)
+{
+    if (m_guestTeam == team)
+        return;
+    m_guestTeam = team;
+    emit guestTeamChanged();
+}
+
+void Livesource::setLeague(const LeaguecnPtr &league)
+{
+    if (m_league == league)
+        return;
+    m_league = league;
+    emit leagueChanged();
+}
+
+QString Livesource::getHalfScore() const
+{
+    switch (m_state) {
+    case StrovaConstant::IN_MIDDLE_HALF:
+    case StrovaConstant::IN_SECOND_HALF:
+    case StrovaConstant::IN_OVER_HALF:
+        return QStringLiteral("HT %1:%2").arg(m_homehalfmatchsource).arg(m_awayhalfmatchsource);
+    default:
+        return {};
+    }
+}
+
+namespace {
+// Kick-off as the device shows it: the actual one when known, else the planned one.
+QDateTime localStart(const QDateTime &fact, const QDateTime &predict)
+{
+    const QDateTime start = fact.isValid() ? fact : predict;
+    if (!start.isValid())
+        return {};
+    return StrovaConstant::getDateForLocal(start);
+}
+} // namespace
+
+QString Livesource::getStartOrGoingTime(const QString &pattern) const
+{
+    const QDateTime local = localStart(m_factstarttime, m_predictstarttime);
+    if (!local.isValid())
+        return {};
+    return StrovaConstant::formatDate(local, pattern);
+}
+
+QString Livesource::getGameEventStartTime() const
+{
+    const QDateTime local = localStart(m_factstarttime, m_predictstarttime);
+    if (!local.isValid())
+        return {};
+    // With minutes written "NN", the hour counts 1..24 (midnight shows as 24).
+    return StrovaConstant::formatDate(local, QStringLiteral("MMM  DD, YYYY  HH:NN"));
+}
+
+QString Livesource::getState() const
+{
+    switch (m_state) {
+    case 0: return qtTrId("General.State_0");
+    case 1: return qtTrId("General.State_1");
+    case 2: return qtTrId("General.State_2");
+    case 3: return qtTrId("General.State_3");
+    case 4: return qtTrId("General.State_4");
+    default: return {};
+    }
+}
