@@ -1,4 +1,136 @@
 #include "StrovaFeed.h"
 
-// Placeholder until the service lands.
-QString StrovaFeed::startEmbedded(QObject *) { return {}; }
+#include "FeedClock.h"
+#include "FeedEndpoints.h"
+#include "FeedExporter.h"
+#include "FeedHttpServer.h"
+#include "FeedInbox.h"
+#include "FeedLiveFeed.h"
+#include "FeedNews.h"
+#include "FeedReference.h"
+#include "FeedSimulator.h"
+
+#include <QTimeZone>
+#include <QTimer>
+
+StrovaFeed::StrovaFeed(QObject *parent) : StrovaFeed(Options(), parent) {}
+
+StrovaFeed::StrovaFeed(const Options &options, QObject *parent) : QObject(parent), m_options(options)
+{
+    const qint64 start = options.start.isValid() ? options.start.toMSecsSinceEpoch() : QDateTime::currentMSecsSinceEpoch();
+    m_clock = std::make_unique<FeedClock>(start, options.speed, options.manualClock);
+    m_seed = options.seed;
+    if (m_seed == 0)
+        m_seed = FeedSimulator::serviceDate(start / 1000).toString(QStringLiteral("yyyyMMdd")).toULongLong();
+
+    m_reference = std::make_unique<FeedReference>();
+    m_reference->load(options.dataDir.isEmpty() ? FeedReference::embeddedDataDir() : options.dataDir);
+    m_reference->load(FeedReference::extraDataDir());
+
+    m_sim = std::make_unique<FeedSimulator>(*m_reference, m_seed);
+    m_live = std::make_unique<FeedLiveFeed>(100 + int(m_seed % 900));
+    m_news = std::make_unique<FeedNews>(start / 1000);
+    m_inbox = std::make_unique<FeedInbox>();
+    m_endpoints = std::make_unique<FeedEndpoints>(
+        *m_sim, *m_live, *m_reference, *m_news, *m_inbox, [this] { return m_clock->nowMsecs(); },
+        [this] { return m_published; });
+    m_endpoints->setNewestVersion(options.newestVersion);
+
+    tick();
+    if (!options.manualClock) {
+        m_timer = new QTimer(this);
+        m_timer->setInterval(qBound(100, int(1000.0 / m_clock->speed()), 1000));
+        connect(m_timer, &QTimer::timeout, this, &StrovaFeed::tick);
+        m_timer->start();
+    }
+}
+
+StrovaFeed::~StrovaFeed() = default;
+
+QString StrovaFeed::startEmbedded(QObject *parent)
+{
+    auto *feed = new StrovaFeed(Options(), parent);
+    if (!feed->listen(QHostAddress::LocalHost, 0)) {
+        delete feed;
+        return QString();
+    }
+    return feed->baseUrl();
+}
+
+bool StrovaFeed::listen(const QHostAddress &address, quint16 port)
+{
+    if (!m_server)
+        m_server = new FeedHttpServer(*m_endpoints, this);
+    m_port = m_server->listen(address, port);
+    return m_port != 0;
+}
+
+QString StrovaFeed::baseUrl() const
+{
+    if (!m_port)
+        return QString();
+    return QStringLiteral("http://127.0.0.1:%1/").arg(m_port);
+}
+
+bool StrovaFeed::startExport(const QString &dir)
+{
+    m_exporter = std::make_unique<FeedExporter>(dir, *m_endpoints, *m_sim, *m_live, *m_reference, *m_news);
+    return m_exporter->sync(m_published);
+}
+
+bool StrovaFeed::syncExport() { return m_exporter ? m_exporter->sync(m_published) : false; }
+
+qint64 StrovaFeed::serviceTimeMsecs() const { return m_clock->nowMsecs(); }
+
+void StrovaFeed::tick()
+{
+    m_published = m_clock->nowSecs();
+    QList<QPair<const FeedMatch *, FeedMatchStatus>> today;
+    for (const FeedMatch *m : m_sim->todayList(m_published))
+        today << qMakePair(m, m_sim->statusAt(*m, m_published));
+    const bool changed = m_live->publish(today);
+    if (m_exporter)
+        m_exporter->sync(m_published);
+    if (changed)
+        Q_EMIT published(m_live->currentVersion());
+}
+
+void StrovaFeed::advance(qint64 seconds)
+{
+    m_clock->advance(seconds);
+    tick();
+}
+
+QList<StrovaFeed::MatchInfo> StrovaFeed::todayMatches() const
+{
+    QList<MatchInfo> list;
+    for (const FeedMatch *m : m_sim->todayList(m_published)) {
+        const FeedMatchStatus s = m_sim->statusAt(*m, m_published);
+        MatchInfo i;
+        i.livesourceid = m->livesourceid;
+        i.scheduleid = m->scheduleid;
+        i.homeTeamId = m->homeid;
+        i.guestTeamId = m->guestid;
+        i.leagueId = m->leagueid;
+        i.state = s.state;
+        i.homeScore = s.homeScore;
+        i.guestScore = s.guestScore;
+        i.isgrounder = m->featured;
+        i.predictStart = QDateTime::fromSecsSinceEpoch(m->planned, QTimeZone(8 * 3600));
+        list << i;
+    }
+    return list;
+}
+
+bool StrovaFeed::injectGoal(int livesourceid, bool home)
+{
+    // the goal lands at the published moment, so replies and increments agree
+    if (!m_sim->injectGoal(livesourceid, home, m_published))
+        return false;
+    tick();
+    return true;
+}
+
+int StrovaFeed::currentVersion() const { return m_live->currentVersion(); }
+int StrovaFeed::teamCount() const { return int(m_reference->teams().size()); }
+int StrovaFeed::leagueCount() const { return int(m_reference->leagues().size()); }

@@ -1,15 +1,109 @@
 #pragma once
-// strova-feed: the stand-in match data service, as a library.
+// strova-feed: the stand-in match data service, as a library. It plays a deterministic
+// match day on its own clock and answers every endpoint of the Strova service over HTTP,
+// and can also publish the same feed as static files for nginx (feed/nginx).
+//
+// Test-control API (for end-to-end tests):
+//   StrovaFeed::Options o; o.seed = 7; o.manualClock = true;
+//   o.start = QDateTime(QDate(2026, 3, 5), QTime(20, 0), QTimeZone(8 * 3600));
+//   StrovaFeed feed(o);  feed.listen();            // 127.0.0.1, ephemeral port
+//   feed.baseUrl()                                 // "http://127.0.0.1:PORT/"
+//   feed.todayMatches()                            // ids, teams, league, state, score, featured
+//   feed.advance(60);                              // manual clock: +60 s, publishes changes
+//   feed.injectGoal(livesourceid, true);           // a home goal now, published at once
+//   feed.currentVersion();                         // newest live-feed version (js/newlive/mnb.js)
+// With a manual clock nothing moves until advance() is called; otherwise the clock runs at
+// `speed` times real time and changes are published by an internal timer.
 
+#include <QDateTime>
+#include <QHostAddress>
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <memory>
+
+class FeedClock;
+class FeedEndpoints;
+class FeedExporter;
+class FeedHttpServer;
+class FeedInbox;
+class FeedLiveFeed;
+class FeedNews;
+class FeedReference;
+class FeedSimulator;
+class QTimer;
 
 class StrovaFeed : public QObject
 {
     Q_OBJECT
 
 public:
+    struct Options
+    {
+        quint64 seed = 0;                          // 0: from the service date at start (yyyyMMdd)
+        double speed = 1.0;                        // service seconds per real second
+        QString newestVersion = QStringLiteral("1.1.2");
+        QDateTime start;                           // start of the service clock; invalid: now
+        bool manualClock = false;                  // the clock moves only through advance()
+        QString dataDir;                           // reference csv folder; empty: the built-in copy
+    };
+
+    struct MatchInfo
+    {
+        int livesourceid = 0;
+        int scheduleid = 0;
+        int homeTeamId = 0;
+        int guestTeamId = 0;
+        int leagueId = 0;
+        int state = 0;
+        int homeScore = 0;
+        int guestScore = 0;
+        bool isgrounder = false;
+        QDateTime predictStart;                    // in UTC+8
+    };
+
+    explicit StrovaFeed(const Options &options, QObject *parent = nullptr);
+    explicit StrovaFeed(QObject *parent = nullptr);
+    ~StrovaFeed() override;
+
     // Starts a feed in-process on 127.0.0.1 with an ephemeral port (the app's default
     // service) and returns its base URL ending in "/"; empty when it could not start.
     static QString startEmbedded(QObject *parent);
+
+    bool listen(const QHostAddress &address = QHostAddress::LocalHost, quint16 port = 0);
+    quint16 serverPort() const { return m_port; }
+    QString baseUrl() const;
+
+    // Also writes the feed as static files into dir and keeps them current.
+    bool startExport(const QString &dir);
+    bool syncExport();
+
+    quint64 seed() const { return m_seed; }
+    qint64 serviceTimeMsecs() const;
+    void advance(qint64 seconds);
+    QList<MatchInfo> todayMatches() const;
+    bool injectGoal(int livesourceid, bool home);
+    int currentVersion() const;
+    int teamCount() const;
+    int leagueCount() const;
+
+Q_SIGNALS:
+    void published(int version);
+
+private:
+    void tick();
+    Options m_options;
+    quint64 m_seed = 0;
+    quint16 m_port = 0;
+    qint64 m_published = 0; // service time (s) of the last publication
+    std::unique_ptr<FeedClock> m_clock;
+    std::unique_ptr<FeedReference> m_reference;
+    std::unique_ptr<FeedSimulator> m_sim;
+    std::unique_ptr<FeedLiveFeed> m_live;
+    std::unique_ptr<FeedNews> m_news;
+    std::unique_ptr<FeedInbox> m_inbox;
+    std::unique_ptr<FeedEndpoints> m_endpoints;
+    std::unique_ptr<FeedExporter> m_exporter;
+    FeedHttpServer *m_server = nullptr;
+    QTimer *m_timer = nullptr;
 };

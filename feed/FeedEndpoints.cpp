@@ -1,0 +1,213 @@
+#include "FeedEndpoints.h"
+
+#include "FeedInbox.h"
+#include "FeedLiveFeed.h"
+#include "FeedNews.h"
+#include "FeedReference.h"
+#include "FeedSimulator.h"
+#include "FeedWire.h"
+
+#include <QRegularExpression>
+#include <QUrlQuery>
+
+FeedEndpoints::FeedEndpoints(FeedSimulator &sim, FeedLiveFeed &live, const FeedReference &ref, FeedNews &news,
+                             FeedInbox &inbox, std::function<qint64()> clockMsecs, std::function<qint64()> publishedSecs)
+    : m_sim(sim), m_live(live), m_ref(ref), m_news(news), m_inbox(inbox), m_clockMsecs(std::move(clockMsecs)),
+      m_publishedSecs(std::move(publishedSecs))
+{
+}
+
+bool FeedEndpoints::isLanguage(const QString &s)
+{
+    return s == QLatin1String("zh_CN") || s == QLatin1String("zh_TW") || s == QLatin1String("en_US");
+}
+
+int FeedEndpoints::canonicalId(const QString &s)
+{
+    static const QRegularExpression re(QStringLiteral("^(0|[1-9][0-9]{0,8})$"));
+    return re.match(s).hasMatch() ? s.toInt() : -1;
+}
+
+QByteArray FeedEndpoints::todayPart(int part)
+{
+    const qint64 t = m_publishedSecs();
+    const QList<const FeedMatch *> list = m_sim.todayList(t);
+    const qsizetype n = list.size();
+    QStringList rows;
+    for (qsizetype i = part * n / 3; i < (part + 1) * n / 3; ++i)
+        rows << FeedWire::liveRow(*list.at(i), m_sim.statusAt(*list.at(i), t));
+    return FeedWire::records(rows);
+}
+
+QByteArray FeedEndpoints::serverTime() const { return QByteArray::number(m_clockMsecs()); }
+
+QByteArray FeedEndpoints::schedule(const QDate &day)
+{
+    const qint64 t = m_publishedSecs();
+    if (!m_sim.hasDay(day, t))
+        return QByteArray();
+    QStringList rows;
+    for (const FeedMatch &m : m_sim.day(day))
+        rows << FeedWire::scheduleRow(m, m_sim.statusAt(m, t));
+    return FeedWire::records(rows);
+}
+
+QByteArray FeedEndpoints::gameEvents(int scheduleid, const QString &language)
+{
+    const qint64 t = m_publishedSecs();
+    const FeedMatch *m = isLanguage(language) ? m_sim.bySchedule(scheduleid, t) : nullptr;
+    if (!m)
+        return QByteArray();
+    QStringList rows;
+    for (const FeedEvent &e : m_sim.eventsAt(*m, t))
+        rows << FeedWire::eventRow(e);
+    return FeedWire::records(rows);
+}
+
+QByteArray FeedEndpoints::lineups(int scheduleid, const QString &language)
+{
+    const qint64 t = m_publishedSecs();
+    const FeedMatch *m = isLanguage(language) ? m_sim.bySchedule(scheduleid, t) : nullptr;
+    if (!m || !m_sim.lineupsAt(*m, t))
+        return QByteArray();
+    QStringList rows;
+    for (const FeedPlayer &p : m->homeSquad)
+        rows << FeedWire::lineupRow(p, m->homeid);
+    for (const FeedPlayer &p : m->guestSquad)
+        rows << FeedWire::lineupRow(p, m->guestid);
+    return FeedWire::records(rows);
+}
+
+QByteArray FeedEndpoints::statistics(int scheduleid)
+{
+    const qint64 t = m_publishedSecs();
+    const FeedMatch *m = m_sim.bySchedule(scheduleid, t);
+    if (!m)
+        return QByteArray();
+    return FeedWire::statisticsRow(m_sim.statisticsAt(*m, t)).toUtf8();
+}
+
+QByteArray FeedEndpoints::teamRows(int teamid) const
+{
+    const FeedName *team = m_ref.team(teamid);
+    return team ? FeedWire::teamRows(*team).toUtf8() : QByteArray();
+}
+
+QByteArray FeedEndpoints::leagueRows(int leagueid) const
+{
+    const FeedName *league = m_ref.league(leagueid);
+    return league ? FeedWire::leagueRows(*league).toUtf8() : QByteArray();
+}
+
+static FeedReply ok(const QByteArray &body, const QByteArray &mime = "text/plain; charset=utf-8")
+{
+    FeedReply r;
+    r.body = body;
+    r.mime = mime;
+    return r;
+}
+
+static FeedInbox::Fields formFields(const QString &rawQuery, const QByteArray &body)
+{
+    FeedInbox::Fields fields;
+    for (const QString &part : { rawQuery, QString::fromUtf8(body) }) {
+        QString form = part;
+        form.replace(u'+', QStringLiteral("%20"));
+        const QUrlQuery q(form);
+        for (const auto &[k, v] : q.queryItems(QUrl::FullyDecoded))
+            fields << qMakePair(k, v);
+    }
+    return fields;
+}
+
+FeedReply FeedEndpoints::answer(const QString &path, const QString &rawQuery, const QByteArray &body, bool loopback)
+{
+    static const QRegularExpression increment(QStringLiteral("^/js/newlive/([0-9]{1,9})\\.js$"));
+    static const QRegularExpression scheduleDay(QStringLiteral("^/js/db/mbschedule/([0-9]{4}-[0-9]{2}-[0-9]{2})\\.js$"));
+    static const QRegularExpression archive(QStringLiteral("^/js/db/(mbgameevent|mbmatchinfo)/([A-Za-z_]{1,8})/([0-9]{1,9})\\.js$"));
+    static const QRegularExpression current(QStringLiteral("^/mb/(mbgameevent|mbmatchinfo)/([0-9]{1,9})_([A-Za-z_]{1,8})\\.html$"));
+    static const QByteArray json = "application/json";
+
+    const QUrlQuery query(rawQuery);
+    const QString rawId = query.queryItemValue(QStringLiteral("id"), QUrl::FullyEncoded);
+    const int id = canonicalId(rawId);
+
+    if (path == QLatin1String("/mb/mblstoday.html")) {
+        if (rawId.isEmpty())
+            return ok(todayPart(0));
+        if (rawId == QLatin1String("1") || rawId == QLatin1String("2"))
+            return ok(todayPart(rawId.toInt()));
+        return ok(QByteArray());
+    }
+    if (path == QLatin1String("/mb/mbsysdate.html"))
+        return ok(serverTime());
+    if (path == QLatin1String("/js/newlive/mnb.js"))
+        return ok(m_live.versionFile(), json);
+    if (const auto m = increment.match(path); m.hasMatch()) {
+        const int v = canonicalId(m.captured(1));
+        return ok(v >= 0 ? m_live.increment(v) : QByteArray(), json);
+    }
+    if (const auto m = scheduleDay.match(path); m.hasMatch())
+        return ok(schedule(QDate::fromString(m.captured(1), QStringLiteral("yyyy-MM-dd"))));
+    if (const auto m = archive.match(path); m.hasMatch()) {
+        const int sid = canonicalId(m.captured(3));
+        if (sid < 0)
+            return ok(QByteArray());
+        return ok(m.captured(1) == QLatin1String("mbgameevent") ? gameEvents(sid, m.captured(2)) : lineups(sid, m.captured(2)));
+    }
+    if (const auto m = current.match(path); m.hasMatch()) {
+        const int sid = canonicalId(m.captured(2));
+        if (sid < 0)
+            return ok(QByteArray());
+        return ok(m.captured(1) == QLatin1String("mbgameevent") ? gameEvents(sid, m.captured(3)) : lineups(sid, m.captured(3)));
+    }
+    if (path == QLatin1String("/mb/mbrts.html"))
+        return ok(id >= 0 ? statistics(id) : QByteArray());
+    if (path == QLatin1String("/mb/mbteam.html"))
+        return ok(id >= 0 ? teamRows(id) : QByteArray());
+    if (path == QLatin1String("/mb/mbleague.html"))
+        return ok(id >= 0 ? leagueRows(id) : QByteArray());
+    if (path == QLatin1String("/mb/mbinfo.html")) {
+        m_inbox.addDevice(formFields(rawQuery, body), m_clockMsecs() / 1000);
+        return ok(QByteArray());
+    }
+    if (path == QLatin1String("/mbbf.html")) {
+        m_inbox.addFeedback(formFields(rawQuery, body), m_clockMsecs() / 1000);
+        return ok(QByteArray());
+    }
+    if (path == QLatin1String("/download/apk/i.html"))
+        return ok(m_newest.toUtf8());
+    if (path == QLatin1String("/mbnews/types.html"))
+        return ok(m_news.types(), json);
+    if (path == QLatin1String("/mbnews/top.html"))
+        return ok(m_news.top(), json);
+    if (path == QLatin1String("/mbnews/list.html"))
+        return ok(id >= 0 ? m_news.list(id) : QByteArray(), json);
+    if (path == QLatin1String("/mbnews/info.html"))
+        return ok(id >= 0 ? m_news.info(id) : QByteArray(), json);
+    if (path == QLatin1String("/mbnews/reviews.html"))
+        return ok(id >= 0 ? m_news.reviews(id) : QByteArray(), json);
+    if (path == QLatin1String("/mbnews/review.html")) {
+        QString article, petname, content;
+        for (const auto &[k, v] : formFields(rawQuery, body)) {
+            if (k == QLatin1String("m.newsinfoid"))
+                article = v;
+            else if (k == QLatin1String("m.petname"))
+                petname = v;
+            else if (k == QLatin1String("m.content"))
+                content = v;
+        }
+        const int aid = canonicalId(article);
+        if (aid >= 0)
+            m_news.addComment(aid, petname, content, m_clockMsecs() / 1000);
+        return ok(QByteArray());
+    }
+    if (loopback && path == QLatin1String("/operator/devices"))
+        return ok(m_inbox.devicesJson(), json);
+    if (loopback && path == QLatin1String("/operator/feedback"))
+        return ok(m_inbox.feedbackJson(), json);
+    FeedReply notFound;
+    notFound.status = 404;
+    notFound.body = "not found\n";
+    return notFound;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// Every endpoint of strova-feed: maps a request path and query to its reply. The HTTP
+// server and the static exporter both take their bodies from here, so that they answer
+// byte for byte the same.
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <functional>
+
+class FeedSimulator;
+class FeedLiveFeed;
+class FeedReference;
+class FeedNews;
+class FeedInbox;
+
+struct FeedReply
+{
+    int status = 200;    // 200, or 404 for an unknown path
+    QByteArray body;
+    QByteArray mime = "text/plain; charset=utf-8";
+};
+
+class FeedEndpoints
+{
+public:
+    FeedEndpoints(FeedSimulator &sim, FeedLiveFeed &live, const FeedReference &ref, FeedNews &news, FeedInbox &inbox,
+                  std::function<qint64()> clockMsecs, std::function<qint64()> publishedSecs);
+
+    void setNewestVersion(const QString &v) { m_newest = v; }
+    QString newestVersion() const { return m_newest; }
+
+    // rawQuery is the query as sent (percent-encoded); body a form-encoded POST body.
+    FeedReply answer(const QString &path, const QString &rawQuery, const QByteArray &body, bool loopbackClient);
+
+    // The bodies, one per kind.
+    QByteArray todayPart(int part);
+    QByteArray serverTime() const;
+    QByteArray schedule(const QDate &day);
+    QByteArray gameEvents(int scheduleid, const QString &language);
+    QByteArray lineups(int scheduleid, const QString &language);
+    QByteArray statistics(int scheduleid);
+    QByteArray teamRows(int teamid) const;
+    QByteArray leagueRows(int leagueid) const;
+
+    static bool isLanguage(const QString &s);
+    // A canonical decimal id (no sign, no leading zero, at most nine digits), else -1.
+    static int canonicalId(const QString &s);
+
+private:
+    FeedSimulator &m_sim;
+    FeedLiveFeed &m_live;
+    const FeedReference &m_ref;
+    FeedNews &m_news;
+    FeedInbox &m_inbox;
+    std::function<qint64()> m_clockMsecs;
+    std::function<qint64()> m_publishedSecs;
+    QString m_newest = QStringLiteral("1.1.2");
+};

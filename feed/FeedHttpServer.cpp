@@ -1,0 +1,27 @@
+#include "FeedHttpServer.h"
+
+#include "FeedEndpoints.h"
+
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+
+FeedHttpServer::FeedHttpServer(FeedEndpoints &endpoints, QObject *parent)
+    : QAbstractHttpServer(parent), m_endpoints(endpoints)
+{
+}
+
+bool FeedHttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    const QUrl url = request.url();
+    const bool loopback = request.remoteAddress().isLoopback();
+    const QByteArray body = request.method() == QHttpServerRequest::Method::Post ? request.body() : QByteArray();
+    const FeedReply reply = m_endpoints.answer(url.path(QUrl::FullyDecoded), url.query(QUrl::FullyEncoded), body, loopback);
+    QHttpServerResponder responder = makeResponder(request, socket);
+    responder.write(reply.body, reply.mime, QHttpServerResponder::StatusCode(reply.status));
+    return true;
+}
+
+void FeedHttpServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
+}

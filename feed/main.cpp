@@ -1,0 +1,73 @@
+// strova-feed: runs the stand-in match data service.
+
+#include "FeedReference.h"
+#include "StrovaFeed.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("strova-feed"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Strova's stand-in match data service."));
+    parser.addHelpOption();
+    const QCommandLineOption host(QStringLiteral("host"), QStringLiteral("Address to listen on."), QStringLiteral("address"), QStringLiteral("127.0.0.1"));
+    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port to listen on."), QStringLiteral("port"), QStringLiteral("8080"));
+    const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the match day (default: today's date)."), QStringLiteral("n"));
+    const QCommandLineOption speed(QStringLiteral("speed"), QStringLiteral("Service clock speed, times real time."), QStringLiteral("x"), QStringLiteral("1"));
+    const QCommandLineOption newest(QStringLiteral("newest-version"), QStringLiteral("Newest application version to announce."), QStringLiteral("v"), QStringLiteral("1.1.2"));
+    const QCommandLineOption data(QStringLiteral("data"), QStringLiteral("Folder of the reference csv files."), QStringLiteral("dir"));
+    const QCommandLineOption exportDir(QStringLiteral("export"), QStringLiteral("Write the feed as static files into this folder and keep them current."), QStringLiteral("dir"));
+    parser.addOptions({ host, port, seed, speed, newest, data, exportDir });
+    parser.process(app);
+
+    StrovaFeed::Options options;
+    bool ok = true;
+    if (parser.isSet(seed)) {
+        options.seed = parser.value(seed).toULongLong(&ok);
+        if (!ok || options.seed == 0) {
+            std::fprintf(stderr, "strova-feed: --seed needs a positive whole number\n");
+            return 2;
+        }
+    }
+    options.speed = parser.value(speed).toDouble(&ok);
+    if (!ok || options.speed <= 0 || options.speed > 100000) {
+        std::fprintf(stderr, "strova-feed: --speed needs a number above 0\n");
+        return 2;
+    }
+    options.newestVersion = parser.value(newest);
+    options.dataDir = FeedReference::findDataDir(parser.value(data));
+
+    StrovaFeed feed(options);
+    if (feed.teamCount() == 0) {
+        std::fprintf(stderr, "strova-feed: no reference data found\n");
+        return 1;
+    }
+    std::fprintf(stderr, "strova-feed: seed %llu, %d teams, %d leagues, data %s\n", (unsigned long long)feed.seed(),
+                 feed.teamCount(), feed.leagueCount(), qPrintable(options.dataDir));
+    if (parser.isSet(exportDir)) {
+        if (!feed.startExport(parser.value(exportDir))) {
+            std::fprintf(stderr, "strova-feed: cannot write to %s\n", qPrintable(parser.value(exportDir)));
+            return 1;
+        }
+        std::fprintf(stderr, "strova-feed: exporting to %s\n", qPrintable(parser.value(exportDir)));
+    }
+    if (!parser.isSet(exportDir) || parser.isSet(port)) {
+        const QHostAddress address(parser.value(host));
+        const uint p = parser.value(port).toUInt(&ok);
+        if (address.isNull() || !ok || p > 65535) {
+            std::fprintf(stderr, "strova-feed: bad --host or --port\n");
+            return 2;
+        }
+        if (!feed.listen(address, quint16(p))) {
+            std::fprintf(stderr, "strova-feed: cannot listen on %s:%u\n", qPrintable(address.toString()), p);
+            return 1;
+        }
+        std::fprintf(stderr, "strova-feed: serving on http://%s:%u/\n", qPrintable(address.toString()), feed.serverPort());
+    }
+    return app.exec();
+}
