@@ -137,8 +137,6 @@ struct Pitch
             if (p.name == name)
                 present = p.starter;
         for (const FeedEvent &e : *events) {
-            if (e.side != side && !(e.type == FeedEvent::OwnGoal))
-                ; // other side's events never move our players
             if (e.type == FeedEvent::Substitution && e.side == side) {
                 if (e.player == name && e.minute <= minute)
                     present = true;
