@@ -1,0 +1,102 @@
+#pragma once
+// A scripted HTTP service on 127.0.0.1 for Strova's tests.
+//
+//   StrovaTestServer server;                      // listens on an ephemeral port
+//   StrovaConstant::setServiceUrl(server.baseUrl()); // "http://127.0.0.1:PORT/"
+//   server.reply("js/newlive/mnb.js", R"({"fileid":120})");   // every request of a path
+//   server.reply("mb/mblstoday.html?id=1", "rows", 200);      // path + exact query wins
+//   server.replySequence("js/newlive/mnb.js", {"{\"fileid\":1}", "{\"fileid\":3}"});
+//                                                 // one per request, the last repeats
+//   server.fail("mb/mbsysdate.html", 500);        // an error status
+//   server.hold("js/newlive/102.js");             // never answered until release()
+//   server.release("js/newlive/102.js");          // answers the held requests now
+//   QTRY_COMPARE(server.count("js/newlive/mnb.js"), 1);
+//   server.requests()  // every request in arrival order: path (no leading "/"), query,
+//                      // time of arrival (ms since the server started)
+//
+// Paths are written without the leading "/". A request without a script gets 404.
+// The server answers from the test's own event loop, so wait with QTRY_* / QSignalSpy.
+
+#include <QAbstractHttpServer>
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QUrlQuery>
+#include <memory>
+
+class QHttpServerResponder;
+
+class StrovaTestServer : public QAbstractHttpServer
+{
+    Q_OBJECT
+
+public:
+    struct Request
+    {
+        QString path;       // "js/newlive/mnb.js"
+        QUrlQuery query;    // decoded query items
+        QString rawQuery;   // the query as it arrived, percent-encoded
+        qint64 atMs = 0;    // arrival, ms since the server started
+
+        // "path" or "path?query" (query fully decoded).
+        QString target() const;
+    };
+
+    struct Reply
+    {
+        QByteArray body;
+        int status = 200;
+    };
+
+    explicit StrovaTestServer(QObject *parent = nullptr);
+    ~StrovaTestServer() override;
+
+    quint16 port() const { return m_port; }
+    // "http://127.0.0.1:PORT/"
+    QString baseUrl() const;
+
+    // Scripts for a path ("a/b.html") or a path with its exact query ("a/b.html?id=1").
+    void reply(const QString &target, const QByteArray &body, int status = 200);
+    void replySequence(const QString &target, const QList<QByteArray> &bodies);
+    void fail(const QString &target, int status = 500);
+    // Requests of this target are held open, unanswered, until release().
+    void hold(const QString &target);
+    // Stops holding; held requests are answered by the target's script (404 without one).
+    void release(const QString &target);
+    int heldCount(const QString &target) const;
+    // Removes every script and hold (held requests are answered 404) and the log.
+    void reset();
+
+    const QList<Request> &requests() const { return m_requests; }
+    void clearRequests() { m_requests.clear(); }
+    // Requests of a path (any query), or of "path?query" when the query is given.
+    int count(const QString &target) const;
+    // The paths (or path?query targets) of all requests, in arrival order.
+    QStringList targets() const;
+
+Q_SIGNALS:
+    void requestArrived(const QString &target);
+
+protected:
+    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
+    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
+
+private:
+    struct Script
+    {
+        QList<Reply> replies; // one per request; the last repeats
+        int served = 0;
+    };
+    QString scriptKey(const Request &request) const;
+    Reply nextReply(const QString &key);
+    static void write(QHttpServerResponder &responder, const Reply &reply);
+
+    quint16 m_port = 0;
+    QElapsedTimer m_clock;
+    QHash<QString, Script> m_scripts;
+    QHash<QString, bool> m_holds;
+    QHash<QString, QList<std::shared_ptr<QHttpServerResponder>>> m_held;
+    QList<Request> m_requests;
+};
