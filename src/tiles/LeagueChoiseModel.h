@@ -1,0 +1,87 @@
+#pragma once
+// What the league chooser does: reads its data object (leagues, callback, which screen
+// opened it), edits the pending flags of that screen's kind (select all, invert, one
+// tile), applies them on OK, and narrows the tiles by a search text.
+//
+// The data object is a map with
+//   "allLeagues_Data"       the leagues: a QVariantList of Leaguecn (QObject* or
+//                           LeaguecnPtr), a QList<LeaguecnPtr> or a StrovaObjectList*;
+//   "leagueChoise_cllback"  called after OK: std::function<void()>, StrovaCallback<> or a
+//                           callable QJSValue (a function from QML);
+//   "isSourceView"          true: the scores screen's flags, false: the schedule's.
+
+#include "Leaguecn.h"
+#include "StrovaObjectList.h"
+
+#include <QJSValue>
+#include <QObject>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+
+class LeagueChoiseModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(StrovaObjectList *allLeagues READ allLeagues CONSTANT)
+    // The tiles on screen: allLeagues narrowed by searchText.
+    Q_PROPERTY(StrovaObjectList *shownLeagues READ shownLeagues CONSTANT)
+    Q_PROPERTY(bool isSourceView READ isSourceView WRITE setIsSourceView NOTIFY isSourceViewChanged)
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
+    Q_PROPERTY(int selectedCount READ selectedCount NOTIFY selectionChanged)
+    Q_PROPERTY(bool hasData READ hasData NOTIFY hasDataChanged)
+
+public:
+    explicit LeagueChoiseModel(QObject *parent = nullptr);
+
+    StrovaObjectList *allLeagues() const { return m_allLeagues; }
+    StrovaObjectList *shownLeagues() const { return m_shownLeagues; }
+    bool isSourceView() const { return m_isSourceView; }
+    void setIsSourceView(bool v);
+    QString searchText() const { return m_searchText; }
+    void setSearchText(const QString &text);
+    int selectedCount() const;
+    bool hasData() const { return m_hasData; }
+
+    // Activation: takes the leagues, the callback and the kind from the data object.
+    Q_INVOKABLE void init(const QVariant &data);
+    // Deactivation: lets go of the leagues and the callback.
+    Q_INVOKABLE void viewPowHandel();
+
+    Q_INVOKABLE void selectedAll();
+    Q_INVOKABLE void inverseSelectedAll();
+    // Applies the pending flags, pops the chooser, then calls the callback.
+    Q_INVOKABLE void okSelect();
+    // Pops the chooser; the pending flags stay as the user left them.
+    Q_INVOKABLE void cancle();
+
+    // The pending flag of this chooser's kind.
+    Q_INVOKABLE bool isChecked(QObject *league) const;
+    Q_INVOKABLE void setChecked(QObject *league, bool checked);
+    // A tile tap: flips the league's pending flag and sends leagueSelectedChangeEvent.
+    Q_INVOKABLE void toggle(QObject *league);
+
+    // Whether a league's name matches a search text (case-insensitive, blank = all).
+    static bool matchesSearch(const Leaguecn &league, const QString &text);
+
+Q_SIGNALS:
+    void isSourceViewChanged();
+    void searchTextChanged();
+    void selectionChanged();
+    void hasDataChanged();
+    void leagueSelectedChangeEvent(QObject *league);
+
+private:
+    QList<StrovaObjectList::Ptr> leaguesFrom(const QVariant &value) const;
+    void setLeagues(const QList<StrovaObjectList::Ptr> &leagues);
+    void applyFilter();
+    void watch(Leaguecn *league);
+
+    StrovaObjectList *m_allLeagues = nullptr;
+    StrovaObjectList *m_shownLeagues = nullptr;
+    bool m_isSourceView = true;
+    bool m_hasData = false;
+    QString m_searchText;
+    std::function<void()> m_okCallBack;
+    QJSValue m_jsCallBack;
+};

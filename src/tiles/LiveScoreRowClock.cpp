@@ -1,0 +1,125 @@
+#include "LiveScoreRowClock.h"
+
+#include "StrovaConstant.h"
+#include "StrovaModel.h"
+
+#include <cmath>
+
+namespace {
+
+// Whole minutes from a service time to the server's instant, cut toward zero.
+double minutesSince(const QDateTime &serviceTime, double serverTimeMs)
+{
+    const double startMs = double(StrovaConstant::serviceInstant(serviceTime).toMSecsSinceEpoch());
+    return (serverTimeMs - startMs) / 1000.0 / 60.0;
+}
+
+bool isStoppageState(int state)
+{
+    return state == 7 || state == 8 || state == 9;
+}
+
+} // namespace
+
+LiveScoreRowClock::LiveScoreRowClock(QObject *parent)
+    : QObject(parent)
+    , m_interval(new QTimer(this))
+{
+    m_interval->setInterval(INTERVAL_MS);
+    connect(m_interval, &QTimer::timeout, this, [this] { recompute(true); });
+}
+
+void LiveScoreRowClock::setLiveScore(Livesource *record)
+{
+    if (record && record != m_liveScore) {
+        if (m_liveScore)
+            disconnect(m_liveScore, nullptr, this, nullptr);
+        m_liveScore = record;
+        // A new state (an increment) shows at once; the marker keeps its own beat.
+        connect(record, &Livesource::stateChanged, this, [this] { recompute(false); });
+        connect(record, &Livesource::halfstarttimeChanged, this, [this] { recompute(false); });
+        connect(record, &Livesource::factstarttimeChanged, this, [this] { recompute(false); });
+        emit liveScoreChanged();
+    }
+    restart();
+}
+
+void LiveScoreRowClock::assign(QObject *value)
+{
+    setLiveScore(qobject_cast<Livesource *>(value));
+}
+
+void LiveScoreRowClock::restart()
+{
+    recompute(true);
+    m_interval->start();
+}
+
+bool LiveScoreRowClock::isInPlay(int state)
+{
+    return StrovaConstant::IS_GOING_SATATE.contains(state);
+}
+
+QString LiveScoreRowClock::timeTextFor(const Livesource &match, double serverTimeMs)
+{
+    const int state = match.state();
+    if (!isInPlay(state))
+        return match.getState();
+
+    if (match.halfstarttime().isValid()) {
+        int m = int(std::trunc(minutesSince(match.halfstarttime(), serverTimeMs) + 45.0));
+        if (m < 0)
+            m = 0;
+        if (m > 90 && isStoppageState(state))
+            return QStringLiteral(" 90+'");
+        if (state == StrovaConstant::IN_SECOND_HALF)
+            return match.getState() + QLatin1Char(' ') + QString::number(qMin(m, 90));
+    } else {
+        const QDateTime start = match.factstarttime().isValid() ? match.factstarttime()
+                                                                : match.predictstarttime();
+        if (start.isValid()) {
+            int m = int(std::trunc(minutesSince(start, serverTimeMs)));
+            if (m < 0)
+                m = 0;
+            if (m > 45 && m < 90 && isStoppageState(state))
+                return QStringLiteral(" 45+");
+            if (state == StrovaConstant::IN_FIRST_HALF)
+                return match.getState() + QLatin1Char(' ') + QString::number(qMin(m, 45));
+        }
+    }
+    return match.getState();
+}
+
+void LiveScoreRowClock::recompute(bool flipMarker)
+{
+    if (!m_liveScore) {
+        setTimeString(QString());
+        setNeedShowSecond(false);
+        return;
+    }
+    if (isInPlay(m_liveScore->state())) {
+        const StrovaModel *model = StrovaModel::getInstance();
+        setTimeString(timeTextFor(*m_liveScore, model ? model->serverTime() : 0.0));
+        if (flipMarker)
+            setNeedShowSecond(!m_needShowSecond);
+    } else {
+        setTimeString(m_liveScore->getState());
+        setNeedShowSecond(false);
+    }
+}
+
+void LiveScoreRowClock::setTimeString(const QString &text)
+{
+    if (m_timeString == text)
+        return;
+    m_timeString = text;
+    emit timeStringChanged();
+}
+
+void LiveScoreRowClock::setNeedShowSecond(bool value)
+{
+    if (m_needShowSecond == value)
+        return;
+    m_needShowSecond = value;
+    emit needShowSecondChanged();
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The clock of one match row: the running minute or state text and the blinking
+// in-play marker, recomputed every second from the shared server time.
+
+#include "Livesource.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+class LiveScoreRowClock : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Livesource *liveScore READ liveScore WRITE setLiveScore NOTIFY liveScoreChanged)
+    Q_PROPERTY(QString timeString READ timeString NOTIFY timeStringChanged)
+    Q_PROPERTY(bool needShowSecond READ needShowSecond NOTIFY needShowSecondChanged)
+
+public:
+    static constexpr int INTERVAL_MS = 1000;
+
+    explicit LiveScoreRowClock(QObject *parent = nullptr);
+
+    Livesource *liveScore() const { return m_liveScore.data(); }
+    // Takes the row's data: a match becomes the row's match, anything else keeps the
+    // current one. Either way the fields are recomputed now and the 1000 ms interval
+    // starts over.
+    void setLiveScore(Livesource *record);
+    Q_INVOKABLE void assign(QObject *value);
+
+    QString timeString() const { return m_timeString; }
+    bool needShowSecond() const { return m_needShowSecond; }
+
+    // The running minute or state text of a match at server time serverTimeMs
+    // (milliseconds since the epoch).
+    static QString timeTextFor(const Livesource &match, double serverTimeMs);
+    static bool isInPlay(int state);
+
+    // The repeating interval, so tests can check and fire it.
+    QTimer *interval() const { return m_interval; }
+
+Q_SIGNALS:
+    void liveScoreChanged();
+    void timeStringChanged();
+    void needShowSecondChanged();
+
+private:
+    void restart();
+    void recompute(bool flipMarker);
+    void setTimeString(const QString &text);
+    void setNeedShowSecond(bool value);
+
+    QPointer<Livesource> m_liveScore;
+    QString m_timeString;
+    bool m_needShowSecond = false;
+    QTimer *m_interval = nullptr;
+};

@@ -1,0 +1,68 @@
+#pragma once
+// What the scores filter pop-up does: its two choices (state group, featured only), OK
+// with the opener's callback, and closing, which keeps the shown choices as the stored
+// filter once OK has been used.
+
+#include "StrovaCallback.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+class StrovaModel;
+
+class StrovaPopUpLogic : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // group1: 0 all states, 1 in play, 2 finished, 3 not started.
+    Q_PROPERTY(int stateChoice READ stateChoice WRITE setStateChoice NOTIFY stateChoiceChanged)
+    // group2: 1 featured matches only, 0 all matches.
+    Q_PROPERTY(int featuredChoice READ featuredChoice WRITE setFeaturedChoice NOTIFY featuredChoiceChanged)
+    Q_PROPERTY(QVariantList selectedArr READ selectedArrVariant NOTIFY selectedArrChanged)
+    // The shared model whose stored filter the pop-up keeps (the shared instance unless set).
+    Q_PROPERTY(StrovaModel *model READ model WRITE setModel NOTIFY modelChanged)
+
+public:
+    explicit StrovaPopUpLogic(QObject *parent = nullptr);
+
+    int stateChoice() const { return m_stateChoice; }
+    void setStateChoice(int v);
+    int featuredChoice() const { return m_featuredChoice; }
+    void setFeaturedChoice(int v);
+    QList<int> selectedArr() const { return m_selectedArr; }
+    QVariantList selectedArrVariant() const;
+    StrovaModel *model() const;
+    void setModel(StrovaModel *model);
+
+    // Set by the opener: receives [state group index, featured flag] on OK.
+    void setSaveOkCallBack(StrovaCallback<QList<int>> callback) { m_saveOkCallBack = std::move(callback); }
+    // Set by the opener: opens the league chooser.
+    void setGotoLeagueView(StrovaCallback<> callback) { m_gotoLeagueView = std::move(callback); }
+
+    Q_INVOKABLE void okClick();
+    Q_INVOKABLE void closePopup();
+    Q_INVOKABLE void gotoLeagueChoiseView();
+
+Q_SIGNALS:
+    void stateChoiceChanged();
+    void featuredChoiceChanged();
+    void selectedArrChanged();
+    void modelChanged();
+    // OK was pressed with these choices (after the C++ callback, if any, has run).
+    void saveOk(const QVariantList &choices);
+    // The league button was pressed (after the C++ callback, if any, has run).
+    void leagueViewRequested();
+    // The pop-over should close now.
+    void closeRequested();
+
+private:
+    int m_stateChoice = 0;
+    int m_featuredChoice = 1;
+    QList<int> m_selectedArr;
+    QPointer<StrovaModel> m_model;
+    StrovaCallback<QList<int>> m_saveOkCallBack;
+    StrovaCallback<> m_gotoLeagueView;
+};

@@ -1,0 +1,227 @@
+// The match row's clock: running minute, state texts, the blinking marker and its
+// 1000 ms interval, against the shared server time.
+
+#include "LiveScoreRowClock.h"
+#include "Livesource.h"
+#include "StrovaConstant.h"
+#include "StrovaLocale.h"
+#include "StrovaModel.h"
+
+#include <QSignalSpy>
+#include <QTimeZone>
+#include <QtTest>
+
+namespace {
+
+// A fixed server instant: 2026-03-05 20:00 in the service's zone (UTC+8).
+const QDateTime kServerNowService(QDate(2026, 3, 5), QTime(20, 0));
+
+double serverNowMs()
+{
+    return double(StrovaConstant::serviceInstant(kServerNowService).toMSecsSinceEpoch());
+}
+
+// Service wall-clock time `minutes` before the server's now.
+QDateTime minutesAgo(double minutes)
+{
+    return kServerNowService.addMSecs(qint64(-minutes * 60 * 1000));
+}
+
+// One tick of the row's interval, as the timer would deliver it.
+void fire(LiveScoreRowClock &clock)
+{
+    QVERIFY(clock.interval()->isActive());
+    QMetaObject::invokeMethod(clock.interval(), "timeout", Qt::DirectConnection);
+}
+
+} // namespace
+
+class TstLiveScoreRowClock : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // The shared model starts in zh_CN; the texts below are the English ones.
+        StrovaModel::getInstance()->setServerTime(serverNowMs());
+        QVERIFY(StrovaLocale::setLocale(StrovaConstant::EN_US));
+    }
+
+    void runningMinute_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<double>("sinceStart");  // minutes since factstarttime, < 0: none
+        QTest::addColumn<double>("sinceHalf");   // minutes since halfstarttime, NaN: none
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("first half 47 min") << 1 << 47.0 << qQNaN() << "1st half 45";
+        QTest::newRow("first half 12.9 min cut") << 1 << 12.9 << qQNaN() << "1st half 12";
+        QTest::newRow("first half starts later") << 1 << -30.0 << qQNaN() << "1st half 0";
+        for (int s : {7, 8, 9}) {
+            QTest::addRow("state %d after 47 min", s) << s << 47.0 << qQNaN() << " 45+";
+            QTest::addRow("state %d second half 50 min", s) << s << 100.0 << 50.0 << " 90+'";
+        }
+        QTest::newRow("state 7 at 45 min") << 7 << 45.0 << qQNaN() << "";
+        QTest::newRow("state 7 at 90 min") << 7 << 90.0 << qQNaN() << "";
+        QTest::newRow("second half 50 min") << 3 << 100.0 << 50.0 << "2nd half 90";
+        QTest::newRow("second half 44.7 min") << 3 << 100.0 << 44.7 << "2nd half 89";
+        QTest::newRow("second half 10 min") << 3 << 60.0 << 10.0 << "2nd half 55";
+        QTest::newRow("half start just ahead of server") << 3 << 60.0 << -0.01 << "2nd half 44";
+        QTest::newRow("half start an hour ahead") << 3 << 60.0 << -60.0 << "2nd half 0";
+        QTest::newRow("state 7 half start 40 min ago") << 7 << 90.0 << 40.0 << "";
+        QTest::newRow("second half without half start") << 3 << 70.0 << qQNaN() << "2nd half";
+        QTest::newRow("half-time") << 2 << 50.0 << qQNaN() << "Half-time";
+        QTest::newRow("finished") << 4 << 120.0 << 60.0 << "Full time";
+        QTest::newRow("not started") << 0 << -10.0 << qQNaN() << "Not started";
+        QTest::newRow("postponed") << 6 << -10.0 << qQNaN() << "";
+    }
+
+    void runningMinute()
+    {
+        QFETCH(int, state);
+        QFETCH(double, sinceStart);
+        QFETCH(double, sinceHalf);
+        QFETCH(QString, expected);
+
+        LivesourcePtr match = Livesource::create();
+        match->set_state(state);
+        match->set_predictstarttime(minutesAgo(qAbs(sinceStart) + 5)); // overruled by the actual start
+        match->set_factstarttime(minutesAgo(sinceStart));
+        if (!qIsNaN(sinceHalf))
+            match->set_halfstarttime(minutesAgo(sinceHalf));
+
+        QCOMPARE(LiveScoreRowClock::timeTextFor(*match, serverNowMs()), expected);
+
+        LiveScoreRowClock clock;
+        clock.setLiveScore(match.data());
+        QCOMPARE(clock.timeString(), expected);
+    }
+
+    // The planned start counts when the actual start is not known.
+    void plannedStartWhenNoActualStart()
+    {
+        LivesourcePtr match = Livesource::create();
+        match->set_state(1);
+        match->set_predictstarttime(minutesAgo(20.5));
+        QCOMPARE(LiveScoreRowClock::timeTextFor(*match, serverNowMs()), QStringLiteral("1st half 20"));
+    }
+
+    // The minute is measured against the service's zone whatever the device's zone is.
+    void independentOfDeviceZone()
+    {
+        const QByteArray oldTz = qgetenv("TZ");
+        qputenv("TZ", "America/New_York");
+        tzset();
+        LivesourcePtr match = Livesource::create();
+        match->set_state(1);
+        match->set_factstarttime(minutesAgo(30));
+        QCOMPARE(LiveScoreRowClock::timeTextFor(*match, serverNowMs()), QStringLiteral("1st half 30"));
+        if (oldTz.isEmpty())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", oldTz);
+        tzset();
+    }
+
+    void markerBlinksWhileInPlay_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("blinks");
+        QTest::newRow("first half") << 1 << true;
+        QTest::newRow("half-time") << 2 << true;
+        QTest::newRow("state 8") << 8 << true;
+        QTest::newRow("finished") << 4 << false;
+        QTest::newRow("not started") << 0 << false;
+    }
+
+    void markerBlinksWhileInPlay()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, blinks);
+        LivesourcePtr match = Livesource::create();
+        match->set_state(state);
+        match->set_factstarttime(minutesAgo(20));
+
+        LiveScoreRowClock clock;
+        clock.setLiveScore(match.data());
+        QCOMPARE(clock.interval()->interval(), 1000);
+        QVERIFY(clock.interval()->isActive());
+
+        const bool first = clock.needShowSecond();
+        QCOMPARE(first, blinks);
+        fire(clock);
+        QCOMPARE(clock.needShowSecond(), false);
+        fire(clock);
+        QCOMPARE(clock.needShowSecond(), blinks);
+    }
+
+    // Between two server-time updates the minute stays while the marker goes on blinking;
+    // a new server time shows at the next tick.
+    void minuteFollowsServerTimeOnTicks()
+    {
+        LivesourcePtr match = Livesource::create();
+        match->set_state(1);
+        match->set_factstarttime(minutesAgo(20));
+        LiveScoreRowClock clock;
+        clock.setLiveScore(match.data());
+        QCOMPARE(clock.timeString(), QStringLiteral("1st half 20"));
+
+        QSignalSpy markerSpy(&clock, &LiveScoreRowClock::needShowSecondChanged);
+        for (int i = 0; i < 3; ++i)
+            fire(clock);
+        QCOMPARE(markerSpy.count(), 3);
+        QCOMPARE(clock.timeString(), QStringLiteral("1st half 20"));
+
+        StrovaModel::getInstance()->setServerTime(serverNowMs() + 5 * 60 * 1000);
+        QCOMPARE(clock.timeString(), QStringLiteral("1st half 20"));
+        fire(clock);
+        QCOMPARE(clock.timeString(), QStringLiteral("1st half 25"));
+        StrovaModel::getInstance()->setServerTime(serverNowMs());
+    }
+
+    // Assigning data recomputes at once and starts the interval over; a value that is not
+    // a match keeps the current match.
+    void assignmentRestartsInterval()
+    {
+        LivesourcePtr first = Livesource::create();
+        first->set_state(4);
+        LivesourcePtr second = Livesource::create();
+        second->set_state(1);
+        second->set_factstarttime(minutesAgo(3));
+
+        LiveScoreRowClock clock;
+        QCOMPARE(clock.timeString(), QString());
+        QVERIFY(!clock.interval()->isActive());
+
+        clock.assign(first.data());
+        QCOMPARE(clock.timeString(), QStringLiteral("Full time"));
+        clock.assign(second.data());
+        QCOMPARE(clock.liveScore(), second.data());
+        QCOMPARE(clock.timeString(), QStringLiteral("1st half 3"));
+        QVERIFY(clock.interval()->isActive());
+
+        QObject notAMatch;
+        clock.assign(&notAMatch);
+        QCOMPARE(clock.liveScore(), second.data());
+        QVERIFY(clock.interval()->isActive());
+        QVERIFY(clock.interval()->remainingTime() > 900);
+    }
+
+    // A state carried in by an increment shows without waiting for the next tick.
+    void stateChangeShowsAtOnce()
+    {
+        LivesourcePtr match = Livesource::create();
+        match->set_state(2);
+        match->set_factstarttime(minutesAgo(50));
+        LiveScoreRowClock clock;
+        clock.setLiveScore(match.data());
+        QCOMPARE(clock.timeString(), QStringLiteral("Half-time"));
+        match->set_state(4);
+        QCOMPARE(clock.timeString(), QStringLiteral("Full time"));
+        QCOMPARE(clock.needShowSecond(), false);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstLiveScoreRowClock)
+#include "tst_livescorerowclock.moc"
