@@ -1,0 +1,279 @@
+// The match record: derived texts, start times in the device's zone, goal highlights.
+
+#include "Livesource.h"
+#include "StrovaConstant.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <ctime>
+
+namespace {
+
+void setZone(const QByteArray &tz)
+{
+    qputenv("TZ", tz);
+    tzset();
+}
+
+QDateTime serviceTime(int y, int mo, int d, int h, int mi)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::LocalTime);
+}
+
+} // namespace
+
+class TestLivesource : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void halfScore_data();
+    void halfScore();
+    void stateText_data();
+    void stateText();
+
+    void startTime_data();
+    void startTime();
+    void startTimePattern();
+    void startTimeWithoutTimes();
+    void gameEventStartTime_data();
+    void gameEventStartTime();
+
+    void goalHighlightEndsAfterTwelveSeconds_data();
+    void goalHighlightEndsAfterTwelveSeconds();
+    void secondGoalDoesNotProlongHighlight();
+    void highlightsAreIndependent();
+
+    void settersNotifyOnlyOnChange();
+    void sharedRecordIsDeletedLater();
+};
+
+void TestLivesource::initTestCase()
+{
+    setZone("UTC");
+}
+
+void TestLivesource::cleanup()
+{
+    setZone("UTC");
+}
+
+void TestLivesource::halfScore_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("not begun") << 0 << "";
+    QTest::newRow("first half") << 1 << "";
+    QTest::newRow("half-time") << 2 << "HT 1:0";
+    QTest::newRow("second half") << 3 << "HT 1:0";
+    QTest::newRow("finished") << 4 << "HT 1:0";
+    QTest::newRow("cancelled") << 5 << "";
+    QTest::newRow("unnamed 9") << 9 << "";
+}
+
+void TestLivesource::halfScore()
+{
+    QFETCH(int, state);
+    QFETCH(QString, expected);
+    const LivesourcePtr r = Livesource::create();
+    r->set_state(state);
+    r->set_homehalfmatchsource(1);
+    r->set_awayhalfmatchsource(0);
+    QCOMPARE(r->getHalfScore(), expected);
+}
+
+void TestLivesource::stateText_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("0") << 0 << "General.State_0";
+    QTest::newRow("1") << 1 << "General.State_1";
+    QTest::newRow("2") << 2 << "General.State_2";
+    QTest::newRow("3") << 3 << "General.State_3";
+    QTest::newRow("4") << 4 << "General.State_4";
+    QTest::newRow("5 cancelled") << 5 << "";
+    QTest::newRow("6 postponed") << 6 << "";
+    QTest::newRow("17") << 17 << "";
+    QTest::newRow("negative") << -1 << "";
+}
+
+void TestLivesource::stateText()
+{
+    QFETCH(int, state);
+    QFETCH(QString, key);
+    const LivesourcePtr r = Livesource::create();
+    r->set_state(state);
+    const QString expected = key.isEmpty() ? QString() : qtTrId(key.toUtf8().constData());
+    QCOMPARE(r->getState(), expected);
+    if (!key.isEmpty())
+        QVERIFY(!r->getState().isEmpty());
+}
+
+void TestLivesource::startTime_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<bool>("withFact");
+    QTest::addColumn<QString>("expected");
+    // The planned kick-off is 19:30 service time (UTC+8); the actual one, when set, 19:34.
+    QTest::newRow("UTC+8, planned") << QByteArray("CST-8") << false << "19:30";
+    QTest::newRow("UTC, planned") << QByteArray("UTC") << false << "11:30";
+    QTest::newRow("UTC-5, planned") << QByteArray("EST5") << false << "06:30";
+    QTest::newRow("UTC, actual wins") << QByteArray("UTC") << true << "11:34";
+    QTest::newRow("UTC+9, into next day") << QByteArray("JST-9") << false << "20:30";
+}
+
+void TestLivesource::startTime()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(bool, withFact);
+    QFETCH(QString, expected);
+    setZone(zone);
+    const LivesourcePtr r = Livesource::create();
+    r->set_predictstarttime(serviceTime(2026, 3, 5, 19, 30));
+    if (withFact)
+        r->set_factstarttime(serviceTime(2026, 3, 5, 19, 34));
+    QCOMPARE(r->getStartOrGoingTime(), expected);
+}
+
+void TestLivesource::startTimePattern()
+{
+    const LivesourcePtr r = Livesource::create();
+    r->set_predictstarttime(serviceTime(2026, 3, 6, 3, 5));
+    // 03:05 on 6 March in UTC+8 is 19:05 on 5 March in UTC.
+    QCOMPARE(r->getStartOrGoingTime(QStringLiteral("YYYY-MM-DD HH:mm")), QStringLiteral("2026-03-05 19:05"));
+}
+
+void TestLivesource::startTimeWithoutTimes()
+{
+    const LivesourcePtr r = Livesource::create();
+    QCOMPARE(r->getStartOrGoingTime(), QString());
+    QCOMPARE(r->getGameEventStartTime(), QString());
+}
+
+void TestLivesource::gameEventStartTime_data()
+{
+    QTest::addColumn<int>("serviceHour");
+    QTest::addColumn<int>("serviceMinute");
+    QTest::addColumn<QString>("expectedEnd");
+    // Device in UTC: service 08:30 is local 00:30, shown as hour 24.
+    QTest::newRow("midnight hour as 24") << 8 << 30 << "05, 2026  24:30";
+    QTest::newRow("afternoon") << 21 << 5 << "05, 2026  13:05";
+    QTest::newRow("one in the morning") << 9 << 0 << "05, 2026  01:00";
+}
+
+void TestLivesource::gameEventStartTime()
+{
+    QFETCH(int, serviceHour);
+    QFETCH(int, serviceMinute);
+    QFETCH(QString, expectedEnd);
+    const LivesourcePtr r = Livesource::create();
+    r->set_factstarttime(serviceTime(2026, 3, 5, serviceHour, serviceMinute));
+    const QString text = r->getGameEventStartTime();
+    QVERIFY2(text.endsWith(expectedEnd), qPrintable(text));
+    // The month's short name in the current language, then two blanks before the day.
+    const QString month = text.left(text.size() - expectedEnd.size());
+    QVERIFY2(month.endsWith(QLatin1String("  ")) && month.trimmed().size() > 0, qPrintable(text));
+    QVERIFY(!month.contains(QLatin1String("03")));
+}
+
+void TestLivesource::goalHighlightEndsAfterTwelveSeconds_data()
+{
+    QTest::addColumn<bool>("home");
+    QTest::newRow("home") << true;
+    QTest::newRow("guest") << false;
+}
+
+void TestLivesource::goalHighlightEndsAfterTwelveSeconds()
+{
+    QFETCH(bool, home);
+    const LivesourcePtr r = Livesource::create();
+    QTimer *timer = home ? r->homeGoalTimer() : r->guestGoalTimer();
+    auto flag = [&] { return home ? r->isHomeTeamGoal() : r->isGuestTeamGoal(); };
+    auto set = [&](bool v) { home ? r->setIsHomeTeamGoal(v) : r->setIsGuestTeamGoal(v); };
+    QSignalSpy changed(r.data(), home ? &Livesource::isHomeTeamGoalChanged : &Livesource::isGuestTeamGoalChanged);
+
+    QVERIFY(!flag());
+    QVERIFY(!timer->isActive());
+    set(true);
+    QVERIFY(flag());
+    QCOMPARE(changed.size(), 1);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 12000);
+    QVERIFY(timer->isSingleShot());
+
+    QMetaObject::invokeMethod(timer, "timeout");
+    QVERIFY(!flag());
+    QCOMPARE(changed.size(), 2);
+    QVERIFY(!timer->isActive());
+
+    // A new goal later lights it again.
+    set(true);
+    QVERIFY(flag());
+    QVERIFY(timer->isActive());
+}
+
+void TestLivesource::secondGoalDoesNotProlongHighlight()
+{
+    const LivesourcePtr r = Livesource::create();
+    QSignalSpy changed(r.data(), &Livesource::isHomeTeamGoalChanged);
+    r->setIsHomeTeamGoal(true);
+    QTest::qWait(120);
+    const int before = r->homeGoalTimer()->remainingTime();
+    QVERIFY(before <= 12000 - 100);
+    r->setIsHomeTeamGoal(true);
+    QCOMPARE(changed.size(), 1);
+    QVERIFY(r->homeGoalTimer()->isActive());
+    // Not restarted: the switch-off moment stays where the first goal put it.
+    QVERIFY2(r->homeGoalTimer()->remainingTime() <= before, qPrintable(QString::number(r->homeGoalTimer()->remainingTime())));
+}
+
+void TestLivesource::highlightsAreIndependent()
+{
+    const LivesourcePtr r = Livesource::create();
+    r->setIsHomeTeamGoal(true);
+    r->setIsGuestTeamGoal(true);
+    QMetaObject::invokeMethod(r->guestGoalTimer(), "timeout");
+    QVERIFY(!r->isGuestTeamGoal());
+    QVERIFY(r->isHomeTeamGoal());
+    QVERIFY(r->homeGoalTimer()->isActive());
+}
+
+void TestLivesource::settersNotifyOnlyOnChange()
+{
+    const LivesourcePtr r = Livesource::create();
+    QSignalSpy state(r.data(), &Livesource::stateChanged);
+    QSignalSpy fact(r.data(), &Livesource::factstarttimeChanged);
+    QSignalSpy grounder(r.data(), &Livesource::isgrounderChanged);
+    r->set_state(0);
+    r->set_factstarttime(QDateTime());
+    r->setIsgrounder(true);
+    QCOMPARE(state.size() + fact.size() + grounder.size(), 0);
+    r->set_state(3);
+    r->set_factstarttime(serviceTime(2026, 3, 5, 19, 30));
+    r->setIsgrounder(false);
+    QCOMPARE(state.size(), 1);
+    QCOMPARE(fact.size(), 1);
+    QCOMPARE(grounder.size(), 1);
+    r->set_factstarttime(QDateTime());
+    QCOMPARE(fact.size(), 2);
+    QVERIFY(!r->factstarttime().isValid());
+}
+
+// The last owner letting go must not delete a record in the middle of its own signal.
+void TestLivesource::sharedRecordIsDeletedLater()
+{
+    LivesourcePtr r = Livesource::create();
+    QPointer<Livesource> watch(r.data());
+    r.reset();
+    QVERIFY(watch);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!watch);
+}
+
+QTEST_GUILESS_MAIN(TestLivesource)
+#include "tst_livesource.moc"

@@ -1,0 +1,643 @@
+// The reference name store on a real SQLite file, with a scripted service on 127.0.0.1
+// behind it, and the lazy name fields of match records that use it.
+
+#include "StrovaConstant.h"
+#include "StrovaDAOImpl.h"
+#include "StrovaFactory.h"
+#include "StrovaModel.h"
+#include "StrovaTestServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <memory>
+
+namespace {
+
+const char *const TEAM_PATH = "mb/mbteam.html";
+const char *const LEAGUE_PATH = "mb/mbleague.html";
+
+QString teamTarget(int id) { return QStringLiteral("mb/mbteam.html?id=%1").arg(id); }
+QString leagueTarget(int id) { return QStringLiteral("mb/mbleague.html?id=%1").arg(id); }
+
+// A small reference database written without the store, the way the delivered one looks.
+void writeFixture(const QString &path)
+{
+    QFile::remove(path);
+    SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    db.exec("CREATE TABLE team (id INTEGER PRIMARY KEY AUTOINCREMENT, teamid INTEGER, teamname TEXT, languagetypeid INTEGER);"
+            "CREATE TABLE country (id INTEGER PRIMARY KEY AUTOINCREMENT, countryid INTEGER, shortname TEXT, languagetypeid INTEGER);"
+            "CREATE TABLE league (id INTEGER PRIMARY KEY AUTOINCREMENT, leagueid INTEGER, countryid INTEGER, shortname TEXT, languagetypeid INTEGER);"
+            "INSERT INTO team (teamid, teamname, languagetypeid) VALUES"
+            " (1001, '阿森纳', 1), (1001, '阿仙奴', 2), (1001, 'Arsenal', 3), (1001, '阿森纳(旧)', 1),"
+            " (1002, '阿斯顿维拉', 1), (1002, 'Aston Villa', 3);"
+            "INSERT INTO league (leagueid, countryid, shortname, languagetypeid) VALUES"
+            " (1, 1, '英超', 1), (1, 1, '英超', 2), (1, 1, 'Premier League', 3);"
+            "INSERT INTO country (countryid, shortname, languagetypeid) VALUES"
+            " (1, '英格兰', 1), (1, '英格蘭', 2), (1, 'England', 3);");
+}
+
+qint64 scalar(const QString &path, const QString &sql)
+{
+    SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement q(db, sql.toStdString());
+    return q.executeStep() ? q.getColumn(0).getInt64() : -1;
+}
+
+QStringList column(const QString &path, const QString &sql)
+{
+    SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement q(db, sql.toStdString());
+    QStringList out;
+    while (q.executeStep())
+        out << QString::fromStdString(q.getColumn(0).getString());
+    return out;
+}
+
+void execOn(const QString &path, const char *sql)
+{
+    SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
+    db.exec(sql);
+}
+
+} // namespace
+
+class TestStrovaDao : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void teamFromDatabaseThenMemory();
+    void missingTeamFromService_data();
+    void missingTeamFromService();
+    void missingLeagueFromService_data();
+    void missingLeagueFromService();
+    void leagueLookupWithoutCallback();
+    void languageChangeEmptiesCaches();
+    void countriesNeverAskTheService();
+
+    void nameFieldsOfMatchRecord();
+    void unansweredNameAsksAgain();
+    void lateReplyForDiscardedRecordIsDropped();
+    void lateReplyForDiscardedStoreIsDropped();
+    void exitingStartsNoLookup();
+
+    void unusableDatabase_data();
+    void unusableDatabase();
+    void freshFileGetsTables();
+    void bulkInsertsAndCleaning();
+    void sqlErrorsRollBack();
+    void prepareDatabaseFile();
+
+private:
+    // Records of one callback, tied to m_receiver.
+    StrovaCallback<TeamcnPtr> teamCallback()
+    {
+        return StrovaCallback<TeamcnPtr>(&m_receiver, [this](TeamcnPtr t) { m_teams.append(t); });
+    }
+    StrovaCallback<LeaguecnPtr> leagueCallback()
+    {
+        return StrovaCallback<LeaguecnPtr>(&m_receiver, [this](LeaguecnPtr l) { m_leagues.append(l); });
+    }
+
+    QString m_dir;
+    QString m_db;
+    int m_serial = 0;
+    std::unique_ptr<StrovaTestServer> m_server;
+    std::unique_ptr<StrovaDAOImpl> m_dao;
+    QObject m_receiver;
+    QList<TeamcnPtr> m_teams;
+    QList<LeaguecnPtr> m_leagues;
+};
+
+void TestStrovaDao::initTestCase()
+{
+    m_dir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/dao-fixtures");
+    QDir(m_dir).removeRecursively();
+    QVERIFY(QDir().mkpath(m_dir));
+    m_server = std::make_unique<StrovaTestServer>();
+    QVERIFY(m_server->port() != 0);
+    StrovaConstant::setServiceUrl(m_server->baseUrl());
+    QVERIFY(StrovaModel::getInstance());
+    QCOMPARE(StrovaModel::getInstance()->getLeaguageType(), 1);
+}
+
+void TestStrovaDao::init()
+{
+    m_db = QStringLiteral("%1/store-%2.db").arg(m_dir).arg(++m_serial);
+    writeFixture(m_db);
+    m_dao = std::make_unique<StrovaDAOImpl>(m_db);
+    QVERIFY(m_dao->isOpen());
+    StrovaModel::getInstance()->setStrovaDao(m_dao.get());
+    m_server->reset();
+    m_teams.clear();
+    m_leagues.clear();
+}
+
+void TestStrovaDao::cleanup()
+{
+    StrovaModel *model = StrovaModel::getInstance();
+    model->setIsToExit(false);
+    model->setLanguage(StrovaConstant::ZH_CN);
+    model->setStrovaDao(nullptr);
+    m_dao.reset();
+}
+
+void TestStrovaDao::cleanupTestCase()
+{
+    m_server.reset();
+}
+
+void TestStrovaDao::teamFromDatabaseThenMemory()
+{
+    const TeamcnPtr first = m_dao->getTeamById(1001, teamCallback());
+    QVERIFY(first);
+    // The first matching row of the current language.
+    QCOMPARE(first->getTeamname(), QStringLiteral("阿森纳"));
+    QCOMPARE(first->getTeamid(), 1001);
+    QCOMPARE(first->getLanguagetypeid(), 1);
+    QCOMPARE(m_dao->hasCreateedTeam().size(), 1);
+
+    // With the rows gone, only memory can still answer, and it does.
+    execOn(m_db, "delete from team");
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(m_dao->getTeamById(1001, teamCallback()), first);
+    QCOMPARE(m_dao->hasCreateedTeam().size(), 1);
+
+    QTest::qWait(100);
+    QVERIFY(m_server->requests().isEmpty());
+    QVERIFY(m_teams.isEmpty());
+}
+
+void TestStrovaDao::missingTeamFromService_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QStringList>("cachedNames");
+    // Empty: the callback receives null.
+    QTest::addColumn<QString>("answered");
+
+    QTest::newRow("one record") << QByteArray("5000,Rovers,1") << QStringList{"Rovers"} << "Rovers";
+    QTest::newRow("two of the language, last answers")
+        << QByteArray("5000,流浪者,1_5000,Rovers,3_5000,新流浪者,1") << QStringList{"流浪者", "新流浪者"} << "新流浪者";
+    QTest::newRow("trailing separator") << QByteArray("5000,流浪者,1_") << QStringList{"流浪者"} << "流浪者";
+    QTest::newRow("other languages only") << QByteArray("5000,Rovers,3_5000,流浪者,2") << QStringList{} << "";
+    QTest::newRow("empty reply") << QByteArray("") << QStringList{} << "";
+    QTest::newRow("language not a number") << QByteArray("5000,Rovers,x") << QStringList{} << "";
+    QTest::newRow("record too short") << QByteArray("5000,Rovers") << QStringList{} << "";
+}
+
+void TestStrovaDao::missingTeamFromService()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QStringList, cachedNames);
+    QFETCH(QString, answered);
+    m_server->reply(teamTarget(5000), reply);
+
+    QVERIFY(!m_dao->getTeamById(5000, teamCallback()));
+    QTRY_COMPARE(m_teams.size(), 1);
+    QCOMPARE(m_server->count(QString::fromLatin1(TEAM_PATH)), 1);
+    QCOMPARE(m_server->count(teamTarget(5000)), 1);
+
+    if (answered.isEmpty()) {
+        QVERIFY(!m_teams.first());
+    } else {
+        QVERIFY(m_teams.first());
+        QCOMPARE(m_teams.first()->getTeamname(), answered);
+        QCOMPARE(m_teams.first()->getTeamid(), 5000);
+    }
+    QStringList cached;
+    for (const TeamcnPtr &t : m_dao->hasCreateedTeam())
+        cached << t->getTeamname();
+    QCOMPARE(cached, cachedNames);
+    // Every record of the language is kept in the team table as well.
+    QCOMPARE(column(m_db, "select teamname from team where teamid=5000 and languagetypeid=1 order by id"), cachedNames);
+    QCOMPARE(scalar(m_db, "select count(*) from team where teamid=5000"), qint64(cachedNames.size()));
+
+    const TeamcnPtr again = m_dao->getTeamById(5000, teamCallback());
+    if (cachedNames.isEmpty()) {
+        // Nothing was kept: the next lookup asks the service again.
+        QVERIFY(!again);
+        QTRY_COMPARE(m_server->count(teamTarget(5000)), 2);
+        QTRY_COMPARE(m_teams.size(), 2);
+    } else {
+        // Memory answers with the first record cached; no new request, no callback.
+        QCOMPARE(again, m_dao->hasCreateedTeam().first());
+        QTest::qWait(100);
+        QCOMPARE(m_server->count(teamTarget(5000)), 1);
+        QCOMPARE(m_teams.size(), 1);
+    }
+}
+
+void TestStrovaDao::missingLeagueFromService_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("answered");
+    QTest::newRow("league of the language") << QByteArray("77,12,Cup,3_77,12,超级杯,1") << "超级杯";
+    QTest::newRow("other languages only") << QByteArray("77,12,Cup,3_77,12,超級盃,2") << "";
+    QTest::newRow("empty reply") << QByteArray() << "";
+}
+
+void TestStrovaDao::missingLeagueFromService()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, answered);
+    m_server->reply(leagueTarget(77), reply);
+
+    QVERIFY(!m_dao->getLeagueById(77, leagueCallback()));
+    QTRY_COMPARE(m_leagues.size(), 1);
+    QCOMPARE(m_server->count(QString::fromLatin1(LEAGUE_PATH)), 1);
+    QTest::qWait(50);
+    QCOMPARE(m_leagues.size(), 1);
+
+    if (answered.isEmpty()) {
+        QVERIFY(!m_leagues.first());
+        QVERIFY(m_dao->hasCreateedLeague().isEmpty());
+        QCOMPARE(scalar(m_db, "select count(*) from league where leagueid=77"), qint64(0));
+        return;
+    }
+    const LeaguecnPtr league = m_leagues.first();
+    QVERIFY(league);
+    QCOMPARE(league->getShortname(), answered);
+    QCOMPARE(league->getLeagueid(), 77);
+    QCOMPARE(league->getCountryid(), 12);
+    QCOMPARE(league->getLanguagetypeid(), 1);
+    QVERIFY(league->temporarySelected() && league->selectedForUser());
+    QVERIFY(league->temporarySelected_schedule() && league->selectedForUser_schedule());
+    QCOMPARE(m_dao->hasCreateedLeague(), QList<LeaguecnPtr>{league});
+    // Written to the league table, country included, so the next start knows it.
+    QCOMPARE(column(m_db, "select leagueid || '/' || countryid || '/' || shortname || '/' || languagetypeid "
+                          "from league where leagueid=77"),
+             QStringList{QStringLiteral("77/12/%1/1").arg(answered)});
+    QCOMPARE(m_dao->getLeagueById(77, leagueCallback()), league);
+}
+
+// As the list models ask: no callback, null at once, memory answers once the reply is in.
+void TestStrovaDao::leagueLookupWithoutCallback()
+{
+    m_server->reply(leagueTarget(88), "88,5,法甲,1");
+    QVERIFY(!m_dao->getLeagueById(88));
+    QTRY_COMPARE(m_dao->hasCreateedLeague().size(), 1);
+    QCOMPARE(m_server->count(leagueTarget(88)), 1);
+    const LeaguecnPtr league = m_dao->getLeagueById(88);
+    QVERIFY(league);
+    QCOMPARE(league->getShortname(), QStringLiteral("法甲"));
+    QTest::qWait(50);
+    QCOMPARE(m_server->count(leagueTarget(88)), 1);
+}
+
+void TestStrovaDao::languageChangeEmptiesCaches()
+{
+    StrovaModel *model = StrovaModel::getInstance();
+    const LeaguecnPtr chinese = m_dao->getLeagueById(1);
+    QVERIFY(chinese);
+    chinese->setSelectedForUser(false);
+    chinese->setTemporarySelected(false);
+    chinese->setSelectedForUser_schedule(false);
+    chinese->setTemporarySelected_schedule(false);
+    QVERIFY(m_dao->getTeamById(1001));
+    QVERIFY(m_dao->getCountryById(1));
+
+    // The same language again keeps everything.
+    model->setLanguage(StrovaConstant::ZH_CN);
+    QCOMPARE(m_dao->getLeagueById(1), chinese);
+    QCOMPARE(m_dao->hasCreateedTeam().size(), 1);
+
+    model->setLanguage(StrovaConstant::EN_US);
+    QCOMPARE(model->getLeaguageType(), 3);
+    QVERIFY(m_dao->hasCreateedTeam().isEmpty());
+    QVERIFY(m_dao->hasCreateedLeague().isEmpty());
+    QVERIFY(m_dao->hasCreateedCountry().isEmpty());
+
+    const LeaguecnPtr english = m_dao->getLeagueById(1);
+    QVERIFY(english);
+    QVERIFY(english != chinese);
+    QCOMPARE(english->getShortname(), QStringLiteral("Premier League"));
+    QCOMPARE(english->getLanguagetypeid(), 3);
+    QVERIFY(english->temporarySelected() && english->selectedForUser());
+    QVERIFY(english->temporarySelected_schedule() && english->selectedForUser_schedule());
+    QCOMPARE(m_dao->getTeamById(1001)->getTeamname(), QStringLiteral("Arsenal"));
+    QCOMPARE(m_dao->getCountryById(1)->getShortname(), QStringLiteral("England"));
+
+    // Records handed out before keep their old names and choices.
+    QCOMPARE(chinese->getShortname(), QStringLiteral("英超"));
+    QVERIFY(!chinese->selectedForUser());
+
+    model->setLanguage(StrovaConstant::FT_CH);
+    QCOMPARE(m_dao->getTeamById(1001)->getTeamname(), QStringLiteral("阿仙奴"));
+    QTest::qWait(50);
+    QVERIFY(m_server->requests().isEmpty());
+}
+
+void TestStrovaDao::countriesNeverAskTheService()
+{
+    const CountrycnPtr england = m_dao->getCountryById(1);
+    QVERIFY(england);
+    QCOMPARE(england->getShortname(), QStringLiteral("英格兰"));
+    QCOMPARE(england->getCountryid(), 1);
+    QCOMPARE(england->getLanguagetypeid(), 1);
+    execOn(m_db, "delete from country");
+    QCOMPARE(m_dao->getCountryById(1), england);
+    QVERIFY(!m_dao->getCountryById(99));
+    QCOMPARE(m_dao->hasCreateedCountry().size(), 1);
+    QTest::qWait(100);
+    QVERIFY(m_server->requests().isEmpty());
+}
+
+void TestStrovaDao::nameFieldsOfMatchRecord()
+{
+    m_server->reply(teamTarget(5001), "5001,客队,1");
+    const LivesourcePtr match = StrovaFactory::createLiveScore(
+        QStringLiteral("1,5001,1001,9,0,0,0,0,,2026-03-05 19:30:00,0,0,0,0,0,,1,1").split(','));
+    QSignalSpy homeChanged(match.data(), &Livesource::homeTeamChanged);
+    QSignalSpy guestChanged(match.data(), &Livesource::guestTeamChanged);
+    QSignalSpy leagueChanged(match.data(), &Livesource::leagueChanged);
+
+    Teamcn *home = match->homeTeam();
+    QVERIFY(home);
+    QCOMPARE(home->getTeamname(), QStringLiteral("阿森纳"));
+    QCOMPARE(match->league()->getShortname(), QStringLiteral("英超"));
+    // The same store record is shared, not copied.
+    QCOMPARE(match->heldHomeTeam(), m_dao->getTeamById(1001));
+    QCOMPARE(match->heldLeague(), m_dao->getLeagueById(1));
+
+    QVERIFY(!match->guestTeam());
+    QTRY_VERIFY(match->heldGuestTeam());
+    QCOMPARE(match->guestTeam()->getTeamname(), QStringLiteral("客队"));
+    QCOMPARE(guestChanged.size(), 1);
+    QCOMPARE(m_server->count(teamTarget(5001)), 1);
+
+    // The home team and the league came at once: no notice, no request, unchanged.
+    QCOMPARE(homeChanged.size(), 0);
+    QCOMPARE(leagueChanged.size(), 0);
+    QCOMPARE(match->homeTeam(), home);
+    QCOMPARE(m_server->count(QString::fromLatin1(TEAM_PATH)), 1);
+}
+
+void TestStrovaDao::unansweredNameAsksAgain()
+{
+    m_server->reply(teamTarget(5002), "5002,Visitors,3");
+    const LivesourcePtr match = StrovaFactory::createNewLiveScore({{QStringLiteral("teamByGuestteamid"), 5002}});
+    QVERIFY(!match->guestTeam());
+    QTRY_COMPARE(m_server->count(teamTarget(5002)), 1);
+    QTest::qWait(100);
+    QVERIFY(!match->heldGuestTeam());
+    // No pending mark: the next read asks again.
+    QVERIFY(!match->guestTeam());
+    QTRY_COMPARE(m_server->count(teamTarget(5002)), 2);
+}
+
+void TestStrovaDao::lateReplyForDiscardedRecordIsDropped()
+{
+    m_server->reply(teamTarget(5003), "5003,Late,1");
+    m_server->hold(teamTarget(5003));
+    LivesourcePtr match = StrovaFactory::createNewLiveScore({{QStringLiteral("teamByHometeamid"), 5003}});
+    QVERIFY(!match->homeTeam());
+    QTRY_COMPARE(m_server->heldCount(teamTarget(5003)), 1);
+    QPointer<Livesource> watch(match.data());
+    match.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!watch);
+
+    m_server->release(teamTarget(5003));
+    // The store still learns the name; only the dead record's callback is dropped.
+    QTRY_COMPARE(m_dao->hasCreateedTeam().size(), 1);
+    QCOMPARE(m_dao->hasCreateedTeam().first()->getTeamname(), QStringLiteral("Late"));
+}
+
+void TestStrovaDao::lateReplyForDiscardedStoreIsDropped()
+{
+    m_server->reply(teamTarget(5004), "5004,Gone,1");
+    m_server->reply(teamTarget(5005), "5005,Alive,1");
+    m_server->hold(teamTarget(5004));
+    auto doomed = std::make_unique<StrovaDAOImpl>(m_db);
+    StrovaModel::getInstance()->setStrovaDao(doomed.get());
+    QVERIFY(!doomed->getTeamById(5004, teamCallback()));
+    QTRY_COMPARE(m_server->heldCount(teamTarget(5004)), 1);
+    StrovaModel::getInstance()->setStrovaDao(m_dao.get());
+    doomed.reset();
+
+    m_server->release(teamTarget(5004));
+    // A later lookup on the living store comes through; the dead store's never does.
+    QVERIFY(!m_dao->getTeamById(5005, teamCallback()));
+    QTRY_COMPARE(m_teams.size(), 1);
+    QTest::qWait(100);
+    QCOMPARE(m_teams.size(), 1);
+    QCOMPARE(m_teams.first()->getTeamname(), QStringLiteral("Alive"));
+}
+
+void TestStrovaDao::exitingStartsNoLookup()
+{
+    StrovaModel::getInstance()->setIsToExit(true);
+    const LivesourcePtr match = StrovaFactory::createLiveScore(
+        QStringLiteral("1,6001,1001,9,0,0,0,0,,,0,0,0,0,0,,1,1").split(','));
+    QVERIFY(!match->league());
+    QVERIFY(!match->homeTeam());
+    QVERIFY(!match->guestTeam());
+    QVERIFY(m_dao->hasCreateedLeague().isEmpty());
+    QVERIFY(m_dao->hasCreateedTeam().isEmpty());
+    QTest::qWait(100);
+    QVERIFY(m_server->requests().isEmpty());
+
+    // What is held stays readable while exiting.
+    StrovaModel::getInstance()->setIsToExit(false);
+    Leaguecn *league = match->league();
+    QVERIFY(league);
+    StrovaModel::getInstance()->setIsToExit(true);
+    QCOMPARE(match->league(), league);
+}
+
+void TestStrovaDao::unusableDatabase_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder missing") << "missing";
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("not a database") << "garbage";
+}
+
+void TestStrovaDao::unusableDatabase()
+{
+    QFETCH(QString, kind);
+    QString path;
+    if (kind == QLatin1String("missing")) {
+        path = m_dir + QStringLiteral("/no-such-folder/Strova.db");
+    } else if (kind == QLatin1String("folder")) {
+        path = m_dir + QStringLiteral("/a-folder.db");
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        path = m_dir + QStringLiteral("/garbage.db");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    }
+
+    StrovaDAOImpl dao(path);
+    StrovaModel::getInstance()->setStrovaDao(&dao);
+    QVERIFY(!dao.crateTables());
+    QVERIFY(!dao.insertData_team(StrovaFactory::createTeam_server({"1", "x", "1"})));
+    QVERIFY(!dao.clean_db());
+    QVERIFY(!dao.getCountryById(1));
+
+    m_server->reply(teamTarget(1001), "1001,阿森纳(服务),1");
+    QVERIFY(!dao.getTeamById(1001, teamCallback()));
+    QTRY_COMPARE(m_teams.size(), 1);
+    QVERIFY(m_teams.first());
+    QCOMPARE(m_teams.first()->getTeamname(), QStringLiteral("阿森纳(服务)"));
+    QCOMPARE(dao.getTeamById(1001), m_teams.first());
+    StrovaModel::getInstance()->setStrovaDao(m_dao.get());
+}
+
+void TestStrovaDao::freshFileGetsTables()
+{
+    const QString path = m_dir + QStringLiteral("/fresh.db");
+    QFile::remove(path);
+    StrovaDAOImpl dao(path);
+    QVERIFY(dao.isOpen());
+    QCOMPARE(dao.file, path);
+    QCOMPARE(column(path, "select name from sqlite_master where type='table' and name not like 'sqlite%' order by rowid"),
+             (QStringList{"team", "country", "league"}));
+    QCOMPARE(column(path, "select name from pragma_table_info('team')"),
+             (QStringList{"id", "teamid", "teamname", "languagetypeid"}));
+    QCOMPARE(column(path, "select name from pragma_table_info('country')"),
+             (QStringList{"id", "countryid", "shortname", "languagetypeid"}));
+    QCOMPARE(column(path, "select name from pragma_table_info('league')"),
+             (QStringList{"id", "leagueid", "countryid", "shortname", "languagetypeid"}));
+    // Running it again on existing tables is harmless.
+    QVERIFY(dao.crateTables());
+
+    StrovaModel::getInstance()->setStrovaDao(&dao);
+    m_server->reply(teamTarget(7001), "7001,新队,1");
+    QVERIFY(!dao.getTeamById(7001, teamCallback()));
+    QTRY_COMPARE(m_teams.size(), 1);
+    QCOMPARE(column(path, "select teamname from team where teamid=7001 and languagetypeid=1"), QStringList{"新队"});
+    StrovaModel::getInstance()->setStrovaDao(m_dao.get());
+}
+
+void TestStrovaDao::bulkInsertsAndCleaning()
+{
+    QVERIFY(m_dao->insertData_country({
+        QVariantMap{{"COUNTRYID", 50}, {"SHORTNAME", "Narnia"}, {"LANGUAGETYPEID", 3}},
+        QVariantMap{{"COUNTRYID", "51"}, {"SHORTNAME", "纳尼亚"}, {"LANGUAGETYPEID", 1}},
+    }));
+    QCOMPARE(column(m_db, "select countryid || '/' || shortname || '/' || languagetypeid from country "
+                          "where countryid >= 50 order by id"),
+             (QStringList{"50/Narnia/3", "51/纳尼亚/1"}));
+    QVERIFY(m_dao->insertData_league({
+        QVariantMap{{"LEAGUEID", 60}, {"NATIONALITYID", 50}, {"SHORTNAME", "Narnia Cup"}, {"LANGUAGETYPEID", 3}},
+    }));
+    QCOMPARE(column(m_db, "select leagueid || '/' || countryid || '/' || shortname || '/' || languagetypeid "
+                          "from league where leagueid=60"),
+             QStringList{"60/50/Narnia Cup/3"});
+    QVERIFY(m_dao->insertData_team(StrovaFactory::createTeam_server({"61", "Fauns", "3"})));
+    QCOMPARE(column(m_db, "select teamname from team where teamid=61 and languagetypeid=3"), QStringList{"Fauns"});
+    // An empty list writes nothing and is not an error.
+    QVERIFY(m_dao->insertData_country({}));
+
+    QVERIFY(m_dao->clean_country());
+    QCOMPARE(scalar(m_db, "select count(*) from country"), qint64(0));
+    QVERIFY(scalar(m_db, "select count(*) from team") > 0);
+    QVERIFY(m_dao->clean_league());
+    QCOMPARE(scalar(m_db, "select count(*) from league"), qint64(0));
+    QVERIFY(m_dao->clean_team());
+    QCOMPARE(scalar(m_db, "select count(*) from team"), qint64(0));
+
+    execOn(m_db, "INSERT INTO team (teamid, teamname, languagetypeid) VALUES (1, 'a', 1);"
+                 "INSERT INTO league (leagueid, countryid, shortname, languagetypeid) VALUES (1, 1, 'b', 1);"
+                 "INSERT INTO country (countryid, shortname, languagetypeid) VALUES (1, 'c', 1);");
+    QVERIFY(m_dao->clean_db());
+    QCOMPARE(scalar(m_db, "select (select count(*) from team) + (select count(*) from league) + "
+                          "(select count(*) from country)"),
+             qint64(0));
+}
+
+void TestStrovaDao::sqlErrorsRollBack()
+{
+    execOn(m_db,
+           "CREATE TRIGGER refuse_country BEFORE INSERT ON country WHEN NEW.shortname = 'bad' "
+           "BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+           "CREATE TRIGGER refuse_league BEFORE INSERT ON league WHEN NEW.shortname = 'bad' "
+           "BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+           "CREATE TRIGGER keep_teams BEFORE DELETE ON team BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+
+    QVERIFY(!m_dao->insertData_country({
+        QVariantMap{{"COUNTRYID", 50}, {"SHORTNAME", "good"}, {"LANGUAGETYPEID", 1}},
+        QVariantMap{{"COUNTRYID", 51}, {"SHORTNAME", "bad"}, {"LANGUAGETYPEID", 1}},
+    }));
+    QCOMPARE(scalar(m_db, "select count(*) from country where countryid >= 50"), qint64(0));
+
+    QVERIFY(!m_dao->insertData_league({
+        QVariantMap{{"LEAGUEID", 60}, {"NATIONALITYID", 1}, {"SHORTNAME", "good"}, {"LANGUAGETYPEID", 1}},
+        QVariantMap{{"LEAGUEID", 61}, {"NATIONALITYID", 1}, {"SHORTNAME", "bad"}, {"LANGUAGETYPEID", 1}},
+    }));
+    QCOMPARE(scalar(m_db, "select count(*) from league where leagueid >= 60"), qint64(0));
+
+    // league and country are emptied first; the refused team delete undoes them.
+    QVERIFY(!m_dao->clean_db());
+    QCOMPARE(scalar(m_db, "select count(*) from league"), qint64(3));
+    QCOMPARE(scalar(m_db, "select count(*) from country"), qint64(3));
+
+    // The store goes on working after a rolled-back transaction.
+    QVERIFY(m_dao->insertData_country({QVariantMap{{"COUNTRYID", 52}, {"SHORTNAME", "fine"}, {"LANGUAGETYPEID", 1}}}));
+    QCOMPARE(m_dao->getCountryById(52)->getShortname(), QStringLiteral("fine"));
+}
+
+void TestStrovaDao::prepareDatabaseFile()
+{
+    const QByteArray savedDbDir = qgetenv("STROVA_DB_DIR");
+    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+    const QString delivered = m_dir + QStringLiteral("/delivered");
+    const QString home = m_dir + QStringLiteral("/home-data");
+    QDir(home).removeRecursively();
+    QVERIFY(QDir().mkpath(delivered));
+    writeFixture(delivered + QStringLiteral("/Strova.db"));
+    QFile::setPermissions(delivered + QStringLiteral("/Strova.db"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    qputenv("STROVA_DB_DIR", delivered.toUtf8());
+    qputenv("XDG_DATA_HOME", home.toUtf8());
+    auto restore = qScopeGuard([&] {
+        qputenv("STROVA_DB_DIR", savedDbDir);
+        qputenv("XDG_DATA_HOME", savedData);
+    });
+
+    QCOMPARE(StrovaDAOImpl::deliveredDatabaseDir(), delivered);
+    const QString expected = home + QStringLiteral("/Strova/db/Strova.db");
+    QCOMPARE(StrovaDAOImpl::prepareDatabaseFile(), expected);
+    QVERIFY(QFileInfo(expected).isWritable());
+    {
+        StrovaDAOImpl dao(expected);
+        StrovaModel::getInstance()->setStrovaDao(&dao);
+        QCOMPARE(dao.getTeamById(1002)->getTeamname(), QStringLiteral("阿斯顿维拉"));
+        QVERIFY(dao.insertData_team(StrovaFactory::createTeam_server({"9009", "Ours", "1"})));
+        StrovaModel::getInstance()->setStrovaDao(m_dao.get());
+    }
+    // Later starts keep the user's copy, with what it learnt.
+    QCOMPARE(StrovaDAOImpl::prepareDatabaseFile(), expected);
+    QCOMPARE(scalar(expected, "select count(*) from team where teamid=9009"), qint64(1));
+    QCOMPARE(scalar(delivered + "/Strova.db", "select count(*) from team where teamid=9009"), qint64(0));
+
+    // Nothing delivered: the writable path all the same, and a store that makes its tables.
+    QDir(home).removeRecursively();
+    qputenv("STROVA_DB_DIR", (m_dir + QStringLiteral("/nothing-here")).toUtf8());
+    QCOMPARE(StrovaDAOImpl::prepareDatabaseFile(), expected);
+    QVERIFY(!QFileInfo::exists(expected));
+    StrovaDAOImpl empty(expected);
+    QVERIFY(empty.isOpen());
+    QCOMPARE(scalar(expected, "select count(*) from team"), qint64(0));
+
+    qunsetenv("STROVA_DB_DIR");
+    QCOMPARE(StrovaDAOImpl::deliveredDatabaseDir(), QCoreApplication::applicationDirPath() + QStringLiteral("/db"));
+}
+
+QTEST_MAIN(TestStrovaDao)
+#include "tst_strovadao.moc"
