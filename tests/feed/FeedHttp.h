@@ -1,0 +1,51 @@
+#pragma once
+// Small helpers of the strova-feed tests: a blocking GET over a real QNetworkAccessManager
+// and the record splitting of the text replies.
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+#include <QUrl>
+
+struct FeedHttpReply
+{
+    bool finished = false;
+    int status = 0;
+    QByteArray body;
+};
+
+inline FeedHttpReply feedGet(QNetworkAccessManager &nam, const QUrl &url, int timeoutMs = 10000)
+{
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    QNetworkReply *reply = nam.get(request);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec();
+    FeedHttpReply r;
+    r.finished = reply->isFinished();
+    r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    r.body = reply->readAll();
+    reply->abort();
+    reply->deleteLater();
+    return r;
+}
+
+inline FeedHttpReply feedGet(QNetworkAccessManager &nam, const QString &base, const QByteArray &encodedPath)
+{
+    return feedGet(nam, QUrl::fromEncoded(base.toUtf8() + encodedPath));
+}
+
+// Records of a text reply; an empty reply has none.
+inline QList<QStringList> feedRecords(const QByteArray &body)
+{
+    QList<QStringList> records;
+    if (body.isEmpty())
+        return records;
+    for (const QString &r : QString::fromUtf8(body).split(u'_'))
+        records << r.split(u',');
+    return records;
+}

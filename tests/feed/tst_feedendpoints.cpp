@@ -1,0 +1,412 @@
+// Every endpoint of strova-feed in its wire form, and what it answers to bad input.
+
+#include "FeedHttp.h"
+#include "StrovaFeed.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkInterface>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <QtTest>
+
+class tst_FeedEndpoints : public QObject
+{
+    Q_OBJECT
+
+private:
+    StrovaFeed::Options options() const
+    {
+        StrovaFeed::Options o;
+        o.seed = 7;
+        o.manualClock = true;
+        o.newestVersion = QStringLiteral("2.0.1");
+        o.start = QDateTime(QDate(2026, 3, 5), QTime(20, 0), QTimeZone(8 * 3600));
+        return o;
+    }
+    QByteArray get(const QByteArray &path, int *status = nullptr)
+    {
+        const FeedHttpReply r = feedGet(m_nam, m_feed->baseUrl(), path);
+        if (status)
+            *status = r.status;
+        return r.body;
+    }
+    StrovaFeed::MatchInfo playedMatch() const
+    {
+        for (const StrovaFeed::MatchInfo &m : m_feed->todayMatches())
+            if (m.state == 4 && m.homeScore + m.guestScore > 0)
+                return m;
+        return {};
+    }
+    StrovaFeed::MatchInfo notBegunMatch() const
+    {
+        for (const StrovaFeed::MatchInfo &m : m_feed->todayMatches())
+            if (m.state == 0 && m.predictStart.toSecsSinceEpoch() * 1000 > m_feed->serviceTimeMsecs() + 2 * 3600 * 1000)
+                return m;
+        return {};
+    }
+
+    QNetworkAccessManager m_nam;
+    StrovaFeed *m_feed = nullptr;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_feed = new StrovaFeed(options(), this);
+        QVERIFY(m_feed->listen());
+        QVERIFY(m_feed->baseUrl().startsWith(QStringLiteral("http://127.0.0.1:")));
+        QVERIFY(m_feed->baseUrl().endsWith(u'/'));
+        QVERIFY(playedMatch().scheduleid > 0);
+        QVERIFY(notBegunMatch().scheduleid > 0);
+    }
+
+    void textRows_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<int>("fields");
+        QTest::addColumn<int>("minRecords");
+        QTest::addColumn<int>("maxRecords");
+        const QByteArray sid = QByteArray::number(playedMatch().scheduleid);
+        QTest::newRow("today part 1") << QByteArray("mb/mblstoday.html") << 18 << 20 << 1000;
+        QTest::newRow("today part 2") << QByteArray("mb/mblstoday.html?id=1") << 18 << 20 << 1000;
+        QTest::newRow("today part 3") << QByteArray("mb/mblstoday.html?id=2") << 18 << 20 << 1000;
+        QTest::newRow("schedule today") << QByteArray("js/db/mbschedule/2026-03-05.js") << 15 << 96 << 1000;
+        QTest::newRow("schedule -7") << QByteArray("js/db/mbschedule/2026-02-26.js") << 15 << 96 << 1000;
+        QTest::newRow("schedule +7") << QByteArray("js/db/mbschedule/2026-03-12.js") << 15 << 96 << 1000;
+        QTest::newRow("events current") << "mb/mbgameevent/" + sid + "_en_US.html" << 5 << 1 << 100;
+        QTest::newRow("events archive") << "js/db/mbgameevent/zh_CN/" + sid + ".js" << 5 << 1 << 100;
+        QTest::newRow("line-ups current") << "mb/mbmatchinfo/" + sid + "_zh_TW.html" << 5 << 36 << 36;
+        QTest::newRow("line-ups archive") << "js/db/mbmatchinfo/en_US/" + sid + ".js" << 5 << 36 << 36;
+        QTest::newRow("statistics") << "mb/mbrts.html?id=" + sid << 26 << 1 << 1;
+        QTest::newRow("team") << QByteArray("mb/mbteam.html?id=1001") << 3 << 3 << 3;
+        QTest::newRow("team of the service only") << QByteArray("mb/mbteam.html?id=9001") << 3 << 3 << 3;
+        QTest::newRow("league") << QByteArray("mb/mbleague.html?id=1") << 4 << 3 << 3;
+        QTest::newRow("league of the service only") << QByteArray("mb/mbleague.html?id=90") << 4 << 3 << 3;
+    }
+    void textRows()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(int, fields);
+        QFETCH(int, minRecords);
+        QFETCH(int, maxRecords);
+        int status = 0;
+        const QByteArray body = get(path, &status);
+        QCOMPARE(status, 200);
+        QVERIFY2(!body.endsWith('_'), "no trailing record separator");
+        const QList<QStringList> records = feedRecords(body);
+        QVERIFY2(records.size() >= minRecords && records.size() <= maxRecords, qPrintable(QString::number(records.size())));
+        for (const QStringList &r : records)
+            QVERIFY2(r.size() == fields, qPrintable(r.join(u',')));
+    }
+
+    void referenceRowsCoverAllLanguages_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("languageField");
+        QTest::newRow("team") << QByteArray("mb/mbteam.html?id=1001") << 1001 << 2;
+        QTest::newRow("extra team") << QByteArray("mb/mbteam.html?id=9001") << 9001 << 2;
+        QTest::newRow("league") << QByteArray("mb/mbleague.html?id=12") << 12 << 3;
+        QTest::newRow("extra league") << QByteArray("mb/mbleague.html?id=95") << 95 << 3;
+    }
+    void referenceRowsCoverAllLanguages()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(int, id);
+        QFETCH(int, languageField);
+        const QList<QStringList> rows = feedRecords(get(path));
+        QCOMPARE(rows.size(), 3);
+        for (int l = 0; l < 3; ++l) {
+            QCOMPARE(rows.at(l).at(0).toInt(), id);
+            QCOMPARE(rows.at(l).at(languageField), QString::number(l + 1));
+            QVERIFY(!rows.at(l).at(languageField - 1).isEmpty());
+        }
+    }
+
+    void todayPartsSplitTheList()
+    {
+        QList<QStringList> rows;
+        QList<int> sizes;
+        for (const QByteArray p : { QByteArray("mb/mblstoday.html"), QByteArray("mb/mblstoday.html?id=1"), QByteArray("mb/mblstoday.html?id=2") }) {
+            const QList<QStringList> part = feedRecords(get(p));
+            sizes << int(part.size());
+            rows += part;
+        }
+        QVERIFY(qAbs(sizes.at(0) - sizes.at(2)) <= 1);
+        const QList<StrovaFeed::MatchInfo> today = m_feed->todayMatches();
+        QCOMPARE(rows.size(), today.size());
+        QSet<int> ids;
+        for (int i = 0; i < rows.size(); ++i) {
+            const QStringList &r = rows.at(i);
+            const StrovaFeed::MatchInfo &m = today.at(i);
+            ids.insert(r.at(0).toInt());
+            QCOMPARE(r.at(0).toInt(), m.livesourceid);
+            QCOMPARE(r.at(1).toInt(), m.guestTeamId);
+            QCOMPARE(r.at(2).toInt(), m.homeTeamId);
+            QCOMPARE(r.at(3).toInt(), m.scheduleid);
+            QCOMPARE(r.at(4).toInt(), m.homeScore);
+            QCOMPARE(r.at(5).toInt(), m.guestScore);
+            QCOMPARE(r.at(14).toInt(), m.state);
+            QCOMPARE(r.at(16).toInt(), m.leagueId);
+            QCOMPARE(r.at(17), m.isgrounder ? QStringLiteral("1") : QStringLiteral("0"));
+            QCOMPARE(r.at(9), m.predictStart.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        }
+        QCOMPARE(ids.size(), rows.size());
+    }
+
+    void timesAreServiceWallClockTexts()
+    {
+        static const QRegularExpression full(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$"));
+        static const QRegularExpression hhmm(QStringLiteral("^\\d{2}:\\d{2}$"));
+        for (const QStringList &r : feedRecords(get("mb/mblstoday.html?id=1"))) {
+            for (int f : { 8, 9, 15 })
+                QVERIFY2(r.at(f).isEmpty() || full.match(r.at(f)).hasMatch(), qPrintable(r.at(f)));
+            QVERIFY(!r.at(9).isEmpty());
+            const int state = r.at(14).toInt();
+            QCOMPARE(r.at(8).isEmpty(), !(state == 1 || state == 2 || state == 3 || state == 4 || (state >= 7 && state <= 9) || state == 13));
+            QCOMPARE(r.at(15).isEmpty(), state == 1 || state == 2 || !(state == 3 || state == 4 || (state >= 7 && state <= 9) || state == 13));
+        }
+        for (const QStringList &r : feedRecords(get("js/db/mbschedule/2026-03-04.js"))) {
+            QVERIFY(hhmm.match(r.at(9)).hasMatch());
+            QVERIFY(r.at(3).isEmpty() || hhmm.match(r.at(3)).hasMatch());
+        }
+    }
+
+    void serverTimeFollowsTheClock()
+    {
+        const qint64 before = get("mb/mbsysdate.html").toLongLong();
+        QCOMPARE(before, m_feed->serviceTimeMsecs());
+        QCOMPARE(before, options().start.toMSecsSinceEpoch());
+        m_feed->advance(90);
+        QCOMPARE(get("mb/mbsysdate.html").toLongLong(), before + 90000);
+    }
+
+    void versionFileAndIncrement()
+    {
+        const QJsonObject mnb = QJsonDocument::fromJson(get("js/newlive/mnb.js")).object();
+        QVERIFY(mnb.value(QStringLiteral("fileid")).isDouble());
+        const int version = mnb.value(QStringLiteral("fileid")).toInt();
+        QCOMPARE(version, m_feed->currentVersion());
+        QVERIFY(version > 0);
+        const QByteArray increment = get("js/newlive/" + QByteArray::number(version) + ".js");
+        QCOMPARE(mnb.value(QStringLiteral("filesize")).toInt(), increment.size());
+        // the first version holds the whole of today
+        const QByteArray first = get("js/newlive/" + QByteArray::number(100 + 7 % 900) + ".js");
+        const QJsonArray all = QJsonDocument::fromJson(first).array();
+        QCOMPARE(all.size(), m_feed->todayMatches().size());
+        static const QStringList keys { "awayhalfmatchsource", "awayredcardnum", "awayyellowcardnum", "guestteamsource",
+                                        "homehalfmatchsource", "homeredcardnum", "hometeamsource", "homeyellowcardnum",
+                                        "leagueid", "scheduleid", "state", "teamByGuestteamid", "teamByHometeamid",
+                                        "livesourceid", "isgrounder", "factstarttime", "halfstarttime", "predictstarttime" };
+        for (const QJsonValue &v : all) {
+            const QJsonObject o = v.toObject();
+            QCOMPARE(o.size(), keys.size());
+            for (const QString &k : keys)
+                QVERIFY2(o.contains(k), qPrintable(k));
+            QVERIFY(o.value(QStringLiteral("state")).isDouble());
+            QVERIFY(o.value(QStringLiteral("predictstarttime")).isString());
+        }
+    }
+
+    void newestVersionIsConfigurable()
+    {
+        QCOMPARE(get("download/apk/i.html"), QByteArray("2.0.1"));
+        StrovaFeed plain(StrovaFeed::Options {});
+        QVERIFY(plain.listen());
+        QCOMPARE(feedGet(m_nam, plain.baseUrl(), "download/apk/i.html").body, QByteArray("1.1.2"));
+    }
+
+    void badInput_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<int>("status");
+        const QByteArray sid = QByteArray::number(playedMatch().scheduleid);
+        QTest::newRow("team without id") << QByteArray("mb/mbteam.html") << 200;
+        QTest::newRow("team empty id") << QByteArray("mb/mbteam.html?id=") << 200;
+        QTest::newRow("team text id") << QByteArray("mb/mbteam.html?id=abc") << 200;
+        QTest::newRow("team negative id") << QByteArray("mb/mbteam.html?id=-1001") << 200;
+        QTest::newRow("team leading zero") << QByteArray("mb/mbteam.html?id=01001") << 200;
+        QTest::newRow("team huge id") << QByteArray("mb/mbteam.html?id=99999999999999999999") << 200;
+        QTest::newRow("team signed id") << QByteArray("mb/mbteam.html?id=%2B1001") << 200;
+        QTest::newRow("team id with blank") << QByteArray("mb/mbteam.html?id=1001%20") << 200;
+        QTest::newRow("team path id") << QByteArray("mb/mbteam.html?id=../../etc/passwd") << 200;
+        QTest::newRow("team unknown") << QByteArray("mb/mbteam.html?id=424242") << 200;
+        QTest::newRow("league unknown") << QByteArray("mb/mbleague.html?id=89") << 200;
+        QTest::newRow("league text") << QByteArray("mb/mbleague.html?id=x1") << 200;
+        QTest::newRow("statistics unknown") << QByteArray("mb/mbrts.html?id=1") << 200;
+        QTest::newRow("statistics no id") << QByteArray("mb/mbrts.html") << 200;
+        QTest::newRow("today part 4") << QByteArray("mb/mblstoday.html?id=3") << 200;
+        QTest::newRow("today part text") << QByteArray("mb/mblstoday.html?id=one") << 200;
+        QTest::newRow("schedule bad date") << QByteArray("js/db/mbschedule/2026-13-45.js") << 200;
+        QTest::newRow("schedule -8") << QByteArray("js/db/mbschedule/2026-02-25.js") << 200;
+        QTest::newRow("schedule +8") << QByteArray("js/db/mbschedule/2026-03-13.js") << 200;
+        QTest::newRow("events unknown language") << "mb/mbgameevent/" + sid + "_de_DE.html" << 200;
+        QTest::newRow("events unknown match") << QByteArray("js/db/mbgameevent/en_US/123.js") << 200;
+        QTest::newRow("line-ups unknown match") << QByteArray("mb/mbmatchinfo/77_en_US.html") << 200;
+        QTest::newRow("increment unknown") << QByteArray("js/newlive/999999.js") << 200;
+        QTest::newRow("increment zero") << QByteArray("js/newlive/0.js") << 200;
+        QTest::newRow("news list unknown") << QByteArray("mbnews/list.html?id=77") << 200;
+        QTest::newRow("news info text") << QByteArray("mbnews/info.html?id=a") << 200;
+        QTest::newRow("news reviews unknown") << QByteArray("mbnews/reviews.html?id=5") << 200;
+        QTest::newRow("unknown path") << QByteArray("nothing/here.html") << 404;
+        QTest::newRow("root") << QByteArray("") << 404;
+        QTest::newRow("team file itself") << QByteArray("mb/mbteam/1001.html") << 404;
+        QTest::newRow("schedule not a date") << QByteArray("js/db/mbschedule/today.js") << 404;
+        QTest::newRow("events not a number") << QByteArray("mb/mbgameevent/abc_en_US.html") << 404;
+        QTest::newRow("other package") << QByteArray("download/ipa/i.html") << 404;
+        QTest::newRow("traversal") << QByteArray("js/db/mbgameevent/../../../etc/passwd") << 404;
+    }
+    void badInput()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(int, status);
+        int got = 0;
+        const QByteArray body = get(path, &got);
+        QCOMPARE(got, status);
+        if (status == 200)
+            QCOMPARE(body, QByteArray());
+        QCOMPARE(get("mb/mbteam.html?id=1001").count('_'), 2); // still serving
+    }
+
+    void notBegunMatchHasNoEventsYet()
+    {
+        const QByteArray sid = QByteArray::number(notBegunMatch().scheduleid);
+        QCOMPARE(get("mb/mbgameevent/" + sid + "_en_US.html"), QByteArray());
+        QCOMPARE(get("mb/mbmatchinfo/" + sid + "_en_US.html"), QByteArray());
+        const QList<QStringList> stats = feedRecords(get("mb/mbrts.html?id=" + sid));
+        QCOMPARE(stats.size(), 1);
+        QCOMPARE(stats.first().size(), 26);
+        for (const QString &f : stats.first())
+            QCOMPARE(f, QStringLiteral("0"));
+    }
+
+    void lineupsNameElevenAndSubstitutes()
+    {
+        const StrovaFeed::MatchInfo m = playedMatch();
+        const QList<QStringList> rows = feedRecords(get("mb/mbmatchinfo/" + QByteArray::number(m.scheduleid) + "_en_US.html"));
+        for (int team : { m.homeTeamId, m.guestTeamId }) {
+            QSet<int> numbers;
+            int starters = 0, substitutes = 0, keepers = 0;
+            for (const QStringList &r : rows) {
+                if (r.at(2).toInt() != team)
+                    continue;
+                QVERIFY(!r.at(0).isEmpty());
+                numbers.insert(r.at(1).toInt());
+                (r.at(4) == QLatin1String("0") ? starters : substitutes)++;
+                if (r.at(4) == QLatin1String("0") && r.at(3) == QLatin1String("1"))
+                    ++keepers;
+            }
+            QCOMPARE(starters, 11);
+            QCOMPARE(substitutes, 7);
+            QCOMPARE(keepers, 1);
+            QCOMPARE(numbers.size(), 18);
+        }
+    }
+
+    void namesAreSanitized()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        auto write = [&](const QString &name, const QByteArray &text) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(text);
+        };
+        write(QStringLiteral("countries.csv"), "countryid,zh_CN,zh_TW,en_US\n1,A,A,A\n");
+        write(QStringLiteral("leagues.csv"), "leagueid,countryid,zh_CN,zh_TW,en_US\n1,1,\"L,1\",L_1,\"L\n1\"\n");
+        write(QStringLiteral("teams.csv"), "teamid,leagueid,zh_CN,zh_TW,en_US\n"
+                                           "11,1,\"Foo, Bar\",Foo_Bar,Foo\n12,1,B,B,B\n13,1,C,C,C\n14,1,D,D,D\n");
+        StrovaFeed::Options o = options();
+        o.dataDir = dir.path();
+        StrovaFeed feed(o);
+        QVERIFY(feed.listen());
+        for (const QByteArray path : { QByteArray("mb/mbteam.html?id=11"), QByteArray("mb/mbleague.html?id=1") }) {
+            const QList<QStringList> rows = feedRecords(feedGet(m_nam, feed.baseUrl(), path).body);
+            QCOMPARE(rows.size(), 3);
+            for (const QStringList &r : rows)
+                QCOMPARE(r.size(), path.contains("team") ? 3 : 4);
+        }
+        // a small set of teams still fills the day
+        QVERIFY(feed.todayMatches().size() > 96);
+    }
+
+    void deviceAndFeedbackAreKept()
+    {
+        int status = 0;
+        QCOMPARE(get("mb/mbinfo.html?m.cpu=x86_64&m.screen=400%2C700&m.os=Debian%2012", &status), QByteArray());
+        QCOMPARE(status, 200);
+        QCOMPARE(get("mbbf.html?m.viewfd=2&m.useremail=a%40b.c&m.userfd=Nice%20app", &status), QByteArray());
+        QCOMPARE(status, 200);
+        const QJsonArray devices = QJsonDocument::fromJson(get("operator/devices")).array();
+        QCOMPARE(devices.size(), 1);
+        const QJsonObject fields = devices.first().toObject().value(QStringLiteral("fields")).toObject();
+        QCOMPARE(fields.value(QStringLiteral("m.cpu")).toString(), QStringLiteral("x86_64"));
+        QCOMPARE(fields.value(QStringLiteral("m.screen")).toString(), QStringLiteral("400,700"));
+        QCOMPARE(fields.value(QStringLiteral("m.os")).toString(), QStringLiteral("Debian 12"));
+        const QJsonArray feedback = QJsonDocument::fromJson(get("operator/feedback")).array();
+        QCOMPARE(feedback.size(), 1);
+        QCOMPARE(feedback.first().toObject().value(QStringLiteral("fields")).toObject().value(QStringLiteral("m.userfd")).toString(),
+                 QStringLiteral("Nice app"));
+    }
+
+    void operatorPagesOnlyForLoopback()
+    {
+        QHostAddress outside;
+        for (const QHostAddress &a : QNetworkInterface::allAddresses())
+            if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback())
+                outside = a;
+        if (outside.isNull())
+            QSKIP("no non-loopback address on this machine");
+        StrovaFeed feed(options());
+        QVERIFY(feed.listen(QHostAddress::AnyIPv4));
+        const QString viaOutside = QStringLiteral("http://%1:%2/").arg(outside.toString()).arg(feed.serverPort());
+        QCOMPARE(feedGet(m_nam, viaOutside, "operator/devices").status, 404);
+        QCOMPARE(feedGet(m_nam, viaOutside, "mb/mbteam.html?id=1001").status, 200);
+        QCOMPARE(feedGet(m_nam, feed.baseUrl(), "operator/devices").status, 200);
+    }
+
+    void news()
+    {
+        const QJsonArray types = QJsonDocument::fromJson(get("mbnews/types.html")).object().value(QStringLiteral("ms")).toArray();
+        QVERIFY(types.size() >= 2);
+        for (const QJsonValue &t : types) {
+            QVERIFY(t.toObject().value(QStringLiteral("a")).isDouble());
+            QVERIFY(t.toObject().value(QStringLiteral("b")).isString());
+        }
+        const QJsonObject top = QJsonDocument::fromJson(get("mbnews/top.html")).object();
+        QVERIFY(top.value(QStringLiteral("m")).isObject());
+        const int category = types.first().toObject().value(QStringLiteral("a")).toInt();
+        const QJsonArray list = QJsonDocument::fromJson(get("mbnews/list.html?id=" + QByteArray::number(category)))
+                                    .object().value(QStringLiteral("ms")).toArray();
+        QVERIFY(!list.isEmpty());
+        const QJsonObject headline = list.first().toObject();
+        for (const char *k : { "a", "b", "c", "d", "e", "f", "g", "i" })
+            QVERIFY2(headline.contains(QLatin1String(k)), k);
+        QVERIFY(headline.value(QStringLiteral("c")).isDouble());
+        const QByteArray id = QByteArray::number(headline.value(QStringLiteral("c")).toInt());
+        const QJsonObject article = QJsonDocument::fromJson(get("mbnews/info.html?id=" + id)).object().value(QStringLiteral("m")).toObject();
+        QVERIFY(article.value(QStringLiteral("h")).isString());
+        QCOMPARE(article.value(QStringLiteral("c")).toInt(), id.toInt());
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$")).match(article.value(QStringLiteral("e")).toString()).hasMatch());
+
+        const int before = QJsonDocument::fromJson(get("mbnews/reviews.html?id=" + id)).object().value(QStringLiteral("ms")).toArray().size();
+        QCOMPARE(get("mbnews/review.html?m.newsinfoid=" + id + "&m.petname=kit&m.content=Great%20game%2C%20really&m.rtype=1"), QByteArray());
+        const QJsonArray reviews = QJsonDocument::fromJson(get("mbnews/reviews.html?id=" + id)).object().value(QStringLiteral("ms")).toArray();
+        QCOMPARE(reviews.size(), before + 1);
+        const QJsonObject mine = reviews.last().toObject();
+        QCOMPARE(mine.value(QStringLiteral("b")).toString(), QStringLiteral("kit"));
+        QCOMPARE(mine.value(QStringLiteral("c")).toString(), QStringLiteral("Great game, really"));
+        QVERIFY(mine.value(QStringLiteral("d")).isString());
+        const QJsonObject after = QJsonDocument::fromJson(get("mbnews/info.html?id=" + id)).object().value(QStringLiteral("m")).toObject();
+        QCOMPARE(after.value(QStringLiteral("f")).toInt(), before + 1);
+        // a comment on an unknown article is dropped
+        QCOMPARE(get("mbnews/review.html?m.newsinfoid=9999&m.petname=x&m.content=y"), QByteArray());
+        QCOMPARE(get("mbnews/reviews.html?id=9999"), QByteArray());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_FeedEndpoints)
+#include "tst_feedendpoints.moc"
