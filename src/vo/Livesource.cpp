@@ -10,6 +10,8 @@ QTimer *makeHighlightTimer(QObject *owner)
 {
     auto *timer = new QTimer(owner);
     timer->setSingleShot(true);
+    // Precise, so the highlight ends 12 s after the goal and not up to 5% later.
+    timer->setTimerType(Qt::PreciseTimer);
     timer->setInterval(Livesource::GOAL_HIGHLIGHT_MS);
     return timer;
 }
