@@ -1,0 +1,458 @@
+// Strova's shared model: settings from a real store file, the refresh timer and the
+// server-time schedule, the language switch, goal sound, network check, device
+// description, favourites reaching the store, the update offer.
+
+#include "IStrovaDao.h"
+#include "StrovaAlert.h"
+#include "StrovaConstant.h"
+#include "StrovaDesktop.h"
+#include "StrovaDevice.h"
+#include "StrovaLocale.h"
+#include "StrovaModel.h"
+#include "StrovaPersistence.h"
+#include "StrovaSoundPlayer.h"
+#include "StrovaTestServer.h"
+#include "UserLikeList.h"
+
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <cmath>
+#include <memory>
+
+namespace {
+class FakeDao : public IStrovaDao
+{
+public:
+    TeamcnPtr getTeamById(int, StrovaCallback<TeamcnPtr> = {}) override { return {}; }
+    LeaguecnPtr getLeagueById(int, StrovaCallback<LeaguecnPtr> = {}) override { return {}; }
+    CountrycnPtr getCountryById(int) override { return {}; }
+    void cleanCreateDatas() override { ++cleaned; }
+    int cleaned = 0;
+};
+
+const QString kServerTime = QStringLiteral("mb/mbsysdate.html");
+
+// Fires the refresh timer the way its period would.
+void fire(StrovaModel *model)
+{
+    QVERIFY(model->timer());
+    QVERIFY(QMetaObject::invokeMethod(model->timer(), "timeout"));
+}
+}
+
+class TestStrovaModel : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<StrovaTestServer> m_http;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString storeFile() const { return m_dir->filePath("Strova.ini"); }
+
+    void seed(const QVariantMap &entries)
+    {
+        StrovaPersistence store(storeFile());
+        for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+            store.setValue(it.key(), it.value());
+    }
+    std::unique_ptr<StrovaModel> model()
+    {
+        return std::unique_ptr<StrovaModel>(StrovaModel::createDetached(new StrovaPersistence(storeFile())));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_http = std::make_unique<StrovaTestServer>();
+        m_http->reply(kServerTime, "1772712000000");
+        m_http->reply("js/newlive/mnb.js", "{\"fileid\":1}");
+        m_http->reply("mb/mbinfo.html", "");
+        StrovaConstant::setServiceUrl(m_http->baseUrl());
+        m_dir = std::make_unique<QTemporaryDir>();
+        StrovaLocale::setLocale(StrovaConstant::ZH_CN);
+    }
+    void cleanup()
+    {
+        m_http.reset();
+        m_dir.reset();
+        StrovaDevice::clearInterfaces();
+    }
+
+    void settingsLoad_data()
+    {
+        QTest::addColumn<QVariantMap>("stored");
+        QTest::addColumn<int>("period");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("hasVoice");
+        QTest::addColumn<bool>("beginGameWarn");
+        QTest::addColumn<bool>("redYellowCardWarn");
+        QTest::newRow("empty store") << QVariantMap{} << 1000 << "zh_CN" << true << true << true;
+        QTest::newRow("interval 0") << QVariantMap{{"fushTime", 0}} << 1000 << "zh_CN" << true << true << true;
+        QTest::newRow("interval 5") << QVariantMap{{"fushTime", 5}} << 5000 << "zh_CN" << true << true << true;
+        QTest::newRow("interval 2.5") << QVariantMap{{"fushTime", 2.5}} << 2500 << "zh_CN" << true << true << true;
+        QTest::newRow("interval abc") << QVariantMap{{"fushTime", "abc"}} << 1000 << "zh_CN" << true << true << true;
+        QTest::newRow("interval NaN") << QVariantMap{{"fushTime", std::nan("")}} << 1000 << "zh_CN" << true << true
+                                      << true;
+        QTest::newRow("interval negative") << QVariantMap{{"fushTime", -3}} << 1000 << "zh_CN" << true << true << true;
+        QTest::newRow("language en_US") << QVariantMap{{"language", "en_US"}} << 1000 << "en_US" << true << true
+                                        << true;
+        QTest::newRow("language zh_TW") << QVariantMap{{"language", "zh_TW"}} << 1000 << "zh_TW" << true << true
+                                        << true;
+        QTest::newRow("language empty") << QVariantMap{{"language", ""}} << 1000 << "zh_CN" << true << true << true;
+        QTest::newRow("language not a text") << QVariantMap{{"language", 3}} << 1000 << "zh_CN" << true << true
+                                             << true;
+        QTest::newRow("switches off") << QVariantMap{{"hasVoice", false}, {"beginGameWarn", false},
+                                                     {"redYellowCardWarn", false}}
+                                      << 1000 << "zh_CN" << false << false << false;
+        QTest::newRow("everything") << QVariantMap{{"hasVoice", false}, {"fushTime", 10}, {"beginGameWarn", true},
+                                                   {"redYellowCardWarn", false}, {"language", "en_US"}}
+                                    << 10000 << "en_US" << false << true << false;
+    }
+    void settingsLoad()
+    {
+        QFETCH(QVariantMap, stored);
+        QFETCH(int, period);
+        QFETCH(QString, language);
+        QFETCH(bool, hasVoice);
+        QFETCH(bool, beginGameWarn);
+        QFETCH(bool, redYellowCardWarn);
+        seed(stored);
+        auto m = model();
+        QVERIFY(!m->timer());
+        QVERIFY(std::isnan(m->fushTime()));
+        m->requestData();
+        QVERIFY(m->timer());
+        QVERIFY(m->timer()->isActive());
+        QVERIFY(!m->timer()->isSingleShot());
+        QCOMPARE(m->timer()->interval(), period);
+        QCOMPARE(m->fushTime(), period / 1000.0);
+        QCOMPARE(m->language(), language);
+        QCOMPARE(m->hasVoice(), hasVoice);
+        QCOMPARE(m->beginGameWarn(), beginGameWarn);
+        QCOMPARE(m->redYellowCardWarn(), redYellowCardWarn);
+        QCOMPARE(m->userLikeLiveScore()->count(), 0);
+        // The start-up step asks for the server time and keeps the answer.
+        QTRY_COMPARE(m->serverTime(), 1772712000000.0);
+        QCOMPARE(m->serverTimeCount(), period / 1000.0);
+    }
+
+    void savedSettingsComeBack()
+    {
+        {
+            auto m = model();
+            m->requestData();
+            m->setHasVoice(false);
+            m->setRedYellowCardWarn(false);
+            m->setFushTime(3);
+            m->setLanguage(StrovaConstant::FT_CH);
+            m->savePersistenceDate();
+        }
+        StrovaPersistence store(storeFile());
+        for (const char *key : {"hasVoice", "fushTime", "beginGameWarn", "redYellowCardWarn", "language",
+                                "myLikeLiveScore"})
+            QVERIFY2(store.contains(key), key);
+        auto again = model();
+        again->requestData();
+        QCOMPARE(again->hasVoice(), false);
+        QCOMPARE(again->beginGameWarn(), true);
+        QCOMPARE(again->redYellowCardWarn(), false);
+        QCOMPARE(again->fushTime(), 3.0);
+        QCOMPARE(again->timer()->interval(), 3000);
+        QCOMPARE(again->language(), StrovaConstant::FT_CH);
+    }
+
+    void storeThatCannotBeOpenedAppliesNothing()
+    {
+        QVERIFY(QDir(m_dir->path()).mkdir("Strova.ini"));
+        auto m = model();
+        QVERIFY(!m->persistenceManager()->isOpen());
+        m->requestData();
+        QVERIFY(!m->timer());
+        QVERIFY(std::isnan(m->fushTime()));
+        QCOMPARE(m->language(), StrovaConstant::ZH_CN);
+        QVERIFY(std::isnan(m->serverTimeCount()));
+        // The settings screen can still start the timer.
+        m->setFushTime(2);
+        QVERIFY(m->timer() && m->timer()->isActive());
+        fire(m.get());
+        QVERIFY(std::isnan(m->serverTimeCount()));
+    }
+
+    void serverTimeSchedule_data()
+    {
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<QList<int>>("fetchTicks");
+        QTest::newRow("1 s") << 1 << 120 << QList<int>{59, 119};
+        QTest::newRow("2 s") << 2 << 10 << QList<int>{4, 9};
+        QTest::newRow("3 s") << 3 << 8 << QList<int>{3, 7};
+        QTest::newRow("4 s") << 4 << 6 << QList<int>{2, 5};
+        QTest::newRow("5 s") << 5 << 6 << QList<int>{2, 5};
+        QTest::newRow("7 s") << 7 << 6 << QList<int>{2, 5};
+        QTest::newRow("8 s") << 8 << 4 << QList<int>{1, 3};
+        QTest::newRow("10 s") << 10 << 6 << QList<int>{1, 3, 5};
+        QTest::newRow("59 s") << 59 << 4 << QList<int>{1, 3};
+        QTest::newRow("60 s") << 60 << 3 << QList<int>{1, 2, 3};
+    }
+    void serverTimeSchedule()
+    {
+        QFETCH(int, interval);
+        QFETCH(int, ticks);
+        QFETCH(QList<int>, fetchTicks);
+        seed({{"fushTime", interval}});
+        auto m = model();
+        m->requestData();
+        QTRY_COMPARE(m_http->count(kServerTime), 1);
+        QList<int> fetched;
+        for (int tick = 1; tick <= ticks; ++tick) {
+            fire(m.get());
+            if (m->serverTimeCount() == 0)
+                fetched.append(tick);
+        }
+        QCOMPARE(fetched, fetchTicks);
+        QTRY_COMPARE(m_http->count(kServerTime), 1 + fetchTicks.size());
+        QTest::qWait(50);
+        QCOMPARE(m_http->count(kServerTime), 1 + fetchTicks.size());
+    }
+
+    void eachTickPollsTheFeedWithTheRegisteredReceiver()
+    {
+        auto m = model();
+        m->requestData();
+        QJsonValue got;
+        int calls = 0;
+        m->setRefreshLiveScore(StrovaServer::IncrementReceiver(this, [&](const QJsonValue &v) {
+            got = v;
+            ++calls;
+        }));
+        fire(m.get());
+        QTRY_COMPARE(m->strovaServer()->newestVersion_local(), 1);
+        m_http->reply("js/newlive/mnb.js", "{\"fileid\":2}");
+        m_http->reply("js/newlive/2.js", "[{\"livesourceid\":9}]");
+        fire(m.get());
+        QTRY_COMPARE(calls, 1);
+        QVERIFY(got.isArray());
+        QTRY_COMPARE(m->strovaServer()->newestVersion_local(), 2);
+        QCOMPARE(m_http->count("js/newlive/mnb.js"), 2);
+    }
+
+    void intervalRestartsTheTimerOnlyWhenChanged()
+    {
+        seed({{"fushTime", 1}});
+        auto m = model();
+        m->requestData();
+        QPointer<QTimer> first = m->timer();
+        QVERIFY(first);
+        fire(m.get());
+        fire(m.get());
+        const double count = m->serverTimeCount();
+        QCOMPARE(count, 3.0);
+        QSignalSpy changed(m.get(), &StrovaModel::fushTimeChanged);
+        m->setFushTime(1);
+        QCOMPARE(m->timer(), first.data());
+        QVERIFY(first->isActive());
+        QCOMPARE(changed.count(), 0);
+        m->setFushTime(5);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(m->timer() != first.data());
+        QVERIFY(m->timer()->isActive());
+        QCOMPARE(m->timer()->interval(), 5000);
+        QVERIFY(!first || !first->isActive());
+        QCOMPARE(m->serverTimeCount(), count);
+        QTRY_VERIFY(first.isNull()); // the old timer is gone
+    }
+
+    void languageSwitch()
+    {
+        auto m = model();
+        FakeDao dao;
+        m->setStrovaDao(&dao);
+        QSignalSpy changed(m.get(), &StrovaModel::languageChanged);
+        m->setLanguage(StrovaConstant::ZH_CN);
+        QCOMPARE(dao.cleaned, 0);
+        QCOMPARE(changed.count(), 0);
+        m->setLanguage(StrovaConstant::EN_US);
+        QCOMPARE(dao.cleaned, 1);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(m->getLeaguageType(), 3);
+        QCOMPARE(StrovaLocale::locale(), StrovaConstant::EN_US);
+        QCOMPARE(qtTrId("General.State_1"), QStringLiteral("1st half"));
+        m->setLanguage(StrovaConstant::EN_US);
+        QCOMPARE(dao.cleaned, 1);
+        m->setLanguage(StrovaConstant::FT_CH);
+        QCOMPARE(dao.cleaned, 2);
+        QCOMPARE(qtTrId("General.State_1"), QStringLiteral("上半場"));
+        m->setStrovaDao(nullptr);
+    }
+
+    void loadingTheCurrentLanguageCleansNothing()
+    {
+        seed({{"language", "zh_CN"}});
+        auto m = model();
+        FakeDao dao;
+        m->setStrovaDao(&dao);
+        m->requestData();
+        QCOMPARE(dao.cleaned, 0);
+        m->setStrovaDao(nullptr);
+    }
+
+    void languageType_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("type");
+        QTest::newRow("zh_CN") << "zh_CN" << 1;
+        QTest::newRow("zh_TW") << "zh_TW" << 2;
+        QTest::newRow("en_US") << "en_US" << 3;
+        QTest::newRow("other") << "fr_FR" << 0;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("case matters") << "EN_US" << 0;
+    }
+    void languageType()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, type);
+        auto m = model();
+        m->setLanguage(language);
+        QCOMPARE(m->getLeaguageType(), type);
+    }
+
+    void goalSoundOnlyWithVoice()
+    {
+        auto m = model();
+        QSignalSpy played(StrovaSoundPlayer::instance(), &StrovaSoundPlayer::playStarted);
+        m->setHasVoice(false);
+        m->playGoalSound();
+        QCOMPARE(played.count(), 0);
+        QCOMPARE(StrovaSoundPlayer::instance()->activeCount(), 0);
+        m->setHasVoice(true);
+        m->playGoalSound();
+        m->playGoalSound(); // two goals close together: two players
+        QCOMPARE(played.count(), 2);
+        QCOMPARE(played.first().first().toUrl(), QUrl("qrc:/Strova/src/assets/dodo.mp3"));
+        // Each player goes away once it ends or fails.
+        QTRY_COMPARE_WITH_TIMEOUT(StrovaSoundPlayer::instance()->activeCount(), 0, 10000);
+    }
+
+    void networkCheck_data()
+    {
+        using I = StrovaDevice::NetworkInterface;
+        QTest::addColumn<QList<StrovaDevice::NetworkInterface>>("interfaces");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<QString>("alertKey"); // empty: no alert
+        QTest::newRow("wifi in capitals") << QList<I>{{"WIFI", true}} << true << "";
+        QTest::newRow("only mobile") << QList<I>{{"mobile", true}} << true << "General.NetworkGP";
+        QTest::newRow("first qualifying decides") << QList<I>{{"wifi", false}, {"Mobile", true}, {"wifi", true}}
+                                                  << true << "General.NetworkGP";
+        QTest::newRow("wifi before mobile") << QList<I>{{"lo", true}, {"wifi", true}, {"mobile", true}} << true << "";
+        QTest::newRow("nothing active") << QList<I>{{"wifi", false}, {"mobile", false}} << false
+                                        << "General.NetworkTip";
+        QTest::newRow("other names") << QList<I>{{"eth0", true}} << false << "General.NetworkTip";
+        QTest::newRow("no interfaces") << QList<I>{} << false << "General.NetworkTip";
+    }
+    void networkCheck()
+    {
+        QFETCH(QList<StrovaDevice::NetworkInterface>, interfaces);
+        QFETCH(bool, result);
+        QFETCH(QString, alertKey);
+        StrovaDevice::setInterfaces(interfaces);
+        auto m = model();
+        const int before = StrovaAlert::instance()->shownCount();
+        QCOMPARE(m->checkConnction(), result);
+        QCOMPARE(StrovaAlert::instance()->shownCount() - before, alertKey.isEmpty() ? 0 : 1);
+        if (!alertKey.isEmpty()) {
+            QCOMPARE(StrovaAlert::instance()->lastTitle(), QString());
+            QCOMPARE(StrovaAlert::instance()->lastText(), qtTrId(alertKey.toLatin1().constData()));
+        }
+    }
+
+    void deviceDescriptionIsOneRequest()
+    {
+        auto m = model();
+        m->sendUserInfor();
+        QTRY_COMPARE(m_http->count("mb/mbinfo.html"), 1);
+        QTest::qWait(50);
+        QCOMPARE(m_http->count("mb/mbinfo.html"), 1);
+        const auto r = *std::find_if(m_http->requests().cbegin(), m_http->requests().cend(),
+                                     [](const StrovaTestServer::Request &x) { return x.path == "mb/mbinfo.html"; });
+        const QVariantMap fields = m->deviceFields();
+        QCOMPARE(fields.keys(), (QStringList{"m.cpu", "m.language", "m.os", "m.privatememory", "m.screen",
+                                             "m.screendpi"}));
+        QCOMPARE(r.query.queryItems().size(), 6);
+        for (auto it = fields.cbegin(); it != fields.cend(); ++it)
+            if (it.key() != "m.privatememory") // it moves between two readings
+                QCOMPARE(r.query.queryItemValue(it.key(), QUrl::FullyDecoded), it.value().toString());
+        QVERIFY(r.query.queryItemValue("m.privatememory").toLongLong() > 0);
+        // The system name has blanks and brackets ("Debian GNU/Linux 12 (bookworm)"): intact.
+        QCOMPARE(r.query.queryItemValue("m.os", QUrl::FullyDecoded), StrovaDevice::operatingSystem());
+        QVERIFY(fields.value("m.screen").toString().contains(QLatin1Char(',')));
+    }
+
+    void startUpSendsTheDeviceDescriptionOnce()
+    {
+        auto m = model();
+        m->requestData();
+        QTRY_COMPARE(m_http->count("mb/mbinfo.html"), 1);
+        QCOMPARE(m_http->count(kServerTime), 1);
+    }
+
+    void favouritesReachTheStoreAtOnce()
+    {
+        auto m = model();
+        m->requestData();
+        QVERIFY(!StrovaPersistence(storeFile()).contains("myLikeLiveScore"));
+        emit m->userLikeList()->changed();
+        StrovaPersistence other(storeFile());
+        QVERIFY(other.contains("myLikeLiveScore"));
+        QCOMPARE(other.value("myLikeLiveScore"), QVariant(m->userLikeList()->storedForm()));
+        // Nothing else was written by it.
+        QVERIFY(!other.contains("hasVoice"));
+    }
+
+    void updateOfferIsHeldNotRun()
+    {
+        auto m = model();
+        const int before = StrovaAlert::instance()->shownCount();
+        m->checkUpdateAndNetWork();
+        QTest::qWait(50);
+        QCOMPARE(StrovaAlert::instance()->shownCount(), before);
+        QVERIFY(m_http->requests().isEmpty());
+
+        m->offerUpdate(StrovaConstant::CURRENTVERSION);
+        QCOMPARE(StrovaAlert::instance()->shownCount(), before);
+
+        QSignalSpy requested(StrovaAlert::instance(), &StrovaAlert::alertRequested);
+        QList<QUrl> opened;
+        StrovaDesktop::instance()->setUrlOpener([&](const QUrl &u) { opened.append(u); });
+        m->offerUpdate("1.2.0");
+        QCOMPARE(requested.count(), 1);
+        QCOMPARE(requested.first().at(1).toString(), QStringLiteral("Update Version"));
+        QVERIFY(requested.first().at(2).toString().contains("1.2.0"));
+        QVERIFY(!requested.first().at(2).toString().contains("##version##"));
+        QCOMPARE(requested.first().at(3).toStringList(), (QStringList{"Yes", "No"}));
+        StrovaAlert::instance()->answer(requested.first().at(0).toInt(), 1); // No
+        QVERIFY(opened.isEmpty());
+        m->offerUpdate("1.2.0");
+        StrovaAlert::instance()->answer(requested.last().at(0).toInt(), 0); // Yes
+        StrovaAlert::instance()->answer(requested.last().at(0).toInt(), 0); // a second answer does nothing
+        StrovaDesktop::instance()->setUrlOpener({});
+        QCOMPARE(opened, QList<QUrl>{QUrl(StrovaServer::downloadAddress("1.2.0"))});
+    }
+
+    void sharedInstance()
+    {
+        StrovaModel *shared = StrovaModel::getInstance();
+        QCOMPARE(StrovaModel::getInstance(), shared);
+        QVERIFY(shared->strovaServer());
+        QVERIFY(shared->strovaDao());
+        QVERIFY(shared->persistenceManager());
+        QVERIFY(!shared->timer()); // until the start-up step runs
+        QCOMPARE(shared->filterScoreArr_scoreView(), (QList<int>{0, 1}));
+        QCOMPARE(shared->language(), StrovaConstant::ZH_CN);
+        QCOMPARE(shared->serverTime(), 0.0);
+        QVERIFY(!shared->selectedDate().isValid());
+    }
+};
+
+QTEST_MAIN(TestStrovaModel)
+#include "tst_strovamodel.moc"
