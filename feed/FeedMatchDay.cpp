@@ -170,10 +170,24 @@ struct Pitch
 };
 }
 
-void FeedMatchDay::playMatch(FeedMatch &m, FeedRandom &rnd, bool international) const
+void FeedMatchDay::nameSquads(FeedMatch &m) const
 {
     m.homeSquad = squad(m.homeid);
     m.guestSquad = squad(m.guestid);
+    // two players of the same name on one pitch would make the events ambiguous
+    QSet<QString> taken;
+    for (const FeedPlayer &p : std::as_const(m.homeSquad))
+        taken.insert(p.name);
+    for (FeedPlayer &p : m.guestSquad) {
+        for (int k = 0; taken.contains(p.name); ++k)
+            p.name = QString::fromLatin1(kFirst[k % int(std::size(kFirst))]) + p.name.mid(p.name.indexOf(u' '));
+        taken.insert(p.name);
+    }
+}
+
+void FeedMatchDay::playMatch(FeedMatch &m, FeedRandom &rnd, bool international) const
+{
+    nameSquads(m);
     QList<FeedEvent> ev;
     Pitch pitch[2] = { { &m.homeSquad, &ev, 0 }, { &m.guestSquad, &ev, 1 } };
 
@@ -323,7 +337,7 @@ QList<FeedMatch> FeedMatchDay::build(const QDate &day) const
     FeedRandom rnd(FeedRandom::mix(m_seed, quint64(dayIndex(day))));
     const qint64 start = dayStart(day);
     QSet<int> used;
-    struct Slot { qint64 planned; bool extra; };
+    struct Slot { qint64 planned; bool extra; bool late = false; };
     QList<Slot> fixtures;
     for (int s = 0; s < kSlots; ++s) {
         fixtures << Slot { start + s * 15 * 60, false };
@@ -332,6 +346,9 @@ QList<FeedMatch> FeedMatchDay::build(const QDate &day) const
         if (s >= 72 && rnd.chance(0.35))
             fixtures << Slot { start + s * 15 * 60, true };
     }
+    // the day's last fixture starts late, after midnight: until then something of today is
+    // always about to begin
+    fixtures << Slot { start + (23 * 60 + 50) * 60, false, true };
     const int base = dayIndex(day) * 1000;
     for (int i = 0; i < fixtures.size(); ++i) {
         FeedMatch m;
@@ -343,6 +360,8 @@ QList<FeedMatch> FeedMatchDay::build(const QDate &day) const
             continue;
         m.featured = rnd.chance(0.7);
         m.kickoff = m.planned + (rnd.chance(0.2) ? rnd.range(1, 3) * 60 : 0);
+        if (fixtures.at(i).late)
+            m.kickoff = m.planned + 15 * 60;
         m.firstHalfEnd = m.kickoff + (45 + rnd.range(1, 4)) * 60;
         m.secondHalfStart = m.firstHalfEnd + kHalfBreak;
         m.secondHalfEnd = m.secondHalfStart + (45 + rnd.range(2, 6)) * 60;
@@ -363,8 +382,7 @@ QList<FeedMatch> FeedMatchDay::build(const QDate &day) const
                 m.abandonAt = m.kickoff + rnd.range(10, 40) * 60;
         }
         if (m.fixedState >= 0) {
-            m.homeSquad = squad(m.homeid);
-            m.guestSquad = squad(m.guestid);
+            nameSquads(m);
         } else {
             playMatch(m, rnd, international);
         }

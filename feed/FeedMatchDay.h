@@ -31,6 +31,7 @@ public:
 private:
     bool pickTeams(FeedRandom &rnd, bool international, QSet<int> &used, int &league, int &home, int &guest) const;
     void playMatch(FeedMatch &m, FeedRandom &rnd, bool international) const;
+    void nameSquads(FeedMatch &m) const;
 
     const FeedReference &m_reference;
     quint64 m_seed;
