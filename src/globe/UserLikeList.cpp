@@ -1,9 +1,119 @@
 #include "UserLikeList.h"
 
-// Placeholder until the favourites land.
+#include "StrovaFactory.h"
+
+namespace {
+
+// A date as it is kept in the store: a date value, or nothing for an unknown time.
+QVariant storedDate(const QDateTime &date)
+{
+    return date.isValid() ? QVariant(date) : QVariant();
+}
+
+bool sameMatch(const Livesource &favourite, const Livesource &record)
+{
+    // Records built from a schedule row carry no live id: they are matched by schedule.
+    if (record.livesourceid() != -1)
+        return favourite.livesourceid() == record.livesourceid();
+    return favourite.scheduleid() == record.scheduleid();
+}
+
+} // namespace
+
 UserLikeList::UserLikeList(QObject *parent) : StrovaObjectList(parent) {}
-void UserLikeList::restore(const QVariant &) {}
-QVariantList UserLikeList::storedForm() const { return {}; }
-void UserLikeList::replaceLiveScoreForUserLike(const LivesourcePtr &) {}
-void UserLikeList::toggleFollow(Livesource *) {}
-void UserLikeList::removeAll() {}
+
+void UserLikeList::restore(const QVariant &stored)
+{
+    if (stored.typeId() != QMetaType::QVariantList && stored.typeId() != QMetaType::QStringList)
+        return;
+    const QVariantList elements = stored.toList();
+    if (elements.isEmpty())
+        return;
+    QList<Ptr> records;
+    records.reserve(elements.size());
+    for (const QVariant &element : elements)
+        records.append(StrovaFactory::createNewLiveScore(element.toMap()));
+    reset(records);
+}
+
+QVariantList UserLikeList::storedForm() const
+{
+    QVariantList out;
+    out.reserve(count());
+    for (const LivesourcePtr &r : records()) {
+        if (!r)
+            continue;
+        QVariantMap o;
+        o.insert(QStringLiteral("livesourceid"), r->livesourceid());
+        o.insert(QStringLiteral("teamByGuestteamid"), r->teamByGuestteamid());
+        o.insert(QStringLiteral("teamByHometeamid"), r->teamByHometeamid());
+        o.insert(QStringLiteral("scheduleid"), r->scheduleid());
+        o.insert(QStringLiteral("hometeamsource"), r->hometeamsource());
+        o.insert(QStringLiteral("guestteamsource"), r->guestteamsource());
+        o.insert(QStringLiteral("awayhalfmatchsource"), r->awayhalfmatchsource());
+        o.insert(QStringLiteral("homehalfmatchsource"), r->homehalfmatchsource());
+        o.insert(QStringLiteral("factstarttime"), storedDate(r->factstarttime()));
+        o.insert(QStringLiteral("predictstarttime"), storedDate(r->predictstarttime()));
+        o.insert(QStringLiteral("awayredcardnum"), r->awayredcardnum());
+        o.insert(QStringLiteral("homeredcardnum"), r->homeredcardnum());
+        o.insert(QStringLiteral("awayyellowcardnum"), r->awayyellowcardnum());
+        o.insert(QStringLiteral("homeyellowcardnum"), r->homeyellowcardnum());
+        o.insert(QStringLiteral("state"), r->state());
+        o.insert(QStringLiteral("halfstarttime"), storedDate(r->halfstarttime()));
+        o.insert(QStringLiteral("leagueid"), r->leagueid());
+        o.insert(QStringLiteral("isgrounder"), r->isgrounder() ? 1 : 0);
+        o.insert(QStringLiteral("isUserLike"), r->isUserLike());
+        o.insert(QStringLiteral("dateString"), r->dateString());
+        out.append(o);
+    }
+    return out;
+}
+
+void UserLikeList::replaceLiveScoreForUserLike(const LivesourcePtr &record)
+{
+    if (!record)
+        return;
+    const QList<Ptr> &all = items();
+    for (int i = 0; i < all.size(); ++i) {
+        auto *favourite = qobject_cast<Livesource *>(all.at(i).data());
+        if (!favourite || !sameMatch(*favourite, *record))
+            continue;
+        record->setIsUserLike(favourite->isUserLike());
+        removeAt(i);
+        append(record);
+        emit changed();
+        return;
+    }
+}
+
+void UserLikeList::toggleFollow(Livesource *record)
+{
+    if (!record)
+        return;
+    if (!record->isUserLike()) {
+        // The very object the row shows, so both lists see every later change.
+        const LivesourcePtr shared = record->sharedFromThis();
+        if (!shared)
+            return;
+        record->setIsUserLike(true);
+        append(shared);
+        emit changed();
+        return;
+    }
+    record->setIsUserLike(false);
+    if (removeOne(record)) {
+        emit changed();
+    }
+}
+
+void UserLikeList::removeAll()
+{
+    if (count() == 0)
+        return;
+    for (const LivesourcePtr &r : records()) {
+        if (r)
+            r->setIsUserLike(false);
+    }
+    clear();
+    emit changed();
+}

@@ -1,0 +1,529 @@
+#include "ScoresViewModel.h"
+
+#include "IStrovaDao.h"
+#include "StrovaConstant.h"
+#include "StrovaFactory.h"
+#include "StrovaModel.h"
+#include "StrovaServer.h"
+#include "StrovaShell.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTimer>
+
+#include <array>
+
+namespace {
+
+const QString kScheduleDetailsView = QStringLiteral("ScheduleDetailsView");
+const QString kLeagueChoiseView = QStringLiteral("LeagueChoiseView");
+
+// Element i of a filter choice as an integer; a missing value or one that is not a
+// whole number counts as 0.
+int filterInteger(const QVariantList &filter, int i)
+{
+    const QVariant v = filter.value(i);
+    if (!v.isValid() || v.isNull())
+        return 0;
+    bool ok = false;
+    if (v.typeId() == QMetaType::QString) {
+        const int n = v.toString().trimmed().toInt(&ok);
+        return ok ? n : 0;
+    }
+    const double d = v.toDouble(&ok);
+    if (!ok || d != double(qint64(d)) || d > INT_MAX || d < INT_MIN)
+        return 0;
+    return int(d);
+}
+
+// Replaces the first occurrence of each placeholder as found in the template itself, so
+// a team name that happens to contain a placeholder is left as it is.
+QString fillTemplate(const QString &tmpl, const QList<QPair<QString, QString>> &values)
+{
+    struct Hit { qsizetype at; qsizetype length; QString value; };
+    QList<Hit> hits;
+    for (const auto &[key, value] : values) {
+        const qsizetype at = tmpl.indexOf(key);
+        if (at >= 0)
+            hits.append({at, key.size(), value});
+    }
+    std::sort(hits.begin(), hits.end(), [](const Hit &a, const Hit &b) { return a.at < b.at; });
+    QString out;
+    qsizetype from = 0;
+    for (const Hit &h : hits) {
+        if (h.at < from)
+            continue;
+        out += QStringView(tmpl).mid(from, h.at - from);
+        out += h.value;
+        from = h.at + h.length;
+    }
+    out += QStringView(tmpl).mid(from);
+    return out;
+}
+
+} // namespace
+
+ScoresViewModel::ScoresViewModel(QObject *parent)
+    : QObject(parent),
+      m_strovaServer(new StrovaServer(this)),
+      m_showLivescore_backup(new StrovaObjectList(this)),
+      m_showLiveScores(new StrovaObjectList(this)),
+      m_onedayLeagues(new StrovaObjectList(this)),
+      m_now(QDateTime::currentDateTime()),
+      m_formater(StrovaConstant::EEE_FOMATE_STRING),
+      m_rollupTimer(new QTimer(this))
+{
+    m_rollupTimer->setInterval(ROLLUP_INTERVAL_MS);
+    connect(m_rollupTimer, &QTimer::timeout, this, &ScoresViewModel::rollToUp);
+}
+
+ScoresViewModel::~ScoresViewModel() = default;
+
+QList<LivesourcePtr> ScoresViewModel::shownRecords() const
+{
+    return m_showLiveScores->itemsAs<Livesource>();
+}
+
+QList<LeaguecnPtr> ScoresViewModel::onedayLeagueRecords() const
+{
+    return m_onedayLeagues->itemsAs<Leaguecn>();
+}
+
+void ScoresViewModel::setShowPannelHeight(double height)
+{
+    if (qFuzzyCompare(m_showPannelHeight, height))
+        return;
+    m_showPannelHeight = height;
+    emit showPannelHeightChanged();
+}
+
+GoalPanelView *ScoresViewModel::view() const
+{
+    return qobject_cast<GoalPanelView *>(m_panel.data());
+}
+
+void ScoresViewModel::setView(GoalPanelView *view)
+{
+    if (m_panel == view)
+        return;
+    setPanelView(view);
+}
+
+void ScoresViewModel::setPanelView(IGoalPanelView *view)
+{
+    if (m_panel == view)
+        return;
+    for (const QMetaObject::Connection &c : std::as_const(m_panelConnections))
+        disconnect(c);
+    m_panelConnections.clear();
+    m_panel = view;
+    if (view) {
+        // The end of a move starts the pause before the next step; the end of the panel's
+        // opening plays the first move.
+        m_panelConnections.append(connect(view, &IGoalPanelView::moveSequenceEnded, this,
+                                          &ScoresViewModel::OneRollupRepeat));
+        m_panelConnections.append(connect(view, &IGoalPanelView::resizeInEnded, this, [this] {
+            if (m_panel)
+                m_panel->playMoveSequence();
+        }));
+    }
+    emit viewChanged();
+}
+
+// ---- download ----
+
+void ScoresViewModel::init()
+{
+    StrovaModel::getInstance()->setRefreshLiveScore(
+        StrovaServer::IncrementReceiver(this, [this](const QJsonValue &increment) { refreshLiveScore(increment); }));
+    m_formater = StrovaConstant::EEE_FOMATE_STRING;
+    cleanDatas();
+    m_canFilterData = false;
+    startDownload();
+}
+
+void ScoresViewModel::refushData()
+{
+    cleanDatas();
+    startDownload();
+}
+
+void ScoresViewModel::startDownload()
+{
+    // A newer download supersedes an older one still under way: the older one's parts are
+    // dropped (and, its receiver gone, it asks for no further part), so no match is listed
+    // twice.
+    delete m_downloadGuard;
+    m_downloadGuard = new QObject(this);
+    const int generation = ++m_downloadGeneration;
+    m_strovaServer->downLoadLiveScoreData(StrovaCallback<const QStringList &, bool>(
+        m_downloadGuard, [this, generation](const QStringList &rows, bool isLastPart) {
+            if (generation != m_downloadGeneration)
+                return;
+            handlePart(rows, isLastPart);
+        }));
+}
+
+void ScoresViewModel::cleanDatas()
+{
+    setHasDownLoadData(false);
+    m_showLiveScores->clear();
+    m_source_livescores.clear();
+    m_onedayLeagues->clear();
+    m_onedayLeagueSet.clear();
+    m_showLivescore_backup->clear();
+    m_shownById.clear();
+}
+
+void ScoresViewModel::handlePart(const QStringList &rows, bool isLastPart)
+{
+    m_source_livescores.clear();
+    setHasDownLoadData(isLastPart);
+    if (isLastPart)
+        m_canFilterData = true;
+
+    StrovaModel *model = StrovaModel::getInstance();
+    IStrovaDao *dao = model->strovaDao();
+    QList<LeaguecnPtr> leagueOfRow;
+    for (const QString &row : rows) {
+        const QStringList fields = row.split(QLatin1Char(','));
+        if (fields.size() != StrovaFactory::LIVE_FIELDS)
+            break;
+        m_source_livescores.append(fields);
+        // Without a callback: a league the store does not know yet joins at the next download.
+        LeaguecnPtr league = dao ? dao->getLeagueById(StrovaFactory::integer(fields.at(16))) : LeaguecnPtr();
+        if (league && !m_onedayLeagueSet.contains(league.data())) {
+            m_onedayLeagueSet.insert(league.data(), true);
+            m_onedayLeagues->append(league);
+        }
+        leagueOfRow.append(league);
+    }
+
+    const QString dateString = StrovaConstant::formatDate(m_now, m_formater);
+    QList<StrovaObjectList::Ptr> built;
+    built.reserve(m_source_livescores.size());
+    for (qsizetype i = 0; i < m_source_livescores.size(); ++i) {
+        LivesourcePtr record = StrovaFactory::createLiveScore(m_source_livescores.at(i));
+        record->setDateString(dateString);
+        // The store's shared record, already at hand: no second lookup for this match.
+        if (const LeaguecnPtr &league = leagueOfRow.at(i); league && league->getLeagueid() == record->leagueid())
+            record->setLeague(league);
+        model->replaceLiveScoreForUserLike(record);
+        built.append(record);
+    }
+    m_showLivescore_backup->append(built);
+
+    if (m_canFilterData) {
+        filtersShowLivescore(model->filterScoreArrVariant());
+    } else {
+        m_showLiveScores->append(built);
+        for (const StrovaObjectList::Ptr &p : std::as_const(built)) {
+            auto *record = static_cast<Livesource *>(p.data());
+            m_shownById[record->livesourceid()].append(record);
+        }
+    }
+}
+
+void ScoresViewModel::filtersShowLivescore(const QVariantList &filter)
+{
+    m_canFilterData = true;
+    m_showLiveScores->clear();
+    m_shownById.clear();
+
+    const QVariantList choice = filter.isEmpty() ? StrovaModel::getInstance()->filterScoreArrVariant() : filter;
+    const QList<int> &group = StrovaConstant::stateGroup(filterInteger(choice, 0));
+    const bool featuredOnly = filterInteger(choice, 1) == 1
+                              || (choice.value(1).typeId() == QMetaType::Double && choice.value(1).toDouble() == 1.0);
+    std::array<bool, 64> inGroup{};
+    for (int state : group) {
+        if (state >= 0 && state < int(inGroup.size()))
+            inGroup[size_t(state)] = true;
+    }
+
+    QList<StrovaObjectList::Ptr> kept;
+    for (const StrovaObjectList::Ptr &p : m_showLivescore_backup->items()) {
+        auto *record = static_cast<Livesource *>(p.data());
+        const int state = record->state();
+        if (state < 0 || state >= int(inGroup.size()) || !inGroup[size_t(state)])
+            continue;
+        const Leaguecn *league = record->league();
+        if (!league || !league->selectedForUser())
+            continue;
+        if (featuredOnly && !record->isgrounder())
+            continue;
+        kept.append(p);
+    }
+
+    setFilterResultString(kept.isEmpty() ? NO_FILTER_RESULT : QString());
+    m_showLiveScores->reset(kept);
+    rebuildShownIndex();
+}
+
+void ScoresViewModel::rebuildShownIndex()
+{
+    m_shownById.clear();
+    for (const StrovaObjectList::Ptr &p : m_showLiveScores->items()) {
+        auto *record = static_cast<Livesource *>(p.data());
+        m_shownById[record->livesourceid()].append(record);
+    }
+}
+
+// ---- taps ----
+
+void ScoresViewModel::goToDetailsView(int index)
+{
+    if (index < 0 || index >= m_showLiveScores->count())
+        return;
+    auto *record = qobject_cast<Livesource *>(m_showLiveScores->at(index).data());
+    if (!record)
+        return;
+    if (IStrovaShell *shell = StrovaShell::current())
+        shell->pushView(kScheduleDetailsView, QVariant::fromValue(record));
+}
+
+void ScoresViewModel::gameFiltersChise()
+{
+    if (!m_leagueChoisePopup) {
+        m_leagueChoisePopup = new StrovaPopUpLogic(this);
+        m_leagueChoisePopup->setSaveOkCallBack(StrovaCallback<QList<int>>(this, [this](QList<int> choice) {
+            QVariantList filter;
+            for (int v : choice)
+                filter.append(v);
+            filtersShowLivescore(filter);
+        }));
+        m_leagueChoisePopup->setGotoLeagueView(StrovaCallback<>(this, [this] { gotoLeagueView(); }));
+        emit leagueChoisePopupChanged();
+    }
+    emit openFilterPopup(m_leagueChoisePopup);
+}
+
+QVariantMap ScoresViewModel::leagueChoiseData()
+{
+    QVariantList leagues;
+    leagues.reserve(m_onedayLeagues->count());
+    for (const StrovaObjectList::Ptr &p : m_onedayLeagues->items())
+        leagues.append(QVariant::fromValue(p.data()));
+    QVariantMap data;
+    data.insert(StrovaConstant::ALLLEAGUES_DATA, leagues);
+    // The chooser calls it without arguments: filter with the stored choice.
+    data.insert(StrovaConstant::LEAGUECHOISE_CLLBACK,
+                QVariant::fromValue(StrovaCallback<>(this, [this] { filtersShowLivescore(); })));
+    data.insert(StrovaConstant::ISSOURCEVIEW, true);
+    return data;
+}
+
+void ScoresViewModel::gotoLeagueView()
+{
+    if (IStrovaShell *shell = StrovaShell::current())
+        shell->pushView(kLeagueChoiseView, leagueChoiseData());
+}
+
+// ---- live increments ----
+
+void ScoresViewModel::refreshLiveScore(const QJsonValue &increment)
+{
+    if (!increment.isArray())
+        return;
+    const QJsonArray objects = increment.toArray();
+    for (const QJsonValue &value : objects) {
+        if (!value.isObject())
+            continue;
+        const QVariantMap object = value.toObject().toVariantMap();
+        const LivesourcePtr incoming = StrovaFactory::createNewLiveScore(object);
+        const auto found = m_shownById.constFind(incoming->livesourceid());
+        if (found == m_shownById.constEnd())
+            continue;
+        const bool carriesHalfStart = incoming->halfstarttime().isValid();
+        // A copy: a goal's ticker step must not see the index change under it.
+        const QList<Livesource *> shown = found.value();
+        for (Livesource *record : shown)
+            mergeInto(record, incoming.data(), carriesHalfStart);
+    }
+}
+
+void ScoresViewModel::mergeInto(Livesource *shown, Livesource *incoming, bool carriesHalfStart)
+{
+    StrovaModel *model = StrovaModel::getInstance();
+    if (shown->hometeamsource() != incoming->hometeamsource()) {
+        model->playGoalSound();
+        shown->set_hometeamsource(incoming->hometeamsource());
+        // A second goal within the highlight starts its full time again.
+        shown->setIsHomeTeamGoal(false);
+        shown->setIsHomeTeamGoal(true);
+        newGoal(goalLine(shown, incoming, true));
+    }
+    if (shown->guestteamsource() != incoming->guestteamsource()) {
+        model->playGoalSound();
+        shown->set_guestteamsource(incoming->guestteamsource());
+        shown->setIsGuestTeamGoal(false);
+        shown->setIsGuestTeamGoal(true);
+        newGoal(goalLine(shown, incoming, false));
+    }
+    if (shown->homeredcardnum() != incoming->homeredcardnum())
+        shown->set_homeredcardnum(incoming->homeredcardnum());
+    if (shown->awayredcardnum() != incoming->awayredcardnum())
+        shown->set_awayredcardnum(incoming->awayredcardnum());
+    if (shown->homeyellowcardnum() != incoming->homeyellowcardnum())
+        shown->set_homeyellowcardnum(incoming->homeyellowcardnum());
+    if (shown->awayyellowcardnum() != incoming->awayyellowcardnum())
+        shown->set_awayyellowcardnum(incoming->awayyellowcardnum());
+
+    shown->set_state(incoming->state());
+    shown->set_homehalfmatchsource(incoming->homehalfmatchsource());
+    shown->set_awayhalfmatchsource(incoming->awayhalfmatchsource());
+    shown->set_factstarttime(incoming->factstarttime());
+    shown->set_predictstarttime(incoming->predictstarttime());
+    // The second half's start, once the feed tells it, drives the running minute.
+    if (carriesHalfStart)
+        shown->set_halfstarttime(incoming->halfstarttime());
+}
+
+QString ScoresViewModel::goalLine(Livesource *shown, Livesource *incoming, bool homeGoal)
+{
+    if (!shown || !incoming)
+        return {};
+    const Teamcn *home = shown->homeTeam();
+    const Teamcn *guest = shown->guestTeam();
+    const Teamcn *incomingHome = incoming->homeTeam();
+    const Teamcn *incomingGuest = incoming->guestTeam();
+    if (!home || !guest || !incomingHome || !incomingGuest)
+        return {};
+    // Names are text, the template is markup.
+    return fillTemplate(homeGoal ? StrovaConstant::GOALTEXT_HOME : StrovaConstant::GOALTEXT_GUEST,
+                        {{QStringLiteral("#H_Team"), home->getTeamname().toHtmlEscaped()},
+                         {QStringLiteral("#HomeScore"), QString::number(incoming->hometeamsource())},
+                         {QStringLiteral("#GuestScore"), QString::number(incoming->guestteamsource())},
+                         {QStringLiteral("#G_Team"), guest->getTeamname().toHtmlEscaped()}});
+}
+
+// ---- goal ticker ----
+
+void ScoresViewModel::newGoal(const QString &line)
+{
+    setHasGoalText(line);
+    StrovaModel *model = StrovaModel::getInstance();
+    QStringList lines = model->goalArr();
+    lines.prepend(line);
+    // From the third goal of a sequence on, the list keeps five lines.
+    if (m_newGoalCountOneSecquence > 0 && lines.size() > 4)
+        lines.removeAt(4);
+    model->setGoalArr(lines);
+    m_newGoal = true;
+    rollToUp();
+}
+
+void ScoresViewModel::rollToUp()
+{
+    StrovaModel *model = StrovaModel::getInstance();
+    QStringList lines = model->goalArr();
+    if (lines.isEmpty())
+        return;
+    ++m_timerCount;
+    ++m_repeatCount;
+    m_rollupTimer->stop();
+
+    if (m_newGoal) {
+        ++m_newGoalCountOneSecquence;
+        m_repeatCount = 0;
+        m_timerCount = 0;
+        m_newGoal = false;
+        if (m_newGoalCountOneSecquence == 0) {
+            // First goal of a sequence: it fills all four shown positions.
+            for (int at = 1; at <= 3; ++at)
+                lines.insert(qMin<qsizetype>(at, lines.size()), m_hasGoalText);
+        } else if (m_newGoalCountOneSecquence == 1) {
+            // Second goal: the two newest lines alternate.
+            lines.insert(qMin<qsizetype>(2, lines.size()), m_hasGoalText);
+            if (lines.size() > 3)
+                lines.removeAt(3);
+        }
+        model->setGoalArr(lines);
+        // A move may be running: stop it and start both areas above the panel again.
+        if (m_panel) {
+            m_panel->pauseMoveSequence();
+            m_panel->setTextAreaY(-m_showPannelHeight);
+            m_panel->setTextArea2Y(-2 * m_showPannelHeight);
+        }
+    }
+
+    if (m_timerCount == 4)
+        m_timerCount = 0;
+    setShowHtmlText(lines.value(m_timerCount));
+
+    if (!m_panel)
+        return;
+    if (m_timerCount == 0 || m_timerCount == 2)
+        m_panel->setTextAreaText(m_showHtmlText);
+    else
+        m_panel->setTextArea2Text(m_showHtmlText);
+    // An area that has left the panel below waits one line above it.
+    if (m_panel->textAreaY() >= m_showPannelHeight / 2)
+        m_panel->setTextAreaY(-m_showPannelHeight);
+    if (m_panel->textArea2Y() >= m_showPannelHeight / 2)
+        m_panel->setTextArea2Y(-m_showPannelHeight);
+    if (m_panel->panelHeight() == 0)
+        m_panel->playResizeIn();
+    else
+        m_panel->playMoveSequence();
+}
+
+void ScoresViewModel::OneRollupRepeat()
+{
+    if (m_repeatCount > REPEAT_BUDGET)
+        hideGoalPannel();
+    else
+        m_rollupTimer->start();
+}
+
+void ScoresViewModel::hideGoalPannel()
+{
+    if (m_panel) {
+        m_panel->pauseMoveSequence();
+        m_panel->playResizeOut();
+    }
+    m_rollupTimer->stop();
+    StrovaModel::getInstance()->setGoalArr({});
+    cleanCount();
+}
+
+void ScoresViewModel::cleanCount()
+{
+    m_repeatCount = 0;
+    m_newGoalCountOneSecquence = -1;
+    m_timerCount = -1;
+    m_newGoal = false;
+}
+
+// ---- setters ----
+
+void ScoresViewModel::setHasDownLoadData(bool v)
+{
+    if (m_hasDownLoadData == v)
+        return;
+    m_hasDownLoadData = v;
+    emit hasDownLoadDataChanged();
+}
+
+void ScoresViewModel::setFilterResultString(const QString &v)
+{
+    if (m_filterResultString == v)
+        return;
+    m_filterResultString = v;
+    emit filterResultStringChanged();
+}
+
+void ScoresViewModel::setHasGoalText(const QString &v)
+{
+    if (m_hasGoalText == v)
+        return;
+    m_hasGoalText = v;
+    emit hasGoalTextChanged();
+}
+
+void ScoresViewModel::setShowHtmlText(const QString &v)
+{
+    if (m_showHtmlText == v)
+        return;
+    m_showHtmlText = v;
+    emit showHtmlTextChanged();
+}

@@ -1,0 +1,176 @@
+#pragma once
+// The model of the live scores screen: today's matches in three parts, the leagues of
+// the day, the state / featured / league filter, the merge of live increments with goal
+// detection, and the goal ticker that rolls the latest goal lines through the panel.
+
+#include "GoalPanelView.h"
+#include "Leaguecn.h"
+#include "Livesource.h"
+#include "StrovaObjectList.h"
+#include "StrovaPopUpLogic.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QJsonValue>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+class QTimer;
+class StrovaServer;
+
+
+class ScoresViewModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+    // The matches on screen (the list's data source), in download order.
+    Q_PROPERTY(StrovaObjectList *showLiveScores READ showLiveScores CONSTANT)
+    // Every match of the day, in download order.
+    Q_PROPERTY(StrovaObjectList *showLivescore_backup READ showLivescore_backup CONSTANT)
+    // The distinct leagues of the day (Leaguecn), in the order first met.
+    Q_PROPERTY(StrovaObjectList *oneday_leagues READ oneday_leagues CONSTANT)
+    // False while a download is under way; true once its third part is in.
+    Q_PROPERTY(bool hasDownLoadData READ hasDownLoadData NOTIFY hasDownLoadDataChanged)
+    // "" or "没有筛选结果" when the filter leaves no match.
+    Q_PROPERTY(QString filterResultString READ filterResultString NOTIFY filterResultStringChanged)
+    // One ticker line's height; the text areas are placed in steps of it.
+    Q_PROPERTY(double showPannelHeight READ showPannelHeight WRITE setShowPannelHeight NOTIFY showPannelHeightChanged)
+    // The goal panel of the screen; set by the screen.
+    Q_PROPERTY(GoalPanelView *view READ view WRITE setView NOTIFY viewChanged)
+    // The filter pop-up's logic: null until the filter button is first used, then the
+    // same object for the whole run (its choices stay as the user left them).
+    Q_PROPERTY(StrovaPopUpLogic *leagueChoisePopup READ leagueChoisePopup NOTIFY leagueChoisePopupChanged)
+    // The line of the latest goal, and the line handed to a text area at the latest step.
+    Q_PROPERTY(QString hasGoalText READ hasGoalText NOTIFY hasGoalTextChanged)
+    Q_PROPERTY(QString showHtmlText READ showHtmlText NOTIFY showHtmlTextChanged)
+
+public:
+    static inline const QString NO_FILTER_RESULT = QStringLiteral("没有筛选结果");
+    static constexpr int ROLLUP_INTERVAL_MS = 2000;
+    // Roll steps after the latest goal before the panel closes.
+    static constexpr int REPEAT_BUDGET = 12;
+
+    explicit ScoresViewModel(QObject *parent = nullptr);
+    ~ScoresViewModel() override;
+
+    StrovaObjectList *showLiveScores() const { return m_showLiveScores; }
+    StrovaObjectList *showLivescore_backup() const { return m_showLivescore_backup; }
+    StrovaObjectList *oneday_leagues() const { return m_onedayLeagues; }
+    QList<LivesourcePtr> shownRecords() const;
+    QList<LeaguecnPtr> onedayLeagueRecords() const;
+    bool hasDownLoadData() const { return m_hasDownLoadData; }
+    QString filterResultString() const { return m_filterResultString; }
+    bool canFilterData() const { return m_canFilterData; }
+    double showPannelHeight() const { return m_showPannelHeight; }
+    void setShowPannelHeight(double height);
+    QDateTime now() const { return m_now; }
+
+    GoalPanelView *view() const;
+    void setView(GoalPanelView *view);
+    // Any implementation of the panel (tests install a fake). Not owned.
+    void setPanelView(IGoalPanelView *view);
+    IGoalPanelView *panelView() const { return m_panel; }
+
+    StrovaPopUpLogic *leagueChoisePopup() const { return m_leagueChoisePopup; }
+    // The data object the league chooser is pushed with: "allLeagues_Data" (the day's
+    // leagues as a QVariantList of QObject*), "leagueChoise_cllback" (a StrovaCallback<>
+    // that filters with the stored choice) and "isSourceView" (true).
+    Q_INVOKABLE QVariantMap leagueChoiseData();
+
+    // The screen's controls exist: register for increments, connect the ticker, start
+    // the first download (its first two parts are shown unfiltered).
+    Q_INVOKABLE void init();
+    // Empties the lists and downloads the day again; a download still under way is
+    // superseded (its remaining parts are dropped).
+    Q_INVOKABLE void refushData();
+    // Opens the details of the tapped row; -1 (no row) does nothing.
+    Q_INVOKABLE void goToDetailsView(int index);
+    // The filter button: prepares the pop-up on first use, then asks the screen to open it.
+    Q_INVOKABLE void gameFiltersChise();
+    // Rebuilds the shown list. filter = [state group index, featured flag]; without
+    // one, the stored choice of the shared model is used.
+    Q_INVOKABLE void filtersShowLivescore(const QVariantList &filter = {});
+    // Pushes the league chooser with leagueChoiseData().
+    Q_INVOKABLE void gotoLeagueView();
+
+    // Merges one live increment (a JSON array of match objects; anything else is ignored).
+    void refreshLiveScore(const QJsonValue &increment);
+    // The handler of one downloaded part (exposed for tests).
+    void handlePart(const QStringList &rows, bool isLastPart);
+
+    // The goal line for a goal of the given side, or "" while a team is not known yet.
+    static QString goalLine(Livesource *shown, Livesource *incoming, bool homeGoal);
+
+    // Goal ticker.
+    void newGoal(const QString &line);
+    Q_INVOKABLE void rollToUp();
+    Q_INVOKABLE void OneRollupRepeat();
+    Q_INVOKABLE void hideGoalPannel();
+    Q_INVOKABLE void cleanCount();
+    QTimer *rollupTimer() const { return m_rollupTimer; }
+    QString hasGoalText() const { return m_hasGoalText; }
+    QString showHtmlText() const { return m_showHtmlText; }
+    bool isNewGoalPending() const { return m_newGoal; }
+    int newGoalCountOneSecquence() const { return m_newGoalCountOneSecquence; }
+    int timerCount() const { return m_timerCount; }
+    int repeatCount() const { return m_repeatCount; }
+
+    StrovaServer *strovaServer() const { return m_strovaServer; }
+
+Q_SIGNALS:
+    void hasDownLoadDataChanged();
+    void filterResultStringChanged();
+    void showPannelHeightChanged();
+    void viewChanged();
+    void leagueChoisePopupChanged();
+    void hasGoalTextChanged();
+    void showHtmlTextChanged();
+    // The screen opens its filter pop-up (modal, anchored to gameChoiseBtn) over `popup`.
+    void openFilterPopup(StrovaPopUpLogic *popup);
+
+private:
+    void cleanDatas();
+    void startDownload();
+    void setHasDownLoadData(bool v);
+    void setFilterResultString(const QString &v);
+    void setHasGoalText(const QString &v);
+    void setShowHtmlText(const QString &v);
+    void rebuildShownIndex();
+    void mergeInto(Livesource *shown, Livesource *incoming, bool carriesHalfStart);
+
+    StrovaServer *m_strovaServer = nullptr;
+    StrovaObjectList *m_showLivescore_backup = nullptr;
+    StrovaObjectList *m_showLiveScores = nullptr;
+    StrovaObjectList *m_onedayLeagues = nullptr;
+    QList<QStringList> m_source_livescores;
+    // Leagues already in oneday_leagues, by record.
+    QHash<const Leaguecn *, bool> m_onedayLeagueSet;
+    // Shown records by livesourceid (in list order), kept in step with the shown list.
+    QHash<int, QList<Livesource *>> m_shownById;
+    bool m_hasDownLoadData = false;
+    QString m_filterResultString;
+    bool m_canFilterData = true;
+    QDateTime m_now;
+    QString m_formater;
+    // Bumped by every download started, so parts of a superseded one are dropped.
+    int m_downloadGeneration = 0;
+    QPointer<QObject> m_downloadGuard;
+    StrovaPopUpLogic *m_leagueChoisePopup = nullptr;
+
+    QPointer<IGoalPanelView> m_panel;
+    QList<QMetaObject::Connection> m_panelConnections;
+    double m_showPannelHeight = 60;
+    QString m_hasGoalText;
+    QString m_showHtmlText;
+    bool m_newGoal = false;
+    int m_newGoalCountOneSecquence = -1;
+    int m_timerCount = -1;
+    int m_repeatCount = 0;
+    QTimer *m_rollupTimer = nullptr;
+};
