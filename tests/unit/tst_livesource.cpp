@@ -268,6 +268,8 @@ void TestLivesource::settersNotifyOnlyOnChange()
 void TestLivesource::sharedRecordIsDeletedLater()
 {
     LivesourcePtr r = Livesource::create();
+    // A raw pointer handed to QML can be turned back into the shared record.
+    QCOMPARE(r->sharedFromThis(), r);
     QPointer<Livesource> watch(r.data());
     r.reset();
     QVERIFY(watch);
