@@ -11,7 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <cstdio>
 
 static const char *const kLanguages[] = { "zh_CN", "zh_TW", "en_US" };
 
@@ -33,9 +33,16 @@ bool FeedExporter::put(const QString &relative, const QByteArray &body)
     const QByteArray digest = QCryptographicHash::hash(body, QCryptographicHash::Sha1);
     if (m_digest.value(relative) == digest)
         return true;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit()) {
+    const QFileInfo info(path);
+    QDir().mkpath(info.absolutePath());
+    // readers see the old file or the new one, never half of it; no sync to disk, the
+    // files are rebuilt from the service's state anyway
+    const QString temp = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".part");
+    QFile file(temp);
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(body) == body.size();
+    file.close();
+    if (!written || std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(temp);
         m_ok = false;
         return false;
     }

@@ -1,0 +1,231 @@
+// The static export of strova-feed served by a real nginx answers every endpoint like the
+// running service; and the strova-feed program itself serves and exports.
+
+#include "FeedHttp.h"
+#include "StrovaFeed.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <QtTest>
+#include <unistd.h>
+
+class tst_FeedExport : public QObject
+{
+    Q_OBJECT
+
+private:
+    static quint16 freePort()
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        return probe.serverPort();
+    }
+
+    // Starts nginx on the export; empty base URL when it could not start.
+    QString startNginx(QProcess &nginx, const QString &prefix, const QString &root)
+    {
+        QFile site(QStringLiteral(STROVA_SOURCE_DIR "/feed/nginx/strova-feed.conf"));
+        if (!site.open(QIODevice::ReadOnly))
+            return {};
+        const quint16 port = freePort();
+        QByteArray conf = site.readAll();
+        conf.replace("@ROOT@", root.toUtf8()).replace("@PORT@", QByteArray::number(port));
+        QFile out(prefix + QStringLiteral("/site.conf"));
+        out.open(QIODevice::WriteOnly);
+        out.write(conf);
+        out.close();
+        const QByteArray p = prefix.toUtf8();
+        QByteArray main;
+        if (::geteuid() == 0)
+            main += "user root;\n"; // or the workers drop to nobody, who cannot read the temp dir
+        main += "daemon off;\npid " + p + "/nginx.pid;\nerror_log " + p + "/error.log;\n"
+                "events { worker_connections 64; }\n"
+                "http {\n  access_log off;\n"
+                "  client_body_temp_path " + p + "/body;\n  proxy_temp_path " + p + "/proxy;\n"
+                "  fastcgi_temp_path " + p + "/fastcgi;\n  uwsgi_temp_path " + p + "/uwsgi;\n"
+                "  scgi_temp_path " + p + "/scgi;\n  include " + p + "/site.conf;\n}\n";
+        QFile mainFile(prefix + QStringLiteral("/nginx.conf"));
+        mainFile.open(QIODevice::WriteOnly);
+        mainFile.write(main);
+        mainFile.close();
+        nginx.setProcessChannelMode(QProcess::MergedChannels);
+        nginx.start(QStringLiteral("/usr/sbin/nginx"),
+                    { QStringLiteral("-p"), prefix, QStringLiteral("-e"), prefix + QStringLiteral("/error.log"),
+                      QStringLiteral("-c"), prefix + QStringLiteral("/nginx.conf") });
+        if (!nginx.waitForStarted(5000))
+            return {};
+        const QString base = QStringLiteral("http://127.0.0.1:%1/").arg(port);
+        for (int i = 0; i < 100; ++i) {
+            if (nginx.state() != QProcess::Running)
+                break;
+            if (feedGet(m_nam, QUrl(base + QStringLiteral("download/apk/i.html")), 500).status == 200)
+                return base;
+            QTest::qWait(50);
+        }
+        qWarning() << nginx.readAll();
+        QFile log(prefix + QStringLiteral("/error.log"));
+        if (log.open(QIODevice::ReadOnly))
+            qWarning() << log.readAll();
+        return {};
+    }
+    static void stopNginx(QProcess &nginx)
+    {
+        if (nginx.state() == QProcess::NotRunning)
+            return;
+        nginx.terminate();
+        if (!nginx.waitForFinished(5000))
+            nginx.kill();
+        nginx.waitForFinished(2000);
+    }
+
+    QList<QByteArray> paths(StrovaFeed &feed) const
+    {
+        QList<QByteArray> list { "mb/mblstoday.html", "mb/mblstoday.html?id=", "mb/mblstoday.html?id=1",
+                                 "mb/mblstoday.html?id=2", "mb/mblstoday.html?id=3", "mb/mblstoday.html?id=x",
+                                 "mb/mbsysdate.html", "js/newlive/mnb.js", "js/newlive/0.js", "js/newlive/0099.js",
+                                 "js/newlive/999999.js", "mb/mbteam.html?id=1001", "mb/mbteam.html?id=9048",
+                                 "mb/mbteam.html?id=5", "mb/mbteam.html", "mb/mbteam.html?id=", "mb/mbteam.html?id=abc",
+                                 "mb/mbteam.html?id=../../etc/passwd", "mb/mbteam.html?id=-3", "mb/mbteam.html?id=01001",
+                                 "mb/mbteam.html?id=1001&id=1002", "mb/mbleague.html?id=1", "mb/mbleague.html?id=93",
+                                 "mb/mbleague.html?id=777", "mb/mbrts.html?id=12", "mb/mbrts.html?id=x",
+                                 "mb/mbinfo.html?m.cpu=arm", "mbbf.html?m.viewfd=1", "download/apk/i.html",
+                                 "mbnews/types.html", "mbnews/top.html", "mbnews/list.html?id=1", "mbnews/list.html?id=9",
+                                 "mbnews/list.html", "mbnews/info.html?id=101", "mbnews/info.html?id=1",
+                                 "mbnews/reviews.html?id=101", "mbnews/reviews.html?id=102", "mbnews/reviews.html?id=x",
+                                 "mbnews/review.html", "js/db/mbschedule/1999-01-01.js", "js/db/mbschedule/2026-02-40.js",
+                                 "js/db/mbgameevent/en_US/1.js", "js/db/mbgameevent/xx/1.js", "mb/mbgameevent/1_en_US.html",
+                                 "mb/mbmatchinfo/1_de_DE.html",
+                                 // unknown paths
+                                 "nothing.html", "mb/mbteam/1001.html", "mb/mblstoday_1.html", "js/db/mbschedule/x.js",
+                                 "js/newlive/", "mbnews/list/1.html" };
+        for (int v = feed.currentVersion() - 3; v <= feed.currentVersion(); ++v)
+            list << "js/newlive/" + QByteArray::number(v) + ".js";
+        const QDate today = QDateTime::fromMSecsSinceEpoch(feed.serviceTimeMsecs(), QTimeZone(8 * 3600)).date();
+        for (int d = -8; d <= 8; ++d)
+            list << "js/db/mbschedule/" + today.addDays(d).toString(QStringLiteral("yyyy-MM-dd")).toUtf8() + ".js";
+        const QList<StrovaFeed::MatchInfo> matches = feed.todayMatches();
+        for (int i = 0; i < matches.size(); i += 9) {
+            const QByteArray sid = QByteArray::number(matches.at(i).scheduleid);
+            list << "mb/mbrts.html?id=" + sid;
+            for (const char *lang : { "zh_CN", "zh_TW", "en_US" }) {
+                list << "mb/mbgameevent/" + sid + "_" + lang + ".html" << "mb/mbmatchinfo/" + sid + "_" + lang + ".html"
+                     << "js/db/mbgameevent/" + QByteArray(lang) + "/" + sid + ".js"
+                     << "js/db/mbmatchinfo/" + QByteArray(lang) + "/" + sid + ".js";
+            }
+        }
+        return list;
+    }
+
+    void compareAll(StrovaFeed &feed, const QString &nginxBase)
+    {
+        int nonEmpty = 0;
+        for (const QByteArray &path : paths(feed)) {
+            const FeedHttpReply service = feedGet(m_nam, feed.baseUrl(), path);
+            const FeedHttpReply served = feedGet(m_nam, nginxBase, path);
+            QVERIFY2(service.finished && served.finished, path.constData());
+            QVERIFY2(service.status == served.status, (path + " " + QByteArray::number(service.status) + " vs " + QByteArray::number(served.status)).constData());
+            if (service.status == 200) {
+                QVERIFY2(service.body == served.body, (path + "\n" + service.body.left(200) + "\n" + served.body.left(200)).constData());
+                nonEmpty += !service.body.isEmpty();
+            }
+        }
+        QVERIFY(nonEmpty > 40);
+    }
+
+    QNetworkAccessManager m_nam;
+
+private Q_SLOTS:
+    void nginxServesTheExportLikeTheService()
+    {
+        if (!QFile::exists(QStringLiteral("/usr/sbin/nginx")))
+            QSKIP("nginx is not installed");
+        QTemporaryDir tmp;
+        QVERIFY(tmp.isValid());
+        const QString root = tmp.filePath(QStringLiteral("root"));
+        StrovaFeed::Options o;
+        o.seed = 31;
+        o.manualClock = true;
+        o.start = QDateTime(QDate(2026, 3, 5), QTime(22, 40), QTimeZone(8 * 3600));
+        o.newestVersion = QStringLiteral("1.2.0");
+        StrovaFeed feed(o);
+        QVERIFY(feed.listen());
+        QVERIFY(feed.startExport(root));
+        for (int i = 0; i < 6; ++i)
+            feed.advance(240);
+        for (const StrovaFeed::MatchInfo &m : feed.todayMatches())
+            if (m.state == 1 || m.state == 3) {
+                QVERIFY(feed.injectGoal(m.livesourceid, false));
+                break;
+            }
+        // a comment is kept by the service and reaches the exported news
+        QCOMPARE(feedGet(m_nam, feed.baseUrl(), "mbnews/review.html?m.newsinfoid=102&m.petname=ann&m.content=hi&m.rtype=1").status, 200);
+        QVERIFY(feed.syncExport());
+
+        QProcess nginx;
+        const QString base = startNginx(nginx, tmp.path(), root);
+        QVERIFY2(!base.isEmpty(), "nginx did not start");
+        compareAll(feed, base);
+
+        // the files follow the service: over midnight into the next day
+        feed.advance(2 * 3600);
+        compareAll(feed, base);
+        stopNginx(nginx);
+
+        // nothing but the feed's own files is left behind (writes go through temp + rename)
+        static const QRegularExpression known(QStringLiteral(
+            "^(mb/mblstoday(_[12]?)?\\.html|mb/mbsysdate\\.html|js/newlive/(mnb|[0-9]+)\\.js|js/db/mbschedule/[0-9-]{10}\\.js"
+            "|js/db/(mbgameevent|mbmatchinfo)/(zh_CN|zh_TW|en_US)/[0-9]+\\.js|mb/(mbgameevent|mbmatchinfo)/[0-9]+_(zh_CN|zh_TW|en_US)\\.html"
+            "|mb/(mbrts|mbteam|mbleague)/[0-9]+\\.html|download/apk/i\\.html|mbnews/(types|top)\\.html|mbnews/(list|info|reviews)/[0-9]+\\.html)$"));
+        QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+        int files = 0;
+        while (it.hasNext()) {
+            const QString rel = QDir(root).relativeFilePath(it.next());
+            QVERIFY2(known.match(rel).hasMatch(), qPrintable(rel));
+            ++files;
+        }
+        QVERIFY(files > 1000);
+    }
+
+    void programServesAndExports()
+    {
+        const QString program = QStringLiteral(STROVA_BINARY_DIR "/bin/strova-feed");
+        if (!QFile::exists(program))
+            QSKIP("strova-feed is not built");
+        QTemporaryDir tmp;
+        QProcess feed;
+        feed.start(program, { QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--speed"), QStringLiteral("60"),
+                              QStringLiteral("--seed"), QStringLiteral("5"), QStringLiteral("--newest-version"), QStringLiteral("3.0"),
+                              QStringLiteral("--export"), tmp.path() });
+        QVERIFY(feed.waitForStarted());
+        QByteArray err;
+        QRegularExpressionMatch served;
+        static const QRegularExpression serving(QStringLiteral("serving on (http://127\\.0\\.0\\.1:[0-9]+/)"));
+        QTRY_VERIFY_WITH_TIMEOUT((err += feed.readAllStandardError(), served = serving.match(QString::fromUtf8(err))).hasMatch(), 20000);
+        const QString base = served.captured(1);
+        QCOMPARE(feedGet(m_nam, base, "download/apk/i.html").body, QByteArray("3.0"));
+        const qint64 first = feedGet(m_nam, base, "mb/mbsysdate.html").body.toLongLong();
+        QTRY_VERIFY(feedGet(m_nam, base, "mb/mbsysdate.html").body.toLongLong() > first + 6000); // a tenth of a real second
+        QVERIFY(feedRecords(feedGet(m_nam, base, "mb/mblstoday.html").body).size() > 10);
+        QFile mnb(tmp.filePath(QStringLiteral("js/newlive/mnb.js")));
+        QVERIFY(mnb.open(QIODevice::ReadOnly));
+        QVERIFY(QJsonDocument::fromJson(mnb.readAll()).object().value(QStringLiteral("fileid")).toInt() > 0);
+        QVERIFY(QFile::exists(tmp.filePath(QStringLiteral("mb/mbteam/1001.html"))));
+        feed.terminate();
+        QVERIFY(feed.waitForFinished(5000));
+
+        QProcess bad;
+        bad.start(program, { QStringLiteral("--speed"), QStringLiteral("fast") });
+        QVERIFY(bad.waitForFinished(10000));
+        QCOMPARE(bad.exitCode(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_FeedExport)
+#include "tst_feedexport.moc"
