@@ -232,8 +232,7 @@ void ScoresViewModel::filtersShowLivescore(const QVariantList &filter)
 
     const QVariantList choice = filter.isEmpty() ? StrovaModel::getInstance()->filterScoreArrVariant() : filter;
     const QList<int> &group = StrovaConstant::stateGroup(filterInteger(choice, 0));
-    const bool featuredOnly = filterInteger(choice, 1) == 1
-                              || (choice.value(1).typeId() == QMetaType::Double && choice.value(1).toDouble() == 1.0);
+    const bool featuredOnly = filterInteger(choice, 1) == 1;
     std::array<bool, 64> inGroup{};
     for (int state : group) {
         if (state >= 0 && state < int(inGroup.size()))
@@ -347,15 +346,12 @@ void ScoresViewModel::mergeInto(Livesource *shown, Livesource *incoming, bool ca
     if (shown->hometeamsource() != incoming->hometeamsource()) {
         model->playGoalSound();
         shown->set_hometeamsource(incoming->hometeamsource());
-        // A second goal within the highlight starts its full time again.
-        shown->setIsHomeTeamGoal(false);
         shown->setIsHomeTeamGoal(true);
         newGoal(goalLine(shown, incoming, true));
     }
     if (shown->guestteamsource() != incoming->guestteamsource()) {
         model->playGoalSound();
         shown->set_guestteamsource(incoming->guestteamsource());
-        shown->setIsGuestTeamGoal(false);
         shown->setIsGuestTeamGoal(true);
         newGoal(goalLine(shown, incoming, false));
     }
