@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <cstdio>
 
@@ -41,6 +42,10 @@ int main(int argc, char **argv)
     }
     options.newestVersion = parser.value(newest);
     options.dataDir = FeedReference::findDataDir(parser.value(data));
+    if (!QFileInfo::exists(options.dataDir + QStringLiteral("/teams.csv"))) {
+        std::fprintf(stderr, "strova-feed: no teams.csv in %s\n", qPrintable(options.dataDir));
+        return 1;
+    }
 
     StrovaFeed feed(options);
     if (feed.teamCount() == 0) {

@@ -63,6 +63,24 @@ private Q_SLOTS:
         QVERIFY(notBegunMatch().scheduleid > 0);
     }
 
+    void embeddedFeedWorksFromAnyDirectory()
+    {
+        QTemporaryDir elsewhere;
+        const QString cwd = QDir::currentPath();
+        QDir::setCurrent(elsewhere.path());
+        QObject owner;
+        const QString base = StrovaFeed::startEmbedded(&owner);
+        QDir::setCurrent(cwd);
+        QVERIFY(base.startsWith(QStringLiteral("http://127.0.0.1:")));
+        QVERIFY(base.endsWith(u'/'));
+        // names of the reference data and of the service's own leagues
+        QCOMPARE(feedRecords(feedGet(m_nam, base, "mb/mbteam.html?id=1001").body).size(), 3);
+        QCOMPARE(feedRecords(feedGet(m_nam, base, "mb/mbleague.html?id=92").body).size(), 3);
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        QVERIFY(qAbs(feedGet(m_nam, base, "mb/mbsysdate.html").body.toLongLong() - now) < 5000);
+        QVERIFY(feedRecords(feedGet(m_nam, base, "mb/mblstoday.html").body).size() > 20);
+    }
+
     void textRows_data()
     {
         QTest::addColumn<QByteArray>("path");
