@@ -1,0 +1,267 @@
+// The followed matches: the merge of freshly downloaded records (by live id, or by
+// schedule id for schedule records), the follow toggle, delete-all, the stored form in a
+// real settings file, and a favourite that survives a restart of the model.
+
+#include "StrovaFactory.h"
+#include "StrovaModel.h"
+#include "StrovaPersistence.h"
+#include "UserLikeList.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+LivesourcePtr match(int livesourceid, int scheduleid, bool liked = false)
+{
+    LivesourcePtr r = StrovaFactory::createNewLiveScore({{"livesourceid", livesourceid}, {"scheduleid", scheduleid}});
+    r->setIsUserLike(liked);
+    return r;
+}
+
+// "livesourceid/scheduleid" of each favourite, in list order.
+QStringList ids(const UserLikeList &list)
+{
+    QStringList out;
+    for (const LivesourcePtr &r : list.records())
+        out << QStringLiteral("%1/%2").arg(r->livesourceid()).arg(r->scheduleid());
+    return out;
+}
+
+using Favourites = QList<QPair<int, int>>;
+
+} // namespace
+
+class TestUserLikeList : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void merge_data()
+    {
+        QTest::addColumn<Favourites>("favourites");
+        QTest::addColumn<int>("livesourceid");
+        QTest::addColumn<int>("scheduleid");
+        QTest::addColumn<int>("replaced"); // index of the replaced favourite, -1 none
+        using F = Favourites;
+        QTest::newRow("schedule record by schedule id") << F{{3, 50}, {-1, 51}, {9, 52}} << -1 << 51 << 1;
+        QTest::newRow("schedule record matches a live favourite by schedule id")
+            << F{{3, 50}, {9, 52}} << -1 << 52 << 1;
+        QTest::newRow("live id wins over a different schedule id") << F{{7, 40}, {8, 41}} << 7 << 99 << 0;
+        QTest::newRow("live record never matches a favourite without live id")
+            << F{{-1, 60}, {4, 61}} << 7 << 60 << -1;
+        QTest::newRow("same schedule id, other live id") << F{{5, 70}} << 6 << 70 << -1;
+        QTest::newRow("first of two in list order") << F{{7, 1}, {2, 2}, {7, 3}} << 7 << 4 << 0;
+        QTest::newRow("empty list") << F{} << 7 << 1 << -1;
+    }
+    void merge()
+    {
+        QFETCH(Favourites, favourites);
+        QFETCH(int, livesourceid);
+        QFETCH(int, scheduleid);
+        QFETCH(int, replaced);
+        UserLikeList list;
+        QList<LivesourcePtr> old;
+        for (const auto &[l, s] : favourites) {
+            old << match(l, s, true);
+            list.append(old.last());
+        }
+        // The replaced favourite's mark travels: one of them is unfollowed to show it.
+        if (replaced >= 0)
+            old.at(replaced)->setIsUserLike(false);
+        QSignalSpy changed(&list, &UserLikeList::changed);
+
+        const LivesourcePtr fresh = match(livesourceid, scheduleid, true);
+        list.replaceLiveScoreForUserLike(fresh);
+
+        if (replaced < 0) {
+            QCOMPARE(list.count(), favourites.size());
+            QVERIFY(!list.contains(fresh.data()));
+            QVERIFY(fresh->isUserLike()); // keeps its own mark
+            QCOMPARE(changed.count(), 0);
+            return;
+        }
+        QCOMPARE(list.count(), favourites.size());
+        QVERIFY(!list.contains(old.at(replaced).data()));
+        QCOMPARE(list.records().last(), fresh); // moved to the end
+        QCOMPARE(fresh->isUserLike(), false);   // taken from the favourite
+        QCOMPARE(changed.count(), 1);
+        for (int i = 0; i < old.size(); ++i) {
+            if (i != replaced)
+                QVERIFY(list.contains(old.at(i).data()));
+        }
+    }
+
+    void unmatchedRecordKeepsItsMark()
+    {
+        UserLikeList list;
+        list.append(match(1, 1, true));
+        const LivesourcePtr fresh = match(2, 2, true);
+        list.replaceLiveScoreForUserLike(fresh);
+        QVERIFY(fresh->isUserLike());
+        QCOMPARE(ids(list), QStringList{"1/1"});
+    }
+
+    void followToggle()
+    {
+        UserLikeList list;
+        QSignalSpy changed(&list, &UserLikeList::changed);
+        const LivesourcePtr a = match(7, 70);
+        const LivesourcePtr b = match(8, 80);
+        list.toggleFollow(a.data());
+        list.toggleFollow(b.data());
+        QVERIFY(a->isUserLike());
+        // The very object, shared, not a copy.
+        QCOMPARE(list.records(), (QList<LivesourcePtr>{a, b}));
+        QCOMPARE(changed.count(), 2);
+
+        list.toggleFollow(a.data());
+        QVERIFY(!a->isUserLike());
+        QCOMPARE(list.records(), QList<LivesourcePtr>{b});
+        QCOMPARE(changed.count(), 3);
+
+        list.toggleFollow(a.data()); // back, at the end
+        QCOMPARE(list.records(), (QList<LivesourcePtr>{b, a}));
+
+        // Another object of the same match is followed beside it.
+        const LivesourcePtr sameMatch = match(-1, 70);
+        list.toggleFollow(sameMatch.data());
+        QCOMPARE(list.count(), 3);
+
+        // A followed record that is not in the list is only unmarked.
+        const LivesourcePtr stray = match(9, 90, true);
+        changed.clear();
+        list.toggleFollow(stray.data());
+        QVERIFY(!stray->isUserLike());
+        QCOMPARE(list.count(), 3);
+        QCOMPARE(changed.count(), 0);
+    }
+
+    void removeAllUnfollowsEverything()
+    {
+        UserLikeList list;
+        QSignalSpy changed(&list, &UserLikeList::changed);
+        list.removeAll();
+        QCOMPARE(changed.count(), 0); // nothing to remove
+        const LivesourcePtr a = match(1, 1);
+        const LivesourcePtr b = match(2, 2);
+        list.toggleFollow(a.data());
+        list.toggleFollow(b.data());
+        changed.clear();
+        list.removeAll();
+        QCOMPARE(list.count(), 0);
+        QVERIFY(!a->isUserLike());
+        QVERIFY(!b->isUserLike());
+        QCOMPARE(changed.count(), 1);
+    }
+
+    // Every field of the match object layout goes to a real settings file and back.
+    void storedFormRoundTrip()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("Strova.ini");
+        const QDateTime fact(QDate(2026, 3, 5), QTime(19, 30));
+        const QDateTime predict(QDate(2026, 3, 5), QTime(19, 0));
+        const QDateTime half(QDate(2026, 3, 5), QTime(20, 35, 12));
+        const LivesourcePtr r = StrovaFactory::createNewLiveScore({
+            {"livesourceid", 11}, {"teamByGuestteamid", 102}, {"teamByHometeamid", 101}, {"scheduleid", 500},
+            {"hometeamsource", 2}, {"guestteamsource", 1}, {"awayhalfmatchsource", 1}, {"homehalfmatchsource", 0},
+            {"factstarttime", fact}, {"predictstarttime", predict}, {"awayredcardnum", 1}, {"homeredcardnum", 2},
+            {"awayyellowcardnum", 3}, {"homeyellowcardnum", 4}, {"state", 3}, {"halfstarttime", half},
+            {"leagueid", 10}, {"isgrounder", 1}, {"isUserLike", true}, {"dateString", "2026/03/05 星期四"}});
+        const LivesourcePtr plain = match(12, 501); // no times, not featured, not followed
+        plain->setIsgrounder(false);
+        UserLikeList list;
+        list.append(r);
+        list.append(plain);
+        {
+            StrovaPersistence store(file);
+            store.setValue("myLikeLiveScore", list.storedForm());
+            store.sync();
+        }
+        StrovaPersistence store(file);
+        const QVariant stored = store.value("myLikeLiveScore");
+        QCOMPARE(stored.toList().first().toMap().value("factstarttime").typeId(), int(QMetaType::QDateTime));
+
+        UserLikeList restored;
+        restored.restore(stored);
+        QCOMPARE(restored.count(), 2);
+        const LivesourcePtr back = restored.records().first();
+        QVERIFY(back != r);
+        const QMetaObject *meta = &Livesource::staticMetaObject;
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+            const QMetaProperty p = meta->property(i);
+            const QByteArray name = p.name();
+            if (name == "homeTeam" || name == "guestTeam" || name == "league")
+                continue; // looked up by id, not stored
+            QCOMPARE(p.read(back.data()), p.read(r.data()));
+            QCOMPARE(p.read(restored.records().at(1).data()), p.read(plain.data()));
+        }
+        QCOMPARE(back->halfstarttime(), half);
+        QVERIFY(!restored.records().at(1)->factstarttime().isValid());
+    }
+
+    void restoreOfNothing_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("absent") << QVariant();
+        QTest::newRow("empty list") << QVariant(QVariantList{});
+        QTest::newRow("not a list") << QVariant(QStringLiteral("junk"));
+        QTest::newRow("a number") << QVariant(3);
+    }
+    void restoreOfNothing()
+    {
+        QFETCH(QVariant, stored);
+        UserLikeList list;
+        const LivesourcePtr kept = match(1, 1, true);
+        list.append(kept);
+        list.restore(stored);
+        QCOMPARE(list.records(), QList<LivesourcePtr>{kept});
+    }
+
+    void restoreReplacesTheList()
+    {
+        UserLikeList list;
+        list.append(match(1, 1, true));
+        list.restore(QVariantList{QVariantMap{{"livesourceid", 5}, {"scheduleid", 6}, {"isUserLike", true}},
+                                  QVariantMap{{"scheduleid", 8}}});
+        QCOMPARE(ids(list), (QStringList{"5/6", "0/8"}));
+        QVERIFY(list.records().first()->isUserLike());
+        QVERIFY(!list.records().last()->isUserLike());
+    }
+
+    // A match followed in one run is there in the next, without passing the settings screen.
+    void favouriteSurvivesRestart()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("Strova.ini");
+        const LivesourcePtr followed = match(21, 210);
+        followed->set_hometeamsource(3);
+        {
+            std::unique_ptr<StrovaModel> run(StrovaModel::createDetached(new StrovaPersistence(file)));
+            run->toggleFollow(followed.data());
+            QCOMPARE(run->userLikeRecords(), QList<LivesourcePtr>{followed});
+        } // the run ends here, nothing saved by hand
+
+        UserLikeList nextRun;
+        nextRun.restore(StrovaPersistence(file).value("myLikeLiveScore"));
+        QCOMPARE(ids(nextRun), QStringList{"21/210"});
+        QVERIFY(nextRun.records().first()->isUserLike());
+        QCOMPARE(nextRun.records().first()->hometeamsource(), 3);
+
+        // Unfollowing reaches the store as well.
+        {
+            std::unique_ptr<StrovaModel> run(StrovaModel::createDetached(new StrovaPersistence(file)));
+            run->userLikeList()->restore(StrovaPersistence(file).value("myLikeLiveScore"));
+            run->toggleFollow(run->userLikeRecords().first().data());
+        }
+        UserLikeList third;
+        third.restore(StrovaPersistence(file).value("myLikeLiveScore"));
+        QCOMPARE(third.count(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUserLikeList)
+#include "tst_userlikelist.moc"
