@@ -62,6 +62,10 @@ bool StrovaFeed::listen(const QHostAddress &address, quint16 port)
     if (!m_server)
         m_server = new FeedHttpServer(*m_endpoints, this);
     m_port = m_server->listen(address, port);
+    const bool any = address == QHostAddress::Any || address == QHostAddress::AnyIPv4 || address == QHostAddress::AnyIPv6;
+    m_host = any || address.isLoopback() ? QStringLiteral("127.0.0.1")
+           : address.protocol() == QAbstractSocket::IPv6Protocol ? u'[' + address.toString() + u']'
+                                                                  : address.toString();
     return m_port != 0;
 }
 
@@ -69,7 +73,7 @@ QString StrovaFeed::baseUrl() const
 {
     if (!m_port)
         return QString();
-    return QStringLiteral("http://127.0.0.1:%1/").arg(m_port);
+    return QStringLiteral("http://%1:%2/").arg(m_host).arg(m_port);
 }
 
 bool StrovaFeed::startExport(const QString &dir)

@@ -70,8 +70,10 @@ public:
     // service) and returns its base URL ending in "/"; empty when it could not start.
     static QString startEmbedded(QObject *parent);
 
+    // Listens for the app; false when the port is taken. Call once.
     bool listen(const QHostAddress &address = QHostAddress::LocalHost, quint16 port = 0);
     quint16 serverPort() const { return m_port; }
+    // "http://127.0.0.1:PORT/" (or the address listened on); empty before listen().
     QString baseUrl() const;
 
     // Also writes the feed as static files into dir and keeps them current.
@@ -79,9 +81,15 @@ public:
     bool syncExport();
 
     quint64 seed() const { return m_seed; }
+    // The service clock (what mb/mbsysdate.html answers), epoch milliseconds.
     qint64 serviceTimeMsecs() const;
+    // Manual clock: moves it on and publishes what changed (one version at most). With a
+    // running clock it only publishes at once.
     void advance(qint64 seconds);
+    // Today's list as mb/mblstoday.html serves it (all three parts, in order).
     QList<MatchInfo> todayMatches() const;
+    // A goal now for a match in play (states 1, 3, 7, 9), published as a new version at
+    // once; false for an unknown match or one not in play (also at half-time).
     bool injectGoal(int livesourceid, bool home);
     int currentVersion() const;
     int teamCount() const;
@@ -95,6 +103,7 @@ private:
     Options m_options;
     quint64 m_seed = 0;
     quint16 m_port = 0;
+    QString m_host = QStringLiteral("127.0.0.1");
     qint64 m_published = 0; // service time (s) of the last publication
     std::unique_ptr<FeedClock> m_clock;
     std::unique_ptr<FeedReference> m_reference;

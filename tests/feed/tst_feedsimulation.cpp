@@ -266,6 +266,9 @@ private Q_SLOTS:
         QVERIFY(goalsSeen > 50);
         for (int s : { 0, 1, 2, 3, 4 })
             QVERIFY(statesSeen.contains(s));
+        // the rare ones: extra time, a match not played, a match not begun in an odd code
+        QVERIFY(statesSeen.contains(7) && statesSeen.contains(8) && statesSeen.contains(9));
+        QVERIFY(statesSeen.contains(5) || statesSeen.contains(6));
         // every old increment is still there
         for (int v = firstVersion; v <= version; v += 37)
             QVERIFY(QJsonDocument::fromJson(feedGet(m_nam, feed.baseUrl(), "js/newlive/" + QByteArray::number(v) + ".js").body).isArray());
