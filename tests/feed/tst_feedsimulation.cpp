@@ -91,6 +91,9 @@ private:
         const int state = row.at(14).toInt();
         const QByteArray eventsPath = archive ? "js/db/mbgameevent/en_US/" + sid + ".js" : "mb/mbgameevent/" + sid + "_en_US.html";
         const QByteArray lineupsPath = archive ? "js/db/mbmatchinfo/zh_CN/" + sid + ".js" : "mb/mbmatchinfo/" + sid + "_zh_CN.html";
+        const QByteArray otherEvents = archive ? "mb/mbgameevent/" + sid + "_zh_TW.html" : "js/db/mbgameevent/zh_TW/" + sid + ".js";
+        // both paths and every language tell the same events
+        QCOMPARE(feedGet(m_nam, feed.baseUrl(), eventsPath).body, feedGet(m_nam, feed.baseUrl(), otherEvents).body);
         const QList<QStringList> events = feedRecords(feedGet(m_nam, feed.baseUrl(), eventsPath).body);
         const QList<QStringList> lineups = feedRecords(feedGet(m_nam, feed.baseUrl(), lineupsPath).body);
         const QList<QStringList> stats = feedRecords(feedGet(m_nam, feed.baseUrl(), "mb/mbrts.html?id=" + sid).body);
@@ -187,6 +190,30 @@ private:
         QCOMPARE(homeShare + guestShare, 100);
     }
 
+    // Today's schedule day says what the live rows say.
+    void checkScheduleAgrees(StrovaFeed &feed, const QHash<int, QStringList> &live)
+    {
+        const QDate day = QDateTime::fromMSecsSinceEpoch(feed.serviceTimeMsecs(), QTimeZone(8 * 3600)).date();
+        const QList<QStringList> rows = feedRecords(feedGet(m_nam, feed.baseUrl(), "js/db/mbschedule/" + day.toString(QStringLiteral("yyyy-MM-dd")).toUtf8() + ".js").body);
+        QHash<int, QStringList> bySchedule;
+        for (const QStringList &l : live)
+            bySchedule.insert(l.at(3).toInt(), l);
+        int matched = 0;
+        for (const QStringList &r : rows) {
+            QCOMPARE(r.size(), 15);
+            const QStringList l = bySchedule.value(r.at(14).toInt());
+            QVERIFY2(!l.isEmpty(), "every match of today's schedule is in today's list");
+            ++matched;
+            const QList<QPair<int, int>> same { { 0, 6 }, { 1, 10 }, { 2, 12 }, { 4, 5 }, { 5, 7 }, { 6, 11 }, { 7, 4 },
+                                                { 8, 13 }, { 10, 16 }, { 11, 14 }, { 12, 2 }, { 13, 1 } };
+            for (const auto &[sf, lf] : same)
+                QCOMPARE(r.at(sf), l.at(lf));
+            QCOMPARE(r.at(3), l.at(8).mid(11, 5));
+            QCOMPARE(r.at(9), l.at(9).mid(11, 5));
+        }
+        QVERIFY(matched >= 96);
+    }
+
     QNetworkAccessManager m_nam;
 
 private Q_SLOTS:
@@ -256,9 +283,11 @@ private Q_SLOTS:
             QVERIFY(finished >= 1);
             previous = current;
 
-            if (elapsed % 7200 == 0)
+            if (elapsed % 7200 == 0) {
                 for (const QStringList &r : rows)
                     checkDetails(feed, r, false);
+                checkScheduleAgrees(feed, current);
+            }
             if (QTest::currentTestFailed())
                 return;
         }
