@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Controls
+import Strova
+
+// One league tile of the league chooser: the league's short name and a check box showing
+// the pending flag of the chooser's kind (scores or schedule). A tap flips it.
+Rectangle {
+    id: tile
+
+    property Leaguecn league
+    // The chooser the tile belongs to; its kind decides which flag the tile shows.
+    property LeagueChoiseModel outerDocument
+    readonly property bool isSourceView: outerDocument ? outerDocument.isSourceView : true
+    readonly property bool checked: league !== null
+                                    && (isSourceView ? league.temporarySelected : league.temporarySelected_schedule)
+    readonly property alias checkBox: checkBox
+    readonly property int labelSize: StrovaConstant.getDataLabelSize_14()
+
+    // Sent after a tap has flipped the league.
+    signal leagueSelectedChangeEvent(Leaguecn league)
+
+    function toggle() {
+        if (!league)
+            return
+        if (outerDocument) {
+            outerDocument.toggle(league)
+        } else if (isSourceView) {
+            league.temporarySelected = !league.temporarySelected
+        } else {
+            league.temporarySelected_schedule = !league.temporarySelected_schedule
+        }
+        leagueSelectedChangeEvent(league)
+    }
+
+    implicitHeight: Math.max(StrovaConstant.getLeagueChiseBtnHeight(), nameLabel.implicitHeight + 16)
+    radius: 6
+    color: checked ? "#e8f1fb" : "#f6f7f9"
+    border.color: checked ? "#3f86f0" : "#d5dde6"
+    border.width: 1
+
+    CheckBox {
+        id: checkBox
+        objectName: "checkBox"
+        anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+        checked: tile.checked
+        // The tile's tap area lies over the box: the box only shows the flag.
+        focusPolicy: Qt.NoFocus
+        scale: 0.8
+        padding: 0
+    }
+    Text {
+        id: nameLabel
+        objectName: "nameLabel"
+        anchors { left: checkBox.right; right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
+        text: tile.league ? tile.league.shortname : ""
+        elide: Text.ElideRight
+        color: tile.checked ? "#104d76" : "#6b7785"
+        font.pixelSize: tile.labelSize
+        font.bold: tile.checked
+    }
+    MouseArea {
+        id: tapArea
+        objectName: "tapArea"
+        anchors.fill: parent
+        onClicked: tile.toggle()
+    }
+}

@@ -1,0 +1,224 @@
+import QtQuick
+import QtQuick.Controls
+import Strova
+
+// The scores filter pop-over: match state, featured or all matches, the way on to the
+// league chooser, OK and Cancel. It points an arrow at its anchor, sits above it when
+// there is more room above, else below, and stays inside the window. What the buttons
+// do lives in StrovaPopUpLogic.
+Popup {
+    id: popup
+
+    property StrovaPopUpLogic logic
+    // The control the arrow points at (the screen's filter button).
+    property Item anchorItem
+    readonly property int arrowSize: 9
+    readonly property int margin: 8
+    readonly property int labelSize: StrovaConstant.getDataLabelSize_14()
+
+    // Where the anchor is, in the overlay's coordinates.
+    property rect anchorRect: Qt.rect(0, 0, 0, 0)
+    readonly property real overlayWidth: parent ? parent.width : 400
+    readonly property real overlayHeight: parent ? parent.height : 700
+    readonly property bool placeAbove: anchorRect.y > overlayHeight - (anchorRect.y + anchorRect.height)
+    readonly property real anchorCenterX: anchorRect.x + anchorRect.width / 2
+
+    parent: Overlay.overlay
+    modal: true
+    dim: true
+    padding: 0
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    width: Math.min(overlayWidth - 2 * margin, 380)
+    height: panel.implicitHeight + arrowSize
+    x: Math.max(margin, Math.min(overlayWidth - width - margin, anchorCenterX - width / 2))
+    y: placeAbove ? Math.max(margin, anchorRect.y - height)
+                  : Math.min(overlayHeight - height - margin, anchorRect.y + anchorRect.height)
+
+    function updateAnchor() {
+        if (!anchorItem || !parent)
+            return
+        const p = anchorItem.mapToItem(parent, 0, 0)
+        anchorRect = Qt.rect(p.x, p.y, anchorItem.width, anchorItem.height)
+    }
+    function syncChoices() {
+        if (!logic)
+            return
+        for (const b of [all, start, ft, wait])
+            b.checked = b.value === logic.stateChoice
+        featuredOnly.checked = logic.featuredChoice === 1
+        allMatches.checked = logic.featuredChoice !== 1
+    }
+
+    // Closing by the logic (OK, Cancel, league button) or by a tap outside, which counts
+    // as Cancel.
+    property bool closingFromLogic: false
+    onAboutToShow: { updateAnchor(); syncChoices() }
+    onAboutToHide: {
+        if (!closingFromLogic && logic)
+            logic.closePopup()
+        closingFromLogic = false
+    }
+    Connections {
+        target: popup.logic
+        function onCloseRequested() {
+            popup.closingFromLogic = true
+            popup.close()
+        }
+    }
+
+    enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 120 } }
+    exit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 100 } }
+
+    background: Item {
+        // The arrow, pointing at the anchor's centre.
+        Rectangle {
+            id: arrow
+            width: popup.arrowSize * 2
+            height: width
+            rotation: 45
+            color: popup.placeAbove ? "#ffffff" : "#104d76"
+            x: Math.max(12, Math.min(popup.width - 12 - width,
+                                     popup.anchorCenterX - popup.x - width / 2))
+            y: popup.placeAbove ? popup.height - popup.arrowSize - height / 2 - 1
+                                : popup.arrowSize - height / 2 + 1
+        }
+        Rectangle {
+            anchors.fill: parent
+            anchors.topMargin: popup.placeAbove ? 0 : popup.arrowSize
+            anchors.bottomMargin: popup.placeAbove ? popup.arrowSize : 0
+            radius: 8
+            color: "#ffffff"
+            border.color: "#d5dde6"
+            clip: true
+            Rectangle {
+                width: parent.width
+                height: header.height
+                color: "#104d76"
+                radius: 8
+                Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 8; color: parent.color }
+            }
+        }
+    }
+
+    contentItem: Item {
+        Column {
+            id: panel
+            y: popup.placeAbove ? 0 : popup.arrowSize
+            width: popup.width
+            spacing: 0
+
+            Item {
+                id: header
+                width: parent.width
+                height: headerText.implicitHeight + 16
+                Text {
+                    id: headerText
+                    anchors { left: parent.left; leftMargin: 14; verticalCenter: parent.verticalCenter }
+                    text: qsTrId("Filter.AllMatches")
+                    color: "white"
+                    font.pixelSize: popup.labelSize + 2
+                    font.bold: true
+                }
+            }
+
+            ButtonGroup { id: group1; objectName: "group1" }
+            ButtonGroup { id: group2; objectName: "group2" }
+
+            Grid {
+                id: stateGrid
+                width: parent.width - 16
+                x: 8
+                topPadding: 6
+                columns: 2
+                component StateChoice: RadioButton {
+                    required property int value
+                    width: stateGrid.width / 2
+                    ButtonGroup.group: group1
+                    font.pixelSize: popup.labelSize
+                    onClicked: if (popup.logic) popup.logic.stateChoice = value
+                }
+                StateChoice { id: all; objectName: "all"; value: 0; text: qsTrId("Filter.All"); checked: true }
+                StateChoice { id: start; objectName: "start"; value: 1; text: qsTrId("Filter.InPlay") }
+                StateChoice { id: ft; objectName: "ft"; value: 2; text: qsTrId("Filter.Finished") }
+                StateChoice { id: wait; objectName: "wait"; value: 3; text: qsTrId("Filter.NotStarted") }
+            }
+
+            Rectangle { x: 14; width: parent.width - 28; height: 1; color: "#e3e7ec" }
+
+            Grid {
+                id: featuredGrid
+                width: parent.width - 16
+                x: 8
+                columns: 2
+                RadioButton {
+                    id: featuredOnly
+                    objectName: "featuredOnly"
+                    width: featuredGrid.width / 2
+                    text: qsTrId("Filter.Featured")
+                    font.pixelSize: popup.labelSize
+                    ButtonGroup.group: group2
+                    checked: true
+                    onClicked: if (popup.logic) popup.logic.featuredChoice = 1
+                }
+                RadioButton {
+                    id: allMatches
+                    objectName: "allMatches"
+                    width: featuredGrid.width / 2
+                    text: qsTrId("Filter.AllMatches")
+                    font.pixelSize: popup.labelSize
+                    ButtonGroup.group: group2
+                    onClicked: if (popup.logic) popup.logic.featuredChoice = 0
+                }
+            }
+
+            Rectangle { x: 14; width: parent.width - 28; height: 1; color: "#e3e7ec" }
+
+            Item {
+                id: leagueChooce
+                objectName: "leagueChooce"
+                width: parent.width
+                height: leagueChoocebtn.height + 8
+                ItemDelegate {
+                    id: leagueChoocebtn
+                    objectName: "LeagueChoocebtn"
+                    width: parent.width
+                    y: 4
+                    font.pixelSize: popup.labelSize
+                    text: qsTrId("Filter.Leagues")
+                    rightPadding: 34
+                    onClicked: if (popup.logic) popup.logic.gotoLeagueChoiseView()
+                    Text {
+                        anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+                        text: "›"
+                        font.pixelSize: popup.labelSize + 8
+                        color: "#8a96a3"
+                    }
+                }
+            }
+
+            Row {
+                id: buttons
+                anchors.right: parent.right
+                anchors.rightMargin: 10
+                spacing: 6
+                bottomPadding: 6
+                Button {
+                    id: btnCnl
+                    objectName: "btnCnl"
+                    flat: true
+                    text: qsTrId("Button.Cancel")
+                    font.pixelSize: popup.labelSize
+                    onClicked: if (popup.logic) popup.logic.closePopup(); else popup.close()
+                }
+                Button {
+                    id: btnOK
+                    objectName: "btnOK"
+                    highlighted: true
+                    text: qsTrId("Button.OK")
+                    font.pixelSize: popup.labelSize
+                    onClicked: if (popup.logic) popup.logic.okClick(); else popup.close()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,180 @@
+import QtQuick
+import QtTest
+import Strova
+import StrovaTest
+
+// The match row on its own: running minute and state texts, the blinking marker, the
+// cards, the half-time score, the goal glow and the follow control.
+Item {
+    id: root
+    width: 400
+    height: 200
+
+    Component {
+        id: rowComponent
+        LiveScoreItemRenderer { width: 400 }
+    }
+
+    TestCase {
+        id: tc
+        name: "LiveScoreRow"
+        when: windowShown
+
+        function makeRow(fields) {
+            const record = Fixture.match(fields)
+            const row = createTemporaryObject(rowComponent, root, { rowData: record })
+            verify(row !== null)
+            return row
+        }
+        function child(item, name) {
+            const found = findChild(item, name)
+            verify(found !== null, "no child " + name)
+            return found
+        }
+
+        function init() {
+            Fixture.setServerMinutesLater(0)
+            Fixture.setLocale("en_US")
+        }
+
+        function test_minuteTexts_data() {
+            return [
+                { tag: "first half 47 min", state: 1, start: 47, text: "1st half 45" },
+                { tag: "state 7 after 47 min", state: 7, start: 47, text: " 45+" },
+                { tag: "state 9 after 47 min", state: 9, start: 47, text: " 45+" },
+                { tag: "second half 50 min", state: 3, start: 110, half: 50, text: "2nd half 90" },
+                { tag: "state 8 second half 50 min", state: 8, start: 110, half: 50, text: " 90+'" },
+                { tag: "state 7 half start 40 min ago", state: 7, start: 100, half: 40, text: "" },
+                { tag: "start later than server", state: 1, start: -20, text: "1st half 0" },
+                { tag: "half-time", state: 2, start: 50, text: "Half-time" },
+                { tag: "finished", state: 4, start: 120, text: "Full time" },
+            ]
+        }
+        function test_minuteTexts(data) {
+            const fields = { state: data.state, startMinutesAgo: data.start }
+            if (data.half !== undefined)
+                fields.halfMinutesAgo = data.half
+            const row = makeRow(fields)
+            compare(row.timeString, data.text)
+            compare(child(row, "timeLabel").text, data.text)
+        }
+
+        // Half-time: state text, half-time score and the blinking marker; finished: the
+        // state text, the half-time score and no marker.
+        function test_markerAndHalfScore_data() {
+            return [
+                { tag: "half-time", state: 2, blinks: true, text: "Half-time" },
+                { tag: "finished", state: 4, blinks: false, text: "Full time" },
+            ]
+        }
+        function test_markerAndHalfScore(data) {
+            const row = makeRow({ state: data.state, startMinutesAgo: 60, homeHalf: 1, awayHalf: 2 })
+            const marker = child(row, "secondMarker")
+            compare(child(row, "halfScore").text, "HT 1:2")
+            compare(child(row, "timeLabel").text, data.text)
+            compare(marker.visible, data.blinks)
+            const before = row.needShowSecond
+            compare(before, data.blinks)
+            verify(Fixture.fireClock(row.clock))
+            compare(row.needShowSecond, false)
+            verify(Fixture.fireClock(row.clock))
+            compare(row.needShowSecond, data.blinks)
+            compare(marker.opacity, data.blinks ? 1 : 0)
+        }
+
+        function test_teamsScoresAndCards() {
+            const row = makeRow({ state: 3, startMinutesAgo: 70, halfMinutesAgo: 10,
+                                  home: "Arsenal", guest: "Chelsea", league: "Premier League", leagueId: 39,
+                                  homeScore: 2, guestScore: 1, homeYellow: 2, awayRed: 1 })
+            compare(child(row, "homeName").text, "Arsenal")
+            compare(child(row, "guestName").text, "Chelsea")
+            compare(child(row, "leagueName").text, "Premier League")
+            compare(child(row, "homeScore").text, "2")
+            compare(child(row, "guestScore").text, "1")
+            verify(child(row, "homeYellowCard").visible)
+            verify(!child(row, "homeRedCard").visible)
+            verify(child(row, "awayRedCard").visible)
+            verify(!child(row, "awayYellowCard").visible)
+            verify(child(row, "startTime").text.match(/^\d\d:\d\d$/))
+            // A change of the record shows at once.
+            row.liveScore.hometeamsource = 3
+            row.liveScore.awayyellowcardnum = 1
+            compare(child(row, "homeScore").text, "3")
+            verify(child(row, "awayYellowCard").visible)
+        }
+
+        function test_featuredMark() {
+            verify(child(makeRow({ state: 0, grounder: true }), "grounder").visible)
+            verify(!child(makeRow({ state: 0, grounder: false }), "grounder").visible)
+        }
+
+        // The side that scored glows; the other does not.
+        function test_goalGlow() {
+            const row = makeRow({ state: 1, startMinutesAgo: 20 })
+            verify(!child(row, "homeGlow").visible)
+            row.liveScore.isGuestTeamGoal = true
+            verify(child(row, "guestGlow").visible)
+            verify(!child(row, "homeGlow").visible)
+            compare(child(row, "guestScore").color, "#ff0000")
+            row.liveScore.isGuestTeamGoal = false
+            verify(!child(row, "guestGlow").visible)
+        }
+
+        // New data recomputes at once and restarts the interval; other values keep the match.
+        function test_dataAssignment() {
+            const row = makeRow({ state: 4 })
+            compare(row.timeString, "Full time")
+            const other = Fixture.match({ state: 1, startMinutesAgo: 5 })
+            row.rowData = other
+            compare(row.liveScore, other)
+            compare(row.timeString, "1st half 5")
+            row.rowData = Fixture
+            compare(row.liveScore, other)
+            compare(row.timeString, "1st half 5")
+        }
+
+        // The minute follows the server time at the next tick only.
+        function test_minuteAdvancesWithServerTime() {
+            const row = makeRow({ state: 1, startMinutesAgo: 10 })
+            compare(row.timeString, "1st half 10")
+            Fixture.setServerMinutesLater(3)
+            compare(row.timeString, "1st half 10")
+            verify(Fixture.fireClock(row.clock))
+            compare(row.timeString, "1st half 13")
+        }
+
+        // The follow control toggles the follow mark and nothing else: the row's own tap
+        // (which opens the details) does not fire.
+        function test_followToggle() {
+            const row = makeRow({ state: 0 })
+            const follow = child(row, "followGroup")
+            const rowTaps = createTemporaryObject(spyComponent, tc, { target: row, signalName: "tapped" })
+            verify(!row.liveScore.isUserLike)
+            compare(child(row, "likeIcon").visible, false)
+            mouseClick(follow)
+            verify(row.liveScore.isUserLike)
+            compare(child(row, "likeIcon").visible, true)
+            compare(rowTaps.count, 0)
+            mouseClick(follow)
+            verify(!row.liveScore.isUserLike)
+            compare(rowTaps.count, 0)
+            // A tap elsewhere on the row does reach it.
+            mouseClick(row, 10, row.height - 6)
+            compare(rowTaps.count, 1)
+        }
+
+        // Texts follow a change of language.
+        function test_languageSwitch() {
+            const row = makeRow({ state: 4 })
+            compare(child(row, "timeLabel").text, "Full time")
+            Fixture.setLocale("zh_CN")
+            verify(Fixture.fireClock(row.clock))
+            compare(child(row, "timeLabel").text, "完场")
+        }
+    }
+
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+}
