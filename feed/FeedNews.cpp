@@ -16,7 +16,8 @@ FeedNews::FeedNews(qint64 t)
         "Injury list grows ahead of the weekend", "Cup holders out on penalties", "Captain: we still believe",
         "Record crowd for the opening match", "Defender banned for two matches", "Promoted side stuns the leaders",
         "Winger voted player of the month" };
-    const qint64 dayStart = t - t % 86400;
+    // midnight of the service day (UTC+8)
+    const qint64 dayStart = t - (t + 8 * 3600) % 86400;
     for (int i = 0; i < 12; ++i) {
         Article a;
         a.id = 101 + i;
