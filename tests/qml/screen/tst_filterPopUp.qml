@@ -1,0 +1,144 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Strova
+import StrovaTest
+
+// The filter pop-up on screen: its buttons drive the stored filter as the scores screen
+// expects (Cancel before the first OK leaves [0, 1]; after an OK, Cancel keeps the
+// choices shown), and it points at its anchor from inside the window.
+Item {
+    id: window
+    width: 400
+    height: 700
+    readonly property Item contentItem: window
+
+    Button {
+        id: anchorButton
+        x: 330; y: 8; width: 56; height: 40
+        text: "F"
+    }
+
+    Component {
+        id: logicComponent
+        StrovaPopUpLogic {}
+    }
+    Component {
+        id: popUpComponent
+        StrovaPopUp {}
+    }
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    TestCase {
+        id: tc
+        name: "FilterPopUp"
+        when: windowShown
+
+        function openPopUp() {
+            const logic = createTemporaryObject(logicComponent, tc)
+            const popUp = createTemporaryObject(popUpComponent, window.contentItem,
+                                                { logic: logic, anchorItem: anchorButton })
+            popUp.open()
+            tryCompare(popUp, "opened", true)
+            return popUp
+        }
+        function child(popUp, name) {
+            const found = findChild(popUp.contentItem, name)
+            verify(found !== null, "no child " + name)
+            return found
+        }
+        function closeAndWait(popUp) {
+            tryCompare(popUp, "visible", false)
+        }
+
+        function init() {
+            Fixture.resetStoredFilter()
+        }
+
+        function test_initialChoices() {
+            const popUp = openPopUp()
+            verify(child(popUp, "all").checked)
+            verify(child(popUp, "featuredOnly").checked)
+            verify(!child(popUp, "allMatches").checked)
+        }
+
+        function test_cancelBeforeFirstOkKeepsStoredFilter() {
+            const popUp = openPopUp()
+            const okSpy = createTemporaryObject(spyComponent, tc, { target: popUp.logic, signalName: "saveOk" })
+            mouseClick(child(popUp, "ft"))
+            compare(popUp.logic.stateChoice, 2)
+            mouseClick(child(popUp, "btnCnl"))
+            closeAndWait(popUp)
+            compare(okSpy.count, 0)
+            compare(Fixture.storedFilter(), [0, 1])
+        }
+
+        function test_okThenCancelStoresShownChoices() {
+            const popUp = openPopUp()
+            const okSpy = createTemporaryObject(spyComponent, tc, { target: popUp.logic, signalName: "saveOk" })
+            mouseClick(child(popUp, "start"))
+            mouseClick(child(popUp, "allMatches"))
+            mouseClick(child(popUp, "btnOK"))
+            closeAndWait(popUp)
+            compare(okSpy.count, 1)
+            compare(okSpy.signalArguments[0][0], [1, 0])
+            compare(Fixture.storedFilter(), [1, 0])
+
+            // Reopened, the choices are as the user left them.
+            popUp.open()
+            tryCompare(popUp, "opened", true)
+            verify(child(popUp, "start").checked)
+            verify(child(popUp, "allMatches").checked)
+            mouseClick(child(popUp, "wait"))
+            mouseClick(child(popUp, "btnCnl"))
+            closeAndWait(popUp)
+            compare(okSpy.count, 1)
+            compare(Fixture.storedFilter(), [3, 0])
+        }
+
+        // A tap outside counts as Cancel.
+        function test_tapOutsideIsCancel() {
+            const popUp = openPopUp()
+            mouseClick(child(popUp, "btnOK"))
+            closeAndWait(popUp)
+            popUp.open()
+            tryCompare(popUp, "opened", true)
+            mouseClick(child(popUp, "ft"))
+            mouseClick(window.contentItem, 20, window.height - 20)
+            closeAndWait(popUp)
+            compare(Fixture.storedFilter(), [2, 1])
+        }
+
+        function test_leagueButtonRequestsChooserAndCloses() {
+            const popUp = openPopUp()
+            const spy = createTemporaryObject(spyComponent, tc, { target: popUp.logic, signalName: "leagueViewRequested" })
+            mouseClick(child(popUp, "LeagueChoocebtn"))
+            compare(spy.count, 1)
+            closeAndWait(popUp)
+            compare(Fixture.storedFilter(), [0, 1])
+        }
+
+        // Below the button (more room there), inside the window, the arrow under the anchor.
+        function test_placement() {
+            const popUp = openPopUp()
+            verify(!popUp.placeAbove)
+            verify(popUp.y >= anchorButton.y + anchorButton.height - 1)
+            verify(popUp.x >= 0)
+            verify(popUp.x + popUp.width <= window.width)
+            verify(popUp.y + popUp.height <= window.height)
+
+            anchorButton.y = window.height - 60
+            popUp.close()
+            closeAndWait(popUp)
+            popUp.open()
+            tryCompare(popUp, "opened", true)
+            verify(popUp.placeAbove)
+            verify(popUp.y + popUp.height <= anchorButton.y + 1)
+            verify(popUp.y >= 0)
+            anchorButton.y = 8
+        }
+    }
+}
