@@ -1,0 +1,571 @@
+// The live scores model on real records, a real SQLite name store and a real HTTP service
+// on 127.0.0.1: the three-part download, the state / featured / league filter, the merge
+// of live increments with goal detection and goal lines, the favourites beside it, the
+// details and filter taps through a fake shell, and a refresh during a download.
+
+#include "FakeGoalPanelView.h"
+#include "IStrovaShell.h"
+#include "LeagueChoiseModel.h"
+#include "ScoresViewModel.h"
+#include "StrovaConstant.h"
+#include "StrovaDAOImpl.h"
+#include "StrovaFactory.h"
+#include "StrovaModel.h"
+#include "StrovaPopUpLogic.h"
+#include "StrovaShell.h"
+#include "StrovaSoundPlayer.h"
+#include "StrovaTestServer.h"
+#include "UserLikeList.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+const QString kToday = QStringLiteral("mb/mblstoday.html");
+const QString kHomeName = QStringLiteral("<Fox & Hounds>");
+const QString kHomeEscaped = QStringLiteral("&lt;Fox &amp; Hounds&gt;");
+const QString kGuestName = QStringLiteral("狮子");
+
+struct Row
+{
+    int id;
+    int state = 1;
+    int league = 10;
+    int grounder = 1;
+    int home = 101;
+    int guest = 102;
+    int homeScore = 1;
+    int guestScore = 0;
+
+    QString text() const
+    {
+        // livesourceid, guest, home, schedule, scores, half scores, actual and planned
+        // start, red and yellow cards (away, home), state, half start, league, featured
+        return QStringList{QString::number(id), QString::number(guest), QString::number(home),
+                           QString::number(id + 1000), QString::number(homeScore), QString::number(guestScore),
+                           "0", "1", "2026-03-05 19:30:00", "2026-03-05 19:30:00", "0", "0", "1", "1",
+                           QString::number(state), "", QString::number(league), QString::number(grounder)}
+            .join(',');
+    }
+};
+
+QStringList rows(const QList<Row> &list)
+{
+    QStringList out;
+    for (const Row &r : list)
+        out << r.text();
+    return out;
+}
+
+QList<int> idsOf(const StrovaObjectList *list)
+{
+    QList<int> out;
+    for (const auto &p : list->items())
+        out << qobject_cast<Livesource *>(p.data())->livesourceid();
+    return out;
+}
+
+QList<int> leagueIdsOf(const StrovaObjectList *list)
+{
+    QList<int> out;
+    for (const auto &p : list->items())
+        out << qobject_cast<Leaguecn *>(p.data())->getLeagueid();
+    return out;
+}
+
+QVariantList filter(int state, int featured)
+{
+    return {state, featured};
+}
+
+// One increment: the match objects of the feed.
+QJsonValue increment(const QList<QVariantMap> &objects)
+{
+    QJsonArray array;
+    for (const QVariantMap &o : objects)
+        array.append(QJsonObject::fromVariantMap(o));
+    return array;
+}
+
+QVariantMap object(int id, int homeScore, int guestScore, QVariantMap more = {})
+{
+    QVariantMap o{{"livesourceid", id},      {"hometeamsource", homeScore}, {"guestteamsource", guestScore},
+                  {"teamByHometeamid", 101}, {"teamByGuestteamid", 102},    {"state", 1},
+                  {"awayyellowcardnum", 1},  {"homeyellowcardnum", 1},      {"homehalfmatchsource", 1},
+                  {"factstarttime", "2026-03-05 19:30:00"}, {"predictstarttime", "2026-03-05 19:30:00"}};
+    for (auto it = more.cbegin(); it != more.cend(); ++it)
+        o.insert(it.key(), it.value());
+    return o;
+}
+
+QString line(const QString &tmpl, int homeScore, int guestScore)
+{
+    return QString(tmpl)
+        .replace("#H_Team", kHomeEscaped)
+        .replace("#HomeScore", QString::number(homeScore))
+        .replace("#GuestScore", QString::number(guestScore))
+        .replace("#G_Team", kGuestName);
+}
+
+class FakeShell : public IStrovaShell
+{
+public:
+    void selectTab(int index) override { tabs << index; }
+    void pushView(const QString &kind, const QVariant &data) override { pushed << qMakePair(kind, data); }
+    void popView() override { ++pops; }
+    QList<int> tabs;
+    QList<QPair<QString, QVariant>> pushed;
+    int pops = 0;
+};
+
+} // namespace
+
+class TestScoresViewModel : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<StrovaTestServer> m_http;
+    std::unique_ptr<StrovaDAOImpl> m_dao;
+    std::unique_ptr<ScoresViewModel> m_model;
+    FakeShell m_shell;
+    QString m_dir;
+    int m_serial = 0;
+
+    StrovaModel *shared() const { return StrovaModel::getInstance(); }
+
+    // A model whose day holds these rows, as one last part (so filtered with the stored choice).
+    ScoresViewModel *day(const QList<Row> &list)
+    {
+        m_model = std::make_unique<ScoresViewModel>();
+        m_model->handlePart(rows(list), true);
+        return m_model.get();
+    }
+    Livesource *shownMatch(int id) const
+    {
+        for (const LivesourcePtr &r : m_model->shownRecords())
+            if (r->livesourceid() == id)
+                return r.data();
+        return nullptr;
+    }
+    Livesource *anyMatch(int id) const
+    {
+        for (const auto &p : m_model->showLivescore_backup()->items())
+            if (auto *r = qobject_cast<Livesource *>(p.data()); r->livesourceid() == id)
+                return r;
+        return nullptr;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_dir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/scores-fixtures";
+        QDir(m_dir).removeRecursively();
+        QVERIFY(QDir().mkpath(m_dir));
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Strova").removeRecursively();
+        m_http = std::make_unique<StrovaTestServer>();
+        StrovaConstant::setServiceUrl(m_http->baseUrl());
+        QCOMPARE(shared()->getLeaguageType(), 1);
+        StrovaShell::setCurrent(&m_shell);
+    }
+    void init()
+    {
+        m_http->reset();
+        // A real store file with two leagues and four clubs; league 30 and team 999 are unknown.
+        m_dao = std::make_unique<StrovaDAOImpl>(QStringLiteral("%1/names-%2.db").arg(m_dir).arg(++m_serial));
+        QVERIFY(m_dao->crateTables());
+        QVERIFY(m_dao->insertData_league({QVariantMap{{"LEAGUEID", 10}, {"NATIONALITYID", 1}, {"SHORTNAME", "英超"}, {"LANGUAGETYPEID", 1}},
+                                          QVariantMap{{"LEAGUEID", 20}, {"NATIONALITYID", 2}, {"SHORTNAME", "西甲"}, {"LANGUAGETYPEID", 1}}}));
+        for (const auto &[id, name] : QList<QPair<int, QString>>{{101, kHomeName}, {102, kGuestName}, {103, "Crows"}, {104, "Owls"}}) {
+            TeamcnPtr t = StrovaFactory::createTeam_server({QString::number(id), name, "1"});
+            QVERIFY(m_dao->insertData_team(t));
+        }
+        shared()->setStrovaDao(m_dao.get());
+        shared()->setHasVoice(true);
+        shared()->setFilterScoreArr_scoreView({0, 1});
+        shared()->setGoalArr({});
+        shared()->userLikeList()->removeAll();
+        m_shell = FakeShell();
+    }
+    void cleanup()
+    {
+        m_model.reset();
+        shared()->setRefreshLiveScore({});
+        shared()->userLikeList()->removeAll();
+        shared()->setStrovaDao(nullptr);
+        m_dao.reset();
+    }
+    void cleanupTestCase()
+    {
+        StrovaShell::setCurrent(nullptr);
+        m_http.reset();
+    }
+
+    // The first download shows its first two parts as they come, then filters with [0, 1].
+    void firstDownloadInThreeParts()
+    {
+        m_http->reply(kToday, rows({{1}, {2, 1, 10, 0}}).join('_').toUtf8());
+        m_http->reply(kToday + "?id=1", rows({{3, 1, 30}, {4, 1, 20}}).join('_').toUtf8());
+        m_http->reply(kToday + "?id=2", rows({{5, 5}, {6, 4, 20}}).join('_').toUtf8());
+        m_model = std::make_unique<ScoresViewModel>();
+        QSignalSpy loaded(m_model.get(), &ScoresViewModel::hasDownLoadDataChanged);
+        m_model->init();
+        QVERIFY(shared()->refreshLiveScore());
+        QVERIFY(!m_model->canFilterData());
+
+        QTRY_COMPARE(m_model->showLivescore_backup()->count(), 2);
+        QCOMPARE(idsOf(m_model->showLiveScores()), (QList<int>{1, 2}));
+        QVERIFY(!m_model->hasDownLoadData());
+        QTRY_COMPARE(m_model->showLivescore_backup()->count(), 4);
+        QCOMPARE(idsOf(m_model->showLiveScores()), (QList<int>{1, 2, 3, 4}));
+        QVERIFY(!m_model->hasDownLoadData());
+
+        QTRY_VERIFY(m_model->hasDownLoadData());
+        QCOMPARE(loaded.count(), 1);
+        QCOMPARE(idsOf(m_model->showLivescore_backup()), (QList<int>{1, 2, 3, 4, 5, 6}));
+        // Featured matches of known, chosen leagues; state 5 passes under "all".
+        QCOMPARE(idsOf(m_model->showLiveScores()), (QList<int>{1, 4, 5, 6}));
+        QCOMPARE(leagueIdsOf(m_model->oneday_leagues()), (QList<int>{10, 20}));
+        // The leagues are the store's shared records.
+        QCOMPARE(m_model->onedayLeagueRecords().first(), m_dao->getLeagueById(10));
+        const QString date = StrovaConstant::formatDate(m_model->now(), "YYYY/MM/DD EEEE");
+        for (const auto &p : m_model->showLivescore_backup()->items())
+            QCOMPARE(qobject_cast<Livesource *>(p.data())->dateString(), date);
+        QCOMPARE(m_http->count(kToday), 3);
+
+        // Later downloads filter every part as it comes.
+        m_http->reply(kToday, rows({{7}, {8, 1, 10, 0}}).join('_').toUtf8());
+        m_model->refushData();
+        QVERIFY(!m_model->hasDownLoadData());
+        QCOMPARE(m_model->showLiveScores()->count(), 0);
+        QCOMPARE(m_model->oneday_leagues()->count(), 0);
+        QTRY_COMPARE(m_model->showLivescore_backup()->count(), 2);
+        QCOMPARE(idsOf(m_model->showLiveScores()), QList<int>{7});
+        QTRY_VERIFY(m_model->hasDownLoadData());
+        QCOMPARE(idsOf(m_model->showLiveScores()), (QList<int>{7, 4, 5, 6}));
+    }
+
+    // A second download started while one is under way takes its place: no match twice.
+    void refreshSupersedesRunningDownload()
+    {
+        m_http->reply(kToday, rows({{1}, {2}}).join('_').toUtf8());
+        m_http->reply(kToday + "?id=1", rows({{3}}).join('_').toUtf8());
+        m_http->reply(kToday + "?id=2", rows({{4}}).join('_').toUtf8());
+        m_http->hold(kToday + "?id=1");
+        m_model = std::make_unique<ScoresViewModel>();
+        m_model->init();
+        QTRY_COMPARE(m_http->heldCount(kToday + "?id=1"), 1);
+        m_model->refushData();
+        QTRY_COMPARE(m_http->heldCount(kToday + "?id=1"), 2);
+        m_http->release(kToday + "?id=1");
+        QTRY_VERIFY(m_model->hasDownLoadData());
+        QCOMPARE(idsOf(m_model->showLivescore_backup()), (QList<int>{1, 2, 3, 4}));
+        QCOMPARE(idsOf(m_model->showLiveScores()), (QList<int>{1, 2, 3, 4}));
+        // The superseded download asked for nothing more.
+        QTest::qWait(800);
+        QCOMPARE(m_http->count(kToday + "?id=2"), 1);
+        QCOMPARE(m_model->showLivescore_backup()->count(), 4);
+    }
+
+    void rowWithWrongFieldCountEndsItsPart()
+    {
+        QStringList part = rows({{1}, {2}, {3}, {4}, {5}, {6}});
+        part[4] = part[4].section(',', 0, 16); // 17 fields
+        QCOMPARE(part[4].split(',').size(), 17);
+        m_model = std::make_unique<ScoresViewModel>();
+        m_model->handlePart(part, false);
+        QCOMPARE(idsOf(m_model->showLivescore_backup()), (QList<int>{1, 2, 3, 4}));
+        m_model->handlePart(rows({{7}, {8}}), true);
+        QCOMPARE(idsOf(m_model->showLivescore_backup()), (QList<int>{1, 2, 3, 4, 7, 8}));
+        QCOMPARE(idsOf(m_model->showLiveScores()), (QList<int>{1, 2, 3, 4, 7, 8}));
+    }
+
+    void stateGroups_data()
+    {
+        QTest::addColumn<QVariantList>("choice");
+        QTest::addColumn<QList<int>>("states");
+        const QList<int> all{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+        QTest::newRow("all") << filter(0, 1) << all;
+        QTest::newRow("in play") << filter(1, 1) << QList<int>{1, 2, 3, 7, 8, 9};
+        QTest::newRow("finished") << filter(2, 1) << QList<int>{4};
+        QTest::newRow("not started") << filter(3, 1) << QList<int>{0, 10, 11, 12, 16, 17};
+        QTest::newRow("index not a whole number") << QVariantList{1.5, 1} << all;
+        QTest::newRow("index missing") << QVariantList{QVariant(), 1} << all;
+        QTest::newRow("index out of range") << filter(9, 1) << all;
+    }
+    void stateGroups()
+    {
+        QFETCH(QVariantList, choice);
+        QFETCH(QList<int>, states);
+        QList<Row> list;
+        for (int s = 0; s <= 17; ++s)
+            list << Row{100 + s, s};
+        day(list)->filtersShowLivescore(choice);
+        QList<int> shownStates;
+        for (const LivesourcePtr &r : m_model->shownRecords())
+            shownStates << r->state();
+        QCOMPARE(shownStates, states);
+    }
+
+    void featuredAndLeagueChoice()
+    {
+        day({{1}, {2, 1, 10, 0}, {3, 1, 20}, {4, 1, 20, 0}, {5, 1, 30}});
+        QCOMPARE(idsOf(m_model->showLiveScores()), (QList<int>{1, 3}));
+        m_model->filtersShowLivescore(filter(0, 0));
+        QCOMPARE(idsOf(m_model->showLiveScores()), (QList<int>{1, 2, 3, 4}));
+        m_dao->getLeagueById(20)->setSelectedForUser(false);
+        m_model->filtersShowLivescore(filter(0, 0));
+        QCOMPARE(idsOf(m_model->showLiveScores()), (QList<int>{1, 2}));
+        // Without an argument the stored choice applies.
+        shared()->setFilterScoreArr_scoreView({0, 1});
+        m_model->filtersShowLivescore();
+        QCOMPARE(idsOf(m_model->showLiveScores()), QList<int>{1});
+        m_dao->getLeagueById(20)->setSelectedForUser(true);
+    }
+
+    void noFilterResultSetAndCleared()
+    {
+        day({{1}, {2, 4}});
+        QCOMPARE(m_model->filterResultString(), QString());
+        QSignalSpy changed(m_model.get(), &ScoresViewModel::filterResultStringChanged);
+        m_model->filtersShowLivescore(filter(3, 1));
+        QCOMPARE(m_model->showLiveScores()->count(), 0);
+        QCOMPARE(m_model->filterResultString(), QStringLiteral("没有筛选结果"));
+        m_model->filtersShowLivescore(filter(2, 1));
+        QCOMPARE(idsOf(m_model->showLiveScores()), QList<int>{2});
+        QCOMPARE(m_model->filterResultString(), QString());
+        QCOMPARE(changed.count(), 2);
+    }
+
+    void goals_data()
+    {
+        QTest::addColumn<int>("homeScore");
+        QTest::addColumn<int>("guestScore");
+        QTest::addColumn<int>("sounds");
+        QTest::addColumn<bool>("homeHighlight");
+        QTest::addColumn<bool>("guestHighlight");
+        QTest::addColumn<QStringList>("positions"); // goal lines at positions 0 to 3
+        // The shown match stands at 1:0.
+        const QString h = StrovaConstant::GOALTEXT_HOME;
+        const QString g = StrovaConstant::GOALTEXT_GUEST;
+        QTest::newRow("home goal") << 2 << 0 << 1 << true << false
+                                   << QStringList{line(h, 2, 0), line(h, 2, 0), line(h, 2, 0), line(h, 2, 0)};
+        QTest::newRow("guest goal") << 1 << 1 << 1 << false << true
+                                    << QStringList{line(g, 1, 1), line(g, 1, 1), line(g, 1, 1), line(g, 1, 1)};
+        QTest::newRow("both in one increment, home first")
+            << 2 << 1 << 2 << true << true << QStringList{line(g, 2, 1), line(h, 2, 1), line(g, 2, 1), line(h, 2, 1)};
+        QTest::newRow("lowered score is announced") << 0 << 0 << 1 << true << false
+                                                    << QStringList{line(h, 0, 0), line(h, 0, 0), line(h, 0, 0), line(h, 0, 0)};
+        QTest::newRow("no change") << 1 << 0 << 0 << false << false << QStringList{};
+    }
+    void goals()
+    {
+        QFETCH(int, homeScore);
+        QFETCH(int, guestScore);
+        QFETCH(int, sounds);
+        QFETCH(bool, homeHighlight);
+        QFETCH(bool, guestHighlight);
+        QFETCH(QStringList, positions);
+        day({{1}, {2}});
+        FakeGoalPanelView panel;
+        m_model->setPanelView(&panel);
+        QSignalSpy played(StrovaSoundPlayer::instance(), &StrovaSoundPlayer::playStarted);
+
+        m_model->refreshLiveScore(increment({object(1, homeScore, guestScore)}));
+
+        Livesource *m = shownMatch(1);
+        QCOMPARE(played.count(), sounds);
+        QCOMPARE(m->hometeamsource(), homeScore);
+        QCOMPARE(m->guestteamsource(), guestScore);
+        QCOMPARE(m->isHomeTeamGoal(), homeHighlight);
+        QCOMPARE(m->isGuestTeamGoal(), guestHighlight);
+        if (homeHighlight) {
+            QVERIFY(m->homeGoalTimer()->isActive());
+            QCOMPARE(m->homeGoalTimer()->interval(), 12000);
+        }
+        QCOMPARE(shared()->goalArr().mid(0, 4), positions);
+        if (!positions.isEmpty()) {
+            QCOMPARE(panel.text1, positions.first());
+            QVERIFY(positions.first().contains(kHomeEscaped));
+            QVERIFY(!positions.first().contains(kHomeName));
+        }
+        QCOMPARE(shownMatch(2)->hometeamsource(), 1);
+    }
+
+    void goalsAreSilentWithoutTheSoundSetting()
+    {
+        day({{1}});
+        shared()->setHasVoice(false);
+        QSignalSpy played(StrovaSoundPlayer::instance(), &StrovaSoundPlayer::playStarted);
+        m_model->refreshLiveScore(increment({object(1, 2, 0)}));
+        QCOMPARE(played.count(), 0);
+        QVERIFY(shownMatch(1)->isHomeTeamGoal());
+        QCOMPARE(shared()->goalArr().size(), 4);
+    }
+
+    void incrementCopiesItsFields()
+    {
+        day({{1}});
+        Livesource *m = shownMatch(1);
+        const QDateTime half(QDate(2026, 3, 5), QTime(20, 35));
+        m->set_halfstarttime(half);
+        QSignalSpy homeYellow(m, &Livesource::homeyellowcardnumChanged);
+        QSignalSpy awayRed(m, &Livesource::awayredcardnumChanged);
+        QSignalSpy homeRed(m, &Livesource::homeredcardnumChanged);
+
+        // Without a half start time: the downloaded one stays; ids, league, mark stay too.
+        m_model->refreshLiveScore(increment({object(1, 1, 0, {{"state", 3}, {"awayredcardnum", 1}, {"homeyellowcardnum", 1},
+                                                               {"homehalfmatchsource", 2}, {"awayhalfmatchsource", 3},
+                                                               {"factstarttime", "2026-03-05 19:32:00"},
+                                                               {"predictstarttime", "2026-03-05 19:31:00"},
+                                                               {"teamByHometeamid", 103}, {"leagueid", 20}, {"isgrounder", 0}})}));
+        QCOMPARE(m->state(), 3);
+        QCOMPARE(m->awayredcardnum(), 1);
+        QCOMPARE(awayRed.count(), 1);
+        QCOMPARE(homeYellow.count(), 0); // equal: not touched
+        QCOMPARE(homeRed.count(), 0);
+        QCOMPARE(m->homehalfmatchsource(), 2);
+        QCOMPARE(m->awayhalfmatchsource(), 3);
+        QCOMPARE(m->factstarttime(), QDateTime(QDate(2026, 3, 5), QTime(19, 32)));
+        QCOMPARE(m->predictstarttime(), QDateTime(QDate(2026, 3, 5), QTime(19, 31)));
+        QCOMPARE(m->halfstarttime(), half);
+        QCOMPARE(m->teamByHometeamid(), 101);
+        QCOMPARE(m->leagueid(), 10);
+        QVERIFY(m->isgrounder());
+
+        // One that carries it moves the running minute to the new half.
+        const QString later = "2026-03-05 20:36:00";
+        m_model->refreshLiveScore(increment({object(1, 1, 0, {{"state", 3}, {"halfstarttime", later}})}));
+        QCOMPARE(m->halfstarttime(), QDateTime(QDate(2026, 3, 5), QTime(20, 36)));
+        QCOMPARE(m->awayredcardnum(), 0);
+    }
+
+    void hiddenMatchIsNeitherUpdatedNorAnnounced()
+    {
+        day({{1}, {2, 1, 10, 0}});
+        QCOMPARE(idsOf(m_model->showLiveScores()), QList<int>{1});
+        QSignalSpy played(StrovaSoundPlayer::instance(), &StrovaSoundPlayer::playStarted);
+        m_model->refreshLiveScore(increment({object(2, 5, 5, {{"state", 4}})}));
+        QCOMPARE(played.count(), 0);
+        QVERIFY(shared()->goalArr().isEmpty());
+        m_model->filtersShowLivescore(filter(0, 0));
+        Livesource *m = shownMatch(2);
+        QCOMPARE(m->hometeamsource(), 1);
+        QCOMPARE(m->state(), 1);
+        QVERIFY(!m->isHomeTeamGoal());
+    }
+
+    void otherIncrementsChangeNothing()
+    {
+        day({{1}});
+        QSignalSpy played(StrovaSoundPlayer::instance(), &StrovaSoundPlayer::playStarted);
+        m_model->refreshLiveScore(QJsonValue());
+        m_model->refreshLiveScore(QJsonObject::fromVariantMap(object(1, 4, 4)));
+        m_model->refreshLiveScore(increment({object(77, 4, 4)}));
+        m_model->refreshLiveScore(QJsonArray{QJsonValue(3), QJsonValue("x")});
+        QCOMPARE(played.count(), 0);
+        QCOMPARE(shownMatch(1)->hometeamsource(), 1);
+    }
+
+    // The feed's receiver registered by init is this model's merge.
+    void registeredReceiverMerges()
+    {
+        m_model = std::make_unique<ScoresViewModel>();
+        m_model->init();
+        m_model->handlePart(rows({{1}}), true);
+        shared()->refreshLiveScore()(increment({object(1, 3, 0)}));
+        QCOMPARE(shownMatch(1)->hometeamsource(), 3);
+        m_model.reset();
+        QVERIFY(!shared()->refreshLiveScore()); // a dead model receives nothing
+    }
+
+    void unknownTeamsGiveAnEmptyLine()
+    {
+        day({{1, 1, 10, 1, 999}});
+        QSignalSpy played(StrovaSoundPlayer::instance(), &StrovaSoundPlayer::playStarted);
+        m_model->refreshLiveScore(increment({object(1, 2, 0, {{"teamByHometeamid", 999}})}));
+        QCOMPARE(played.count(), 1);
+        QVERIFY(shownMatch(1)->isHomeTeamGoal());
+        QCOMPARE(shared()->goalArr(), (QStringList{"", "", "", ""}));
+        QCOMPARE(m_model->hasGoalText(), QString());
+    }
+
+    void followedMatchIsTheShownRecord()
+    {
+        // Followed in an earlier download: the new record takes its place and its mark.
+        LivesourcePtr earlier = StrovaFactory::createLiveScore(Row{1}.text().split(','));
+        shared()->toggleFollow(earlier.data());
+        LivesourcePtr other = StrovaFactory::createLiveScore(Row{9}.text().split(','));
+        shared()->toggleFollow(other.data());
+        day({{1}, {2}});
+        Livesource *m = shownMatch(1);
+        QVERIFY(m != earlier.data());
+        QVERIFY(m->isUserLike());
+        QCOMPARE(shared()->userLikeRecords().size(), 2);
+        QCOMPARE(shared()->userLikeRecords().last().data(), m);
+        QVERIFY(!shownMatch(2)->isUserLike());
+
+        m_model->refreshLiveScore(increment({object(1, 2, 0)}));
+        QCOMPARE(shared()->userLikeRecords().last()->hometeamsource(), 2);
+    }
+
+    void detailsOfTheTappedRow()
+    {
+        day({{1}, {2}});
+        m_model->goToDetailsView(-1);
+        m_model->goToDetailsView(2);
+        QVERIFY(m_shell.pushed.isEmpty());
+        m_model->goToDetailsView(1);
+        QCOMPARE(m_shell.pushed.size(), 1);
+        QCOMPARE(m_shell.pushed.first().first, QString("ScheduleDetailsView"));
+        QCOMPARE(m_shell.pushed.first().second.value<Livesource *>(), shownMatch(2));
+    }
+
+    // The filter pop-up and the league chooser, with their own logic, narrow this list.
+    void filterPopUpAndLeagueChooser()
+    {
+        day({{1}, {2, 4}, {3, 4, 20}, {4, 1, 20}});
+        QSignalSpy open(m_model.get(), &ScoresViewModel::openFilterPopup);
+        QVERIFY(!m_model->leagueChoisePopup());
+        m_model->gameFiltersChise();
+        StrovaPopUpLogic *popup = m_model->leagueChoisePopup();
+        QVERIFY(popup);
+        QCOMPARE(open.count(), 1);
+        QCOMPARE(open.first().first().value<StrovaPopUpLogic *>(), popup);
+        m_model->gameFiltersChise();
+        QCOMPARE(m_model->leagueChoisePopup(), popup); // reused, choices kept
+
+        popup->setModel(shared());
+        popup->setStateChoice(2); // finished
+        popup->okClick();
+        QCOMPARE(idsOf(m_model->showLiveScores()), (QList<int>{2, 3}));
+
+        popup->gotoLeagueChoiseView();
+        QCOMPARE(m_shell.pushed.size(), 1);
+        QCOMPARE(m_shell.pushed.first().first, QString("LeagueChoiseView"));
+        const QVariantMap data = m_shell.pushed.first().second.toMap();
+        QCOMPARE(data.value("isSourceView"), QVariant(true));
+        const QVariantList leagues = data.value("allLeagues_Data").toList();
+        QCOMPARE(leagues.size(), 2);
+        QCOMPARE(leagues.first().value<QObject *>(), m_dao->getLeagueById(10).data());
+
+        LeagueChoiseModel chooser;
+        chooser.init(data);
+        chooser.setChecked(leagues.last().value<QObject *>(), false); // 西甲 off
+        chooser.okSelect();
+        QCOMPARE(m_shell.pops, 1);
+        // Filtered with the stored choice (finished, featured) and the applied leagues.
+        QCOMPARE(idsOf(m_model->showLiveScores()), QList<int>{2});
+        m_dao->getLeagueById(20)->setSelectedForUser(true);
+        m_dao->getLeagueById(20)->setTemporarySelected(true);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestScoresViewModel)
+#include "tst_scoresviewmodel.moc"
