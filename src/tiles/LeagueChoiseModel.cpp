@@ -1,9 +1,7 @@
 #include "LeagueChoiseModel.h"
 
-#include "IStrovaDao.h"
 #include "StrovaCallback.h"
 #include "StrovaConstant.h"
-#include "StrovaModel.h"
 #include "StrovaShell.h"
 
 namespace {
@@ -55,21 +53,13 @@ bool LeagueChoiseModel::matchesSearch(const Leaguecn &league, const QString &tex
     return needle.isEmpty() || league.getShortname().contains(needle, Qt::CaseInsensitive);
 }
 
-// A league handed over as a bare pointer is taken as the store's shared record when the
-// store still holds it; otherwise it is shown without being owned.
+// A league handed over as a bare pointer belongs to the reference store, which keeps it
+// while the chooser is up; it is held without ownership and dropped should it go away.
 QList<StrovaObjectList::Ptr> LeagueChoiseModel::leaguesFrom(const QVariant &value) const
 {
     QList<StrovaObjectList::Ptr> out;
     auto addRaw = [&out](QObject *object) {
-        Leaguecn *league = asLeague(object);
-        if (!league)
-            return;
-        LeaguecnPtr shared;
-        if (StrovaModel *model = StrovaModel::getInstance(); model && model->strovaDao())
-            shared = model->strovaDao()->getLeagueById(league->getLeagueid());
-        if (shared.data() == league)
-            out.append(shared.staticCast<QObject>());
-        else
+        if (Leaguecn *league = asLeague(object))
             out.append(StrovaObjectList::Ptr(league, [](QObject *) {}));
     };
 
@@ -102,6 +92,11 @@ void LeagueChoiseModel::watch(Leaguecn *league)
     connect(league, &Leaguecn::temporarySelectedChanged, this, &LeagueChoiseModel::selectionChanged);
     connect(league, &Leaguecn::temporarySelected_scheduleChanged, this, &LeagueChoiseModel::selectionChanged);
     connect(league, &Leaguecn::shortnameChanged, this, &LeagueChoiseModel::applyFilter);
+    connect(league, &QObject::destroyed, this, [this](QObject *gone) {
+        m_shownLeagues->removeOne(gone);
+        m_allLeagues->removeOne(gone);
+        emit selectionChanged();
+    });
 }
 
 void LeagueChoiseModel::setLeagues(const QList<StrovaObjectList::Ptr> &leagues)

@@ -1,0 +1,161 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Strova
+
+// The league chooser: the day's leagues as tiles with check boxes, a search field that
+// narrows them by name, and select all / invert / Cancel / OK. It edits the flags of the
+// screen that opened it (scores or schedule); LeagueChoiseModel does the work.
+Item {
+    id: view
+
+    // What the navigator reads and sends (the chooser is rebuilt each time it is shown).
+    property bool keepAlive: false
+    property bool hidesTabBar: false
+    property var viewData: null
+    signal activated()
+    signal deactivated()
+
+    readonly property alias chooser: chooser
+    readonly property alias allLeagues: chooser.allLeagues
+    readonly property alias isSourceView: chooser.isSourceView
+    readonly property int labelSize: StrovaConstant.getDataLabelSize_14()
+    readonly property int gap: Math.round(StrovaConstant.getLeagueChiseBtnLRGap() * 0.5)
+
+    function init() { chooser.init(viewData) }
+    function viewPowHandel() {
+        chooser.viewPowHandel()
+        viewData = null
+    }
+    onActivated: init()
+    onDeactivated: viewPowHandel()
+
+    LeagueChoiseModel { id: chooser }
+
+    Rectangle { anchors.fill: parent; color: "#f2f4f7" }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        // Search and count.
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: searchBox.height + 2 * view.gap
+            color: "#ffffff"
+            Rectangle {
+                id: searchBox
+                anchors { left: parent.left; right: countLabel.left; margins: view.gap; verticalCenter: parent.verticalCenter }
+                height: Math.max(36, searchField.implicitHeight)
+                radius: height / 2
+                color: "#eef1f5"
+                Image {
+                    id: searchIcon
+                    objectName: "searchIcon"
+                    anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
+                    height: parent.height * 0.5
+                    width: height
+                    fillMode: Image.PreserveAspectFit
+                    source: "../assets/search_" + StrovaConstant.densitySuffix() + ".png"
+                }
+                TextField {
+                    id: searchField
+                    objectName: "searchField"
+                    anchors { left: searchIcon.right; right: parent.right; leftMargin: 4; rightMargin: 12; verticalCenter: parent.verticalCenter }
+                    placeholderText: qsTrId("League.Search")
+                    font.pixelSize: view.labelSize
+                    background: null
+                    topPadding: 6
+                    bottomPadding: 6
+                    onTextChanged: chooser.searchText = text
+                }
+            }
+            Text {
+                id: countLabel
+                objectName: "countLabel"
+                anchors { right: parent.right; rightMargin: view.gap; verticalCenter: parent.verticalCenter }
+                text: chooser.selectedCount + " / " + chooser.allLeagues.count
+                color: "#6b7785"
+                font.pixelSize: view.labelSize
+            }
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#e3e7ec" }
+        }
+
+        GridView {
+            id: datasList
+            objectName: "datasList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.margins: view.gap
+            clip: true
+            readonly property int columns: Math.max(2, Math.floor(width / 150))
+            cellWidth: Math.floor(width / columns)
+            cellHeight: StrovaConstant.getLeagueChiseBtnHeight() + 10
+            model: chooser.shownLeagues
+            delegate: Item {
+                required property QtObject modelData
+                width: datasList.cellWidth
+                height: datasList.cellHeight
+                ChoiseGameItemRenderer {
+                    anchors { fill: parent; margins: 4 }
+                    league: modelData
+                    outerDocument: chooser
+                }
+            }
+            ScrollIndicator.vertical: ScrollIndicator {}
+        }
+
+        // The four buttons.
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: butGroup.implicitHeight + 2 * view.gap
+            color: "#ffffff"
+            Rectangle { width: parent.width; height: 1; color: "#e3e7ec" }
+            RowLayout {
+                id: butGroup
+                objectName: "butGroup"
+                anchors { fill: parent; margins: view.gap }
+                spacing: 6
+                Button {
+                    id: selectAllBtn
+                    objectName: "selectAllBtn"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: StrovaConstant.getLeagueChiseBtnHeight() + 8
+                    flat: true
+                    text: qsTrId("League.SelectAll")
+                    font.pixelSize: view.labelSize
+                    onClicked: chooser.selectedAll()
+                }
+                Button {
+                    id: invertBtn
+                    objectName: "invertBtn"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: StrovaConstant.getLeagueChiseBtnHeight() + 8
+                    flat: true
+                    text: qsTrId("League.Invert")
+                    font.pixelSize: view.labelSize
+                    onClicked: chooser.inverseSelectedAll()
+                }
+                Button {
+                    id: cancelBtn
+                    objectName: "cancelBtn"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: StrovaConstant.getLeagueChiseBtnHeight() + 8
+                    text: qsTrId("Button.Cancel")
+                    font.pixelSize: view.labelSize
+                    onClicked: chooser.cancle()
+                }
+                Button {
+                    id: okBtn
+                    objectName: "okBtn"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: StrovaConstant.getLeagueChiseBtnHeight() + 8
+                    highlighted: true
+                    text: qsTrId("Button.OK")
+                    font.pixelSize: view.labelSize
+                    onClicked: chooser.okSelect()
+                }
+            }
+        }
+    }
+}

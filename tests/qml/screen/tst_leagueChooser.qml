@@ -1,0 +1,136 @@
+import QtQuick
+import QtTest
+import Strova
+import StrovaTest
+
+// The league chooser screen: its tiles and buttons edit the pending flags of the screen
+// that opened it, OK applies them, pops and calls back, Cancel only pops, and the search
+// field narrows the tiles.
+Item {
+    id: root
+    width: 400
+    height: 700
+
+    Component {
+        id: chooserComponent
+        LeagueChoiseView { anchors.fill: parent }
+    }
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    TestCase {
+        id: tc
+        name: "LeagueChooser"
+        when: windowShown
+
+        property var leagues: []
+
+        function init() {
+            Fixture.resetShell()
+            Fixture.resetCallbacks()
+            leagues = [Fixture.leagueRecord(101, "英超"), Fixture.leagueRecord(102, "Serie A"),
+                       Fixture.leagueRecord(103, "西甲")]
+            for (const l of leagues) {
+                l.temporarySelected = true; l.selectedForUser = true
+                l.temporarySelected_schedule = true; l.selectedForUser_schedule = true
+            }
+        }
+        function openChooser(isSourceView) {
+            const view = createTemporaryObject(chooserComponent, root,
+                                               { viewData: Fixture.chooserData(leagues, isSourceView) })
+            view.activated()
+            compare(view.allLeagues.count, 3)
+            waitForRendering(view)
+            return view
+        }
+        function tiles(view) {
+            const grid = findChild(view, "datasList")
+            const out = []
+            for (let i = 0; i < grid.count; ++i) {
+                grid.currentIndex = i
+                out.push(grid.currentItem.children[0])
+            }
+            return out
+        }
+        function button(view, name) {
+            const b = findChild(view, name)
+            verify(b !== null, name)
+            return b
+        }
+
+        function test_kinds_data() {
+            return [{ tag: "scores", isSourceView: true }, { tag: "schedule", isSourceView: false }]
+        }
+        // Select all then invert unchecks everything; a tile tap rechecks one; OK applies
+        // only to the opener's kind, pops and calls back.
+        function test_kinds(data) {
+            const view = openChooser(data.isSourceView)
+            const t = tiles(view)
+            compare(t.length, 3)
+            compare(t[0].checkBox.checked, true)
+            mouseClick(button(view, "selectAllBtn"))
+            mouseClick(button(view, "invertBtn"))
+            for (const tile of t)
+                compare(tile.checkBox.checked, false)
+
+            const tileSpy = createTemporaryObject(spyComponent, tc, { target: t[1], signalName: "leagueSelectedChangeEvent" })
+            mouseClick(t[1])
+            compare(tileSpy.count, 1)
+            compare(t[1].checkBox.checked, true)
+
+            for (const l of leagues) {
+                compare(l.selectedForUser, true)
+                compare(l.selectedForUser_schedule, true)
+            }
+            mouseClick(button(view, "okBtn"))
+            compare(Fixture.pops, 1)
+            compare(Fixture.callbacks, 1)
+            const expected = [false, true, false]
+            for (let i = 0; i < 3; ++i) {
+                const l = leagues[i]
+                if (data.isSourceView) {
+                    compare(l.temporarySelected, expected[i]); compare(l.selectedForUser, expected[i])
+                    compare(l.temporarySelected_schedule, true); compare(l.selectedForUser_schedule, true)
+                } else {
+                    compare(l.temporarySelected_schedule, expected[i]); compare(l.selectedForUser_schedule, expected[i])
+                    compare(l.temporarySelected, true); compare(l.selectedForUser, true)
+                }
+            }
+        }
+
+        // Cancel pops without calling back; the pending flag shows on the next opening.
+        function test_cancel() {
+            let view = openChooser(true)
+            mouseClick(tiles(view)[0])
+            mouseClick(button(view, "cancelBtn"))
+            compare(Fixture.pops, 1)
+            compare(Fixture.callbacks, 0)
+            compare(leagues[0].selectedForUser, true)
+            view.deactivated()
+            compare(view.allLeagues.count, 0)
+            view.destroy()
+
+            view = openChooser(true)
+            compare(tiles(view)[0].checkBox.checked, false)
+            mouseClick(button(view, "okBtn"))
+            compare(leagues[0].selectedForUser, false)
+        }
+
+        function test_search() {
+            const view = openChooser(true)
+            const field = findChild(view, "searchField")
+            mouseClick(field)
+            keyClick(Qt.Key_S); keyClick(Qt.Key_E); keyClick(Qt.Key_R)
+            compare(view.chooser.shownLeagues.count, 1)
+            tryCompare(findChild(view, "datasList"), "count", 1)
+            compare(tiles(view)[0].league, leagues[1])
+            field.text = "甲"
+            compare(view.chooser.shownLeagues.count, 1)
+            compare(view.chooser.shownLeagues.get(0), leagues[2])
+            field.text = ""
+            compare(view.chooser.shownLeagues.count, 3)
+        }
+    }
+}
