@@ -7,6 +7,7 @@
 #include "../vo/Livesource.h"
 #include "StrovaServer.h"
 #include "../platform/StrovaObjectList.h"
+#include "../platform/StrovaPersistence.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -19,7 +20,6 @@ class IStrovaDao;
 class QTimer;
 class QQmlEngine;
 class QJSEngine;
-class StrovaPersistence;
 class UserLikeList;
 
 class StrovaModel : public QObject
@@ -39,6 +39,7 @@ class StrovaModel : public QObject
     Q_PROPERTY(QDateTime selectedDate READ selectedDate WRITE setSelectedDate NOTIFY selectedDateChanged)
     Q_PROPERTY(double serverTime READ serverTime WRITE setServerTime NOTIFY serverTimeChanged)
     Q_PROPERTY(StrovaObjectList *userLikeLiveScore READ userLikeLiveScore CONSTANT)
+    Q_PROPERTY(StrovaPersistence *persistenceManager READ persistenceManager CONSTANT)
     Q_PROPERTY(QVariantList filterScoreArr_scoreView READ filterScoreArrVariant NOTIFY filterScoreArr_scoreViewChanged)
     Q_PROPERTY(QStringList goalArr READ goalArr NOTIFY goalArrChanged)
 

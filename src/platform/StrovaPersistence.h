@@ -6,12 +6,15 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 class QSettings;
 
 class StrovaPersistence : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the store is StrovaModel.persistenceManager")
 
 public:
     // The user's store: $XDG_CONFIG_HOME/Strova/Strova.ini.

@@ -14,11 +14,16 @@
 #include "StrovaTestServer.h"
 #include "UserLikeList.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <cmath>
 #include <memory>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(StrovaPlugin)
 
 namespace {
 class FakeDao : public IStrovaDao
@@ -437,6 +442,27 @@ private Q_SLOTS:
         StrovaAlert::instance()->answer(requested.last().at(0).toInt(), 0); // a second answer does nothing
         StrovaDesktop::instance()->setUrlOpener({});
         QCOMPARE(opened, QList<QUrl>{QUrl(StrovaServer::downloadAddress("1.2.0"))});
+    }
+
+    void reachableFromQml()
+    {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nimport Strova\nQtObject {\n"
+                          " property int type: StrovaModel.getLeaguageType()\n"
+                          " property bool hasStore: StrovaModel.persistenceManager !== null\n"
+                          " property int rowHeight: StrovaConstant.getItemRendererHeight()\n"
+                          " property string noNetwork: qsTrId(\"General.NoNetwork\")\n}",
+                          QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("type").toInt(), StrovaModel::getInstance()->getLeaguageType());
+        QVERIFY(object->property("hasStore").toBool());
+        QCOMPARE(object->property("rowHeight").toInt(), StrovaConstant::getItemRendererHeight());
+        QCOMPARE(object->property("noNetwork").toString(), qtTrId("General.NoNetwork"));
+        // The engine does not own the singletons.
+        object.reset();
+        QVERIFY(StrovaModel::getInstance()->strovaServer());
     }
 
     void sharedInstance()
