@@ -1,7 +1,6 @@
 #include "StrovaFactory.h"
 
 #include <QDate>
-#include <QQmlEngine>
 #include <QRegularExpression>
 #include <QTime>
 
@@ -10,20 +9,17 @@
 
 namespace {
 
-// Records live in C++ shared pointers; QML must never take them over and delete them.
+// Records are shared; the last owner lets go with deleteLater, so a record is never
+// deleted inside one of its own signals.
 template <typename T>
 QSharedPointer<T> newRecord()
 {
-    QSharedPointer<T> record(new T, &QObject::deleteLater);
-    QQmlEngine::setObjectOwnership(record.data(), QQmlEngine::CppOwnership);
-    return record;
+    return QSharedPointer<T>(new T, &QObject::deleteLater);
 }
 
 LivesourcePtr newLivesource()
 {
-    LivesourcePtr record = Livesource::create();
-    QQmlEngine::setObjectOwnership(record.data(), QQmlEngine::CppOwnership);
-    return record;
+    return Livesource::create();
 }
 
 int clampToInt(double v)

@@ -16,7 +16,8 @@ class Countrycn : public QObject, public Country
     Q_PROPERTY(int languagetypeid READ getLanguagetypeid WRITE setLanguagetypeid NOTIFY languagetypeidChanged)
 
 public:
-    explicit Countrycn(QObject *parent = nullptr) : QObject(parent) {}
+    // Owned by C++ (shared pointers) even when handed to QML.
+    explicit Countrycn(QObject *parent = nullptr);
 
     int getCountryid() const { return countryid; }
     void setCountryid(int v) { if (countryid == v) return; countryid = v; emit countryidChanged(); }

@@ -22,7 +22,8 @@ class Leaguecn : public QObject, public League
     Q_PROPERTY(bool selectedForUser_schedule READ selectedForUser_schedule WRITE setSelectedForUser_schedule NOTIFY selectedForUser_scheduleChanged)
 
 public:
-    explicit Leaguecn(QObject *parent = nullptr) : QObject(parent) {}
+    // Owned by C++ (shared pointers) even when handed to QML.
+    explicit Leaguecn(QObject *parent = nullptr);
 
     int getLeagueid() const { return leagueid; }
     void setLeagueid(int v) { if (leagueid == v) return; leagueid = v; emit leagueidChanged(); }

@@ -4,6 +4,8 @@
 #include "StrovaConstant.h"
 #include "StrovaModel.h"
 
+#include <QQmlEngine>
+
 namespace {
 
 QTimer *makeHighlightTimer(QObject *owner)
@@ -32,6 +34,8 @@ Livesource::Livesource(QObject *parent)
     , m_homeGoalTimer(makeHighlightTimer(this))
     , m_guestGoalTimer(makeHighlightTimer(this))
 {
+    // Shared pointers own the record, also when QML holds it (through invokables too).
+    QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
     connect(m_homeGoalTimer, &QTimer::timeout, this, [this] { setIsHomeTeamGoal(false); });
     connect(m_guestGoalTimer, &QTimer::timeout, this, [this] { setIsGuestTeamGoal(false); });
 }

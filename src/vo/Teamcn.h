@@ -16,7 +16,8 @@ class Teamcn : public QObject, public Team
     Q_PROPERTY(int languagetypeid READ getLanguagetypeid WRITE setLanguagetypeid NOTIFY languagetypeidChanged)
 
 public:
-    explicit Teamcn(QObject *parent = nullptr) : QObject(parent) {}
+    // Owned by C++ (shared pointers) even when handed to QML.
+    explicit Teamcn(QObject *parent = nullptr);
 
     int getTeamid() const { return teamid; }
     void setTeamid(int v) { if (teamid == v) return; teamid = v; emit teamidChanged(); }

@@ -2,7 +2,9 @@
 
 #include "Livesource.h"
 #include "StrovaConstant.h"
+#include "Countrycn.h"
 
+#include <QJSEngine>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -51,6 +53,8 @@ private Q_SLOTS:
 
     void settersNotifyOnlyOnChange();
     void sharedRecordIsDeletedLater();
+    void scriptEngineNeverCollectsRecords_data();
+    void scriptEngineNeverCollectsRecords();
 };
 
 void TestLivesource::initTestCase()
@@ -275,6 +279,43 @@ void TestLivesource::sharedRecordIsDeletedLater()
     QVERIFY(watch);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!watch);
+}
+
+void TestLivesource::scriptEngineNeverCollectsRecords_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("match") << "Livesource";
+    QTest::newRow("team") << "Teamcn";
+    QTest::newRow("league") << "Leaguecn";
+    QTest::newRow("country") << "Countrycn";
+}
+
+// A record returned to QML from an invokable must stay owned by its shared pointers.
+void TestLivesource::scriptEngineNeverCollectsRecords()
+{
+    QFETCH(QString, kind);
+    QSharedPointer<QObject> record;
+    if (kind == QLatin1String("Livesource"))
+        record = Livesource::create();
+    else if (kind == QLatin1String("Teamcn"))
+        record = QSharedPointer<QObject>(new Teamcn, &QObject::deleteLater);
+    else if (kind == QLatin1String("Leaguecn"))
+        record = QSharedPointer<QObject>(new Leaguecn, &QObject::deleteLater);
+    else
+        record = QSharedPointer<QObject>(new Countrycn, &QObject::deleteLater);
+    QPointer<QObject> watch(record.data());
+    {
+        QJSEngine engine;
+        QJSValue wrapped = engine.newQObject(record.data());
+        QVERIFY(wrapped.isQObject());
+        wrapped = QJSValue();
+        engine.collectGarbage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(watch);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(watch);
+    QCOMPARE(watch.data(), record.data());
 }
 
 QTEST_GUILESS_MAIN(TestLivesource)
