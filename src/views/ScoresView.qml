@@ -1,0 +1,253 @@
+import QtQuick
+import QtQuick.Controls
+import Strova
+
+// Today's matches with live scores: the goal panel of the ticker, the filter result
+// text, the list of match rows and a busy indicator while the day is loading. Refresh
+// and filter buttons go into the action bar. ScoresViewModel does the work.
+Item {
+    id: view
+
+    // What the navigator reads and sends: the screen is kept for the whole run.
+    property bool keepAlive: true
+    property bool hidesTabBar: false
+    property var viewData: null
+    signal activated()
+    signal deactivated()
+    // The action bar's right-hand part.
+    property Component actionContent: actionButtons
+    // Shown on its own (no navigator around it): the screen draws its own action bar.
+    property bool standalone: false
+
+    readonly property alias svModel: svModel
+    readonly property alias scoreList: scoreList
+    readonly property alias dataGroup: dataGroup
+    readonly property alias goalView: goalView
+    // The filter button the pop-up points at (lives in the action bar).
+    property Item gameChoiseBtn: null
+    property StrovaPopUp filterPopUp: null
+    readonly property int lineHeight: StrovaConstant.getGoalShowPannelHeight_60()
+    readonly property int labelSize: StrovaConstant.getDataLabelSize_16()
+
+    ScoresViewModel {
+        id: svModel
+        view: goalView
+        showPannelHeight: view.lineHeight
+    }
+
+    // The ticker drives the panel through this adapter; the effects below animate it.
+    GoalPanelView {
+        id: goalView
+        lineHeight: svModel.showPannelHeight
+        panelHeight: dataGroup.height
+        onPlayMoveSequenceRequested: moveSequence.restart()
+        onPauseMoveSequenceRequested: moveSequence.pause()
+        onPlayResizeInRequested: { resizeOut.stop(); resizeIn.restart() }
+        onPlayResizeOutRequested: { resizeIn.stop(); resizeOut.restart() }
+    }
+
+    Component.onCompleted: svModel.init()
+    onDeactivated: svModel.cleanCount()
+
+    Connections {
+        target: svModel
+        function onOpenFilterPopup(logic) {
+            if (!view.filterPopUp)
+                view.filterPopUp = filterPopUpComponent.createObject(view, { logic: logic })
+            view.filterPopUp.anchorItem = view.gameChoiseBtn ? view.gameChoiseBtn : view
+            view.filterPopUp.open()
+        }
+    }
+    Component {
+        id: filterPopUpComponent
+        StrovaPopUp {}
+    }
+
+    // The goal lines use HTML font sizes meant for a big phone screen; here they are
+    // written in pixels that fit one line of the panel.
+    function panelMarkup(markup) {
+        if (!markup)
+            return ""
+        const scale = view.lineHeight / 60 * 0.72
+        return markup.replace(/size='(\d+)'\s*/g, function (m, n) {
+            return "style='font-size:" + Math.round(Number(n) * scale) + "px' "
+        })
+    }
+
+    Component {
+        id: actionButtons
+        Row {
+            spacing: 2
+            ToolButton {
+                id: toResushBtn
+                objectName: "toResushBtn"
+                icon.source: "../assets/refush_" + ({ "160": 320, "240": 480, "320": 720 })[StrovaConstant.densitySuffix()] + ".png"
+                icon.color: "transparent"
+                icon.width: 24
+                icon.height: 24
+                display: AbstractButton.IconOnly
+                text: qsTrId("Scores.Refresh")
+                ToolTip.visible: hovered
+                ToolTip.text: text
+                onClicked: svModel.refushData()
+            }
+            ToolButton {
+                id: gameChoiseBtn
+                objectName: "gameChoiseBtn"
+                icon.source: "../assets/more_down_" + (StrovaConstant.densitySuffix() === "160" ? 32 : 48) + ".png"
+                icon.color: "transparent"
+                icon.width: 24
+                icon.height: 24
+                display: AbstractButton.IconOnly
+                text: qsTrId("Filter.AllMatches")
+                onClicked: svModel.gameFiltersChise()
+                Component.onCompleted: view.gameChoiseBtn = gameChoiseBtn
+            }
+        }
+    }
+
+    Rectangle { anchors.fill: parent; color: "#f2f4f7" }
+
+    Column {
+        id: layout
+        anchors.fill: parent
+
+        // Own action bar, only when there is no navigator to carry the buttons.
+        Rectangle {
+            id: ownBar
+            visible: view.standalone
+            width: parent.width
+            height: visible ? 48 : 0
+            color: "#104d76"
+            Loader {
+                anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
+                active: view.standalone
+                sourceComponent: actionButtons
+            }
+        }
+
+        // The goal panel: closed at height 0; a tap closes it.
+        Rectangle {
+            id: dataGroup
+            objectName: "dataGroup"
+            width: parent.width
+            height: 0
+            clip: true
+            color: "#fffaf0"
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#f1d9a6"; visible: parent.height > 0 }
+
+            Text {
+                id: myTextArea
+                objectName: "myTextArea"
+                width: parent.width
+                height: view.lineHeight
+                y: goalView.textAreaY
+                textFormat: Text.RichText
+                text: view.panelMarkup(goalView.textAreaText)
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                wrapMode: Text.NoWrap
+            }
+            Text {
+                id: myTextArea_2
+                objectName: "myTextArea_2"
+                width: parent.width
+                height: view.lineHeight
+                y: goalView.textArea2Y
+                textFormat: Text.RichText
+                text: view.panelMarkup(goalView.textArea2Text)
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.NoWrap
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: svModel.hideGoalPannel()
+            }
+        }
+
+        Text {
+            id: filterResult
+            objectName: "filterResult"
+            width: parent.width
+            height: visible ? implicitHeight + 24 : 0
+            visible: text.length > 0
+            text: svModel.filterResultString
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: "#6b7785"
+            font.pixelSize: view.labelSize
+        }
+
+        ListView {
+            id: scoreList
+            objectName: "scoreList"
+            width: parent.width
+            height: parent.height - ownBar.height - dataGroup.height - filterResult.height
+            clip: true
+            model: svModel.showLiveScores
+            currentIndex: -1
+            reuseItems: true
+            boundsBehavior: Flickable.StopAtBounds
+            delegate: LiveScoreItemRenderer {
+                required property int index
+                required property QtObject modelData
+                width: scoreList.width
+                rowData: modelData
+                onTapped: {
+                    scoreList.currentIndex = index
+                    svModel.goToDetailsView(index)
+                }
+            }
+            ScrollIndicator.vertical: ScrollIndicator {}
+        }
+    }
+
+    ParallelAnimation {
+        id: moveSequence
+        NumberAnimation {
+            id: moveIn
+            target: goalView
+            property: "textAreaY"
+            to: goalView.textAreaTargetY
+            duration: 450
+            easing.type: Easing.OutCubic
+        }
+        NumberAnimation {
+            id: moveOut
+            target: goalView
+            property: "textArea2Y"
+            to: goalView.textArea2TargetY
+            duration: 450
+            easing.type: Easing.OutCubic
+        }
+        onFinished: goalView.moveSequenceFinished()
+    }
+    NumberAnimation {
+        id: resizeIn
+        target: dataGroup
+        property: "height"
+        from: 0
+        to: view.lineHeight
+        duration: 250
+        easing.type: Easing.OutQuad
+        onFinished: goalView.resizeInFinished()
+    }
+    NumberAnimation {
+        id: resizeOut
+        target: dataGroup
+        property: "height"
+        to: 0
+        duration: 250
+        easing.type: Easing.InQuad
+    }
+
+    BusyIndicator {
+        id: busy
+        objectName: "busy"
+        anchors.centerIn: parent
+        running: !svModel.hasDownLoadData
+        visible: running
+    }
+}

@@ -1,0 +1,256 @@
+// End to end: the scores screen's real QML in a window, talking to an in-process
+// strova-feed on a manual clock. Today's matches show with their team and league names;
+// a goal published by the feed reaches the row (score, highlight) and rolls its line
+// through the goal panel.
+
+#include "Livesource.h"
+#include "ScoresViewModel.h"
+#include "StrovaConstant.h"
+#include "StrovaFeed.h"
+#include "StrovaLocale.h"
+#include "StrovaModel.h"
+#include "StrovaServer.h"
+
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTimeZone>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(StrovaPlugin)
+
+namespace {
+
+const char *kWindowQml = R"(
+import QtQuick
+import QtQuick.Window
+import Strova
+
+Window {
+    width: 400
+    height: 700
+    visible: true
+    ScoresView {
+        objectName: "scoresView"
+        anchors.fill: parent
+        standalone: true
+    }
+}
+)";
+
+// The match rows the list has made, visible or kept for reuse (rows are visual
+// children of the list's content item).
+QList<QQuickItem *> rowsOf(QQuickItem *list)
+{
+    QList<QQuickItem *> rows;
+    auto *content = list->property("contentItem").value<QQuickItem *>();
+    if (!content)
+        return rows;
+    for (QQuickItem *item : content->childItems())
+        if (item->isVisible() && item->property("rowData").isValid() && item->property("liveScore").value<QObject *>())
+            rows.append(item);
+    return rows;
+}
+
+QQuickItem *rowFor(QQuickItem *list, Livesource *record)
+{
+    for (QQuickItem *row : rowsOf(list))
+        if (row->property("liveScore").value<QObject *>() == record)
+            return row;
+    return nullptr;
+}
+
+QString childText(QQuickItem *row, const char *name)
+{
+    auto *child = row->findChild<QQuickItem *>(QLatin1String(name));
+    return child ? child->property("text").toString() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
+}
+
+bool inPlayForGoal(int state)
+{
+    return state == 1 || state == 3 || state == 7 || state == 9;
+}
+
+} // namespace
+
+class TstScoresScreen : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<StrovaFeed> m_feed;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickItem *m_view = nullptr;
+    ScoresViewModel *m_model = nullptr;
+    QQuickItem *m_list = nullptr;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        for (auto loc : {QStandardPaths::AppConfigLocation, QStandardPaths::AppDataLocation})
+            QDir(QStandardPaths::writableLocation(loc)).removeRecursively();
+
+        StrovaFeed::Options options;
+        options.seed = 7;
+        options.manualClock = true;
+        options.start = QDateTime(QDate(2026, 3, 5), QTime(21, 0), QTimeZone(8 * 3600));
+        m_feed = std::make_unique<StrovaFeed>(options);
+        QVERIFY(m_feed->listen());
+        StrovaConstant::setServiceUrl(m_feed->baseUrl());
+
+        StrovaModel *model = StrovaModel::getInstance();
+        StrovaLocale::setLocale(StrovaConstant::EN_US);
+        model->requestData();
+        QTRY_VERIFY_WITH_TIMEOUT(model->serverTime() > 0, 5000);
+        QCOMPARE(qint64(model->serverTime()), m_feed->serviceTimeMsecs());
+
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_engine->addImportPath(QStringLiteral("qrc:/"));
+        m_engine->loadData(kWindowQml, QUrl(QStringLiteral("qrc:/e2e/ScoresWindow.qml")));
+        QCOMPARE(m_engine->rootObjects().size(), 1);
+        auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+        QVERIFY(window);
+        m_view = window->findChild<QQuickItem *>(QStringLiteral("scoresView"));
+        QVERIFY(m_view);
+        m_model = m_view->property("svModel").value<ScoresViewModel *>();
+        QVERIFY(m_model);
+        m_list = m_view->findChild<QQuickItem *>(QStringLiteral("scoreList"));
+        QVERIFY(m_list);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
+    void cleanupTestCase()
+    {
+        m_engine.reset();
+        m_feed.reset();
+    }
+
+    // The day arrives in three parts; the busy indicator goes once the last is in, and
+    // the featured matches of the day show with names from the store.
+    void showsTodaysMatches()
+    {
+        auto *busy = m_view->findChild<QQuickItem *>(QStringLiteral("busy"));
+        QVERIFY(busy);
+        QTRY_VERIFY_WITH_TIMEOUT(m_model->hasDownLoadData(), 10000);
+        QVERIFY(!busy->isVisible());
+
+        const QList<StrovaFeed::MatchInfo> today = m_feed->todayMatches();
+        QVERIFY(!today.isEmpty());
+        QHash<int, StrovaFeed::MatchInfo> byId;
+        for (const auto &m : today)
+            byId.insert(m.livesourceid, m);
+
+        const QList<LivesourcePtr> shown = m_model->shownRecords();
+        QVERIFY(!shown.isEmpty());
+        int featured = 0;
+        for (const auto &m : today)
+            featured += m.isgrounder ? 1 : 0;
+        QVERIFY(shown.size() <= featured);
+        for (const LivesourcePtr &r : shown) {
+            QVERIFY(byId.contains(r->livesourceid()));
+            const StrovaFeed::MatchInfo info = byId.value(r->livesourceid());
+            QVERIFY(info.isgrounder);
+            QCOMPARE(r->teamByHometeamid(), info.homeTeamId);
+            QCOMPARE(r->teamByGuestteamid(), info.guestTeamId);
+            QCOMPARE(r->hometeamsource(), info.homeScore);
+        }
+
+        // The first rows on screen carry the record's names, scores and league.
+        QTRY_VERIFY(!rowsOf(m_list).isEmpty());
+        int checked = 0;
+        for (QQuickItem *row : rowsOf(m_list)) {
+            auto *record = qobject_cast<Livesource *>(row->property("liveScore").value<QObject *>());
+            QVERIFY(record);
+            QVERIFY(record->homeTeam());
+            QTRY_COMPARE(childText(row, "homeName"), record->homeTeam()->getTeamname());
+            QVERIFY(!childText(row, "homeName").isEmpty());
+            QCOMPARE(childText(row, "guestName"), record->guestTeam()->getTeamname());
+            QVERIFY(!childText(row, "guestName").isEmpty());
+            QVERIFY(record->league());
+            QCOMPARE(childText(row, "leagueName"), record->league()->getShortname());
+            QVERIFY(!childText(row, "leagueName").isEmpty());
+            ++checked;
+        }
+        QVERIFY(checked >= 3);
+    }
+
+    // A goal published by the feed: the next refresh tick brings it in, the row shows the
+    // new score and the glow of the side, and the goal line rolls into the panel.
+    void goalReachesRowAndPanel()
+    {
+        StrovaModel *model = StrovaModel::getInstance();
+        QTimer *refresh = model->timer();
+        QVERIFY(refresh);
+        QVERIFY(refresh->isActive());
+
+        // The first poll only learns the current version.
+        QMetaObject::invokeMethod(refresh, "timeout", Qt::DirectConnection);
+        QTRY_COMPARE(model->strovaServer()->newestVersion_local(), m_feed->currentVersion());
+
+        LivesourcePtr target;
+        for (const LivesourcePtr &r : m_model->shownRecords())
+            if (inPlayForGoal(r->state())) {
+                target = r;
+                break;
+            }
+        QVERIFY2(target, "no featured match in play at the feed's start time");
+        const int before = target->hometeamsource();
+        const QString homeName = target->homeTeam()->getTeamname();
+
+        QVERIFY(m_feed->injectGoal(target->livesourceid(), true));
+        QMetaObject::invokeMethod(refresh, "timeout", Qt::DirectConnection);
+        QTRY_COMPARE_WITH_TIMEOUT(target->hometeamsource(), before + 1, 5000);
+        QVERIFY(target->isHomeTeamGoal());
+        QVERIFY(!target->isGuestTeamGoal());
+
+        // Bring the row into view, then look at it.
+        const int index = m_model->showLiveScores()->indexOf(target.data());
+        QMetaObject::invokeMethod(m_list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 0));
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = rowFor(m_list, target.data())) != nullptr);
+        QCOMPARE(childText(row, "homeScore"), QString::number(before + 1));
+        auto *homeGlow = row->findChild<QQuickItem *>(QStringLiteral("homeGlow"));
+        auto *guestGlow = row->findChild<QQuickItem *>(QStringLiteral("guestGlow"));
+        QVERIFY(homeGlow && guestGlow);
+        QVERIFY(homeGlow->isVisible());
+        QVERIFY(!guestGlow->isVisible());
+
+        // The ticker: the line is in the shared list, the panel opens and the line rolls
+        // in to the visible position.
+        QVERIFY(!model->goalArr().isEmpty());
+        QVERIFY(model->goalArr().first().contains(homeName));
+        auto *panel = m_view->findChild<QQuickItem *>(QStringLiteral("dataGroup"));
+        auto *line = m_view->findChild<QQuickItem *>(QStringLiteral("myTextArea"));
+        QVERIFY(panel && line);
+        QTRY_COMPARE(panel->height(), double(StrovaConstant::getGoalShowPannelHeight_60()));
+        QTRY_COMPARE(line->y(), 0.0);
+        QVERIFY(line->property("text").toString().contains(homeName));
+        QVERIFY(line->property("text").toString().contains(QStringLiteral("#ff0000")));
+
+        // The next step comes from the ticker's timer.
+        QTRY_VERIFY(m_model->rollupTimer()->isActive());
+        QCOMPARE(m_model->rollupTimer()->interval(), 2000);
+        QMetaObject::invokeMethod(m_model->rollupTimer(), "timeout", Qt::DirectConnection);
+        auto *line2 = m_view->findChild<QQuickItem *>(QStringLiteral("myTextArea_2"));
+        QVERIFY(line2);
+        QTRY_COMPARE(line2->y(), 0.0);
+        QVERIFY(line2->property("text").toString().contains(homeName));
+
+        // A tap on the panel closes it and forgets the lines.
+        QTest::mouseClick(m_view->window(), Qt::LeftButton, {},
+                          panel->mapToScene(QPointF(panel->width() / 2, panel->height() / 2)).toPoint());
+        QTRY_COMPARE(panel->height(), 0.0);
+        QVERIFY(model->goalArr().isEmpty());
+
+        // The highlight ends on its own timer.
+        QVERIFY(target->homeGoalTimer()->isActive());
+        QMetaObject::invokeMethod(target->homeGoalTimer(), "timeout", Qt::DirectConnection);
+        QVERIFY(!homeGlow->isVisible());
+    }
+};
+
+QTEST_MAIN(TstScoresScreen)
+#include "tst_scoresscreen.moc"
