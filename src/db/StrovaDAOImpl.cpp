@@ -151,7 +151,10 @@ TeamcnPtr StrovaDAOImpl::getTeamById(int teamid, StrovaCallback<TeamcnPtr> callb
         cacheTeam(stored);
         return stored;
     }
-    StrovaModel::getInstance()->strovaServer()->teamByIdRequest(
+    StrovaServer *server = StrovaModel::getInstance()->strovaServer();
+    if (!server)
+        return {};
+    server->teamByIdRequest(
         teamid, StrovaServer::Records(m_replyGuard.get(), [this, callback](const QStringList &records) {
             const int languageType = currentLanguageType();
             TeamcnPtr last;
@@ -176,7 +179,10 @@ LeaguecnPtr StrovaDAOImpl::getLeagueById(int leagueid, StrovaCallback<LeaguecnPt
         cacheLeague(stored);
         return stored;
     }
-    StrovaModel::getInstance()->strovaServer()->leagueByIdRequest(
+    StrovaServer *server = StrovaModel::getInstance()->strovaServer();
+    if (!server)
+        return {};
+    server->leagueByIdRequest(
         leagueid, StrovaServer::Records(m_replyGuard.get(), [this, callback](const QStringList &records) {
             const int languageType = currentLanguageType();
             LeaguecnPtr last;
