@@ -76,7 +76,7 @@ Item {
         Rectangle {
             id: leagueBadge
             height: leagueName.implicitHeight + 4
-            width: Math.min(leagueName.implicitWidth + 10, row.width * 0.4)
+            width: Math.min(leagueName.implicitWidth + 10, row.width * 0.24)
             radius: 3
             color: row.liveScore ? row.leagueColor(row.liveScore.leagueid) : "#999999"
             visible: leagueName.text.length > 0
@@ -84,7 +84,7 @@ Item {
                 id: leagueName
                 objectName: "leagueName"
                 anchors.centerIn: parent
-                width: Math.min(implicitWidth, row.width * 0.4 - 10)
+                width: Math.min(implicitWidth, row.width * 0.24 - 10)
                 elide: Text.ElideRight
                 text: row.liveScore && row.liveScore.league ? row.liveScore.league.shortname : ""
                 color: "white"
@@ -112,7 +112,7 @@ Item {
     Row {
         id: minuteGroup
         anchors { horizontalCenter: scoresTeamGroup.horizontalCenter; verticalCenter: leagueLine.verticalCenter }
-        spacing: 1
+        spacing: 5
         Text {
             id: timeLabel
             objectName: "timeLabel"
@@ -121,15 +121,18 @@ Item {
             font.pixelSize: row.smallSize
             font.bold: row.inPlay
         }
-        Text {
+        // The blinking in-play marker.
+        Rectangle {
             id: secondMarker
             objectName: "secondMarker"
-            text: "'"
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.max(5, Math.round(row.smallSize * 0.45))
+            height: width
+            radius: width / 2
             color: "#2e9d4f"
-            font.pixelSize: row.smallSize
-            font.bold: true
             visible: row.inPlay
-            opacity: row.needShowSecond ? 1 : 0
+            opacity: row.needShowSecond ? 1 : 0.15
+            Behavior on opacity { NumberAnimation { duration: 180 } }
         }
     }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Strova
 
 // The scores filter pop-over: match state, featured or all matches, the way on to the
@@ -24,7 +25,9 @@ Popup {
     readonly property real anchorCenterX: anchorRect.x + anchorRect.width / 2
 
     parent: Overlay.overlay
+    Material.accent: "#1f6fb2"
     modal: true
+    focus: true
     dim: true
     padding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
@@ -76,7 +79,8 @@ Popup {
             width: popup.arrowSize * 2
             height: width
             rotation: 45
-            color: popup.placeAbove ? "#ffffff" : "#104d76"
+            color: "#ffffff"
+            border.color: "#d5dde6"
             x: Math.max(12, Math.min(popup.width - 12 - width,
                                      popup.anchorCenterX - popup.x - width / 2))
             y: popup.placeAbove ? popup.height - popup.arrowSize - height / 2 - 1
@@ -90,13 +94,6 @@ Popup {
             color: "#ffffff"
             border.color: "#d5dde6"
             clip: true
-            Rectangle {
-                width: parent.width
-                height: header.height
-                color: "#104d76"
-                radius: 8
-                Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 8; color: parent.color }
-            }
         }
     }
 
@@ -107,20 +104,6 @@ Popup {
             width: popup.width
             spacing: 0
 
-            Item {
-                id: header
-                width: parent.width
-                height: headerText.implicitHeight + 16
-                Text {
-                    id: headerText
-                    anchors { left: parent.left; leftMargin: 14; verticalCenter: parent.verticalCenter }
-                    text: qsTrId("Filter.AllMatches")
-                    color: "white"
-                    font.pixelSize: popup.labelSize + 2
-                    font.bold: true
-                }
-            }
-
             ButtonGroup { id: group1; objectName: "group1" }
             ButtonGroup { id: group2; objectName: "group2" }
 
@@ -128,7 +111,7 @@ Popup {
                 id: stateGrid
                 width: parent.width - 16
                 x: 8
-                topPadding: 6
+                topPadding: 10
                 columns: 2
                 component StateChoice: RadioButton {
                     required property int value

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Strova
 
@@ -8,6 +9,7 @@ import Strova
 // screen that opened it (scores or schedule); LeagueChoiseModel does the work.
 Item {
     id: view
+    Material.accent: "#1f6fb2"
 
     // What the navigator reads and sends (the chooser is rebuilt each time it is shown).
     property bool keepAlive: false

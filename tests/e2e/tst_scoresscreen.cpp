@@ -200,6 +200,8 @@ private Q_SLOTS:
         const int before = target->hometeamsource();
         const QString homeName = target->homeTeam()->getTeamname();
 
+        // No sound here: Qt's media back end falls over on a machine without audio output.
+        model->setHasVoice(false);
         QVERIFY(m_feed->injectGoal(target->livesourceid(), true));
         QMetaObject::invokeMethod(refresh, "timeout", Qt::DirectConnection);
         QTRY_COMPARE_WITH_TIMEOUT(target->hometeamsource(), before + 1, 5000);

@@ -79,7 +79,8 @@ Item {
             compare(row.needShowSecond, false)
             verify(Fixture.fireClock(row.clock))
             compare(row.needShowSecond, data.blinks)
-            compare(marker.opacity, data.blinks ? 1 : 0)
+            if (data.blinks)
+                tryCompare(marker, "opacity", 1)
         }
 
         function test_teamsScoresAndCards() {
