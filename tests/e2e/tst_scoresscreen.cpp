@@ -10,6 +10,7 @@
 #include "StrovaLocale.h"
 #include "StrovaModel.h"
 #include "StrovaServer.h"
+#include "StrovaShell.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>
@@ -175,6 +176,34 @@ private Q_SLOTS:
             ++checked;
         }
         QVERIFY(checked >= 3);
+    }
+
+    // A tap on a row asks the shell for the details of its match; a tap on the row's
+    // follow control follows the match and opens nothing.
+    void rowTapsAndFollow()
+    {
+        QTRY_VERIFY(!rowsOf(m_list).isEmpty());
+        QQuickItem *row = rowsOf(m_list).first();
+        auto *record = qobject_cast<Livesource *>(row->property("liveScore").value<QObject *>());
+        QVERIFY(record);
+        auto *follow = row->findChild<QQuickItem *>(QStringLiteral("followGroup"));
+        QVERIFY(follow);
+        QQuickWindow *window = row->window();
+        QSignalSpy pushes(StrovaShell::instance(), &StrovaShell::pushViewRequested);
+
+        const bool wasFollowed = record->isUserLike();
+        const QPoint followAt = follow->mapToScene(QPointF(follow->width() / 2, follow->height() / 2)).toPoint();
+        QTest::mouseClick(window, Qt::LeftButton, {}, followAt);
+        QTRY_COMPARE(record->isUserLike(), !wasFollowed);
+        QVERIFY(StrovaModel::getInstance()->userLikeLiveScore()->contains(record) != wasFollowed);
+        QTest::mouseClick(window, Qt::LeftButton, {}, followAt);
+        QTRY_COMPARE(record->isUserLike(), wasFollowed);
+        QCOMPARE(pushes.count(), 0);
+
+        QTest::mouseClick(window, Qt::LeftButton, {}, row->mapToScene(QPointF(12, row->height() - 8)).toPoint());
+        QTRY_COMPARE(pushes.count(), 1);
+        QCOMPARE(pushes.at(0).at(0).toString(), QStringLiteral("ScheduleDetailsView"));
+        QCOMPARE(pushes.at(0).at(1).value<QObject *>(), record);
     }
 
     // A goal published by the feed: the next refresh tick brings it in, the row shows the
