@@ -1,6 +1,8 @@
 #include "StrovaSoundPlayer.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QTimer>
 
@@ -30,8 +32,12 @@ int StrovaSoundPlayer::activeCount() const
 void StrovaSoundPlayer::play(const QUrl &source)
 {
     emit playStarted(source);
+    // Without an audio device there is nothing to play on (and Qt's players misbehave).
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull())
+        return;
     auto *player = new QMediaPlayer(this);
-    auto *output = new QAudioOutput(player);
+    auto *output = new QAudioOutput(device, player);
     player->setAudioOutput(output);
 
     auto release = [player] { player->deleteLater(); };

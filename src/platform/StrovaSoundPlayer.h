@@ -17,7 +17,7 @@ public:
     int activeCount() const;
 
 Q_SIGNALS:
-    // Emitted for every play() before playback starts.
+    // Emitted for every play(), also when no audio device is there to play it.
     void playStarted(const QUrl &source);
 
 private:
