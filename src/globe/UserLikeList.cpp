@@ -24,7 +24,7 @@ UserLikeList::UserLikeList(QObject *parent) : StrovaObjectList(parent) {}
 
 void UserLikeList::restore(const QVariant &stored)
 {
-    if (stored.typeId() != QMetaType::QVariantList && stored.typeId() != QMetaType::QStringList)
+    if (stored.typeId() != QMetaType::QVariantList)
         return;
     const QVariantList elements = stored.toList();
     if (elements.isEmpty())

@@ -4,7 +4,7 @@ GoalPanelView::GoalPanelView(QObject *parent) : IGoalPanelView(parent) {}
 
 void GoalPanelView::setTextAreaY(double y)
 {
-    if (qFuzzyCompare(m_textAreaY + 1.0, y + 1.0))
+    if (m_textAreaY == y)
         return;
     m_textAreaY = y;
     emit textAreaYChanged();
@@ -20,7 +20,7 @@ void GoalPanelView::setTextAreaText(const QString &markup)
 
 void GoalPanelView::setTextArea2Y(double y)
 {
-    if (qFuzzyCompare(m_textArea2Y + 1.0, y + 1.0))
+    if (m_textArea2Y == y)
         return;
     m_textArea2Y = y;
     emit textArea2YChanged();
@@ -36,7 +36,7 @@ void GoalPanelView::setTextArea2Text(const QString &markup)
 
 void GoalPanelView::setPanelHeight(double height)
 {
-    if (qFuzzyCompare(m_panelHeight + 1.0, height + 1.0))
+    if (m_panelHeight == height)
         return;
     m_panelHeight = height;
     emit panelHeightChanged();
@@ -44,7 +44,7 @@ void GoalPanelView::setPanelHeight(double height)
 
 void GoalPanelView::setLineHeight(double height)
 {
-    if (qFuzzyCompare(m_lineHeight, height))
+    if (m_lineHeight == height)
         return;
     m_lineHeight = height;
     emit lineHeightChanged();

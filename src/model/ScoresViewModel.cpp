@@ -91,7 +91,7 @@ QList<LeaguecnPtr> ScoresViewModel::onedayLeagueRecords() const
 
 void ScoresViewModel::setShowPannelHeight(double height)
 {
-    if (qFuzzyCompare(m_showPannelHeight, height))
+    if (m_showPannelHeight == height)
         return;
     m_showPannelHeight = height;
     emit showPannelHeightChanged();
