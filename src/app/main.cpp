@@ -99,6 +99,7 @@ int main(int argc, char *argv[])
     StrovaApp::instance()->setWindowed(parser.isSet(windowOption));
 
     QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/")); // the Strova module lives at qrc:/Strova
     StrovaLocale::registerEngine(&engine);
     // The shared model (and with it the locale "zh_CN") exists before the first screen.
     // The start-up step itself (requestData) is run by the application object once shown.
