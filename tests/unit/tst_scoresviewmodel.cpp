@@ -376,17 +376,12 @@ private Q_SLOTS:
         day({{1}, {2}});
         FakeGoalPanelView panel;
         m_model->setPanelView(&panel);
-        // Two sounds at once are not rendered here: Qt's FFmpeg backend crashes on
-        // overlapping players without an audio device. One sound is heard to its end.
-        const bool heard = sounds <= 1;
-        shared()->setHasVoice(heard);
         QSignalSpy played(StrovaSoundPlayer::instance(), &StrovaSoundPlayer::playStarted);
 
         m_model->refreshLiveScore(increment({object(1, homeScore, guestScore)}));
 
         Livesource *m = shownMatch(1);
-        if (heard)
-            QCOMPARE(played.count(), sounds);
+        QCOMPARE(played.count(), sounds);
         QCOMPARE(m->hometeamsource(), homeScore);
         QCOMPARE(m->guestteamsource(), guestScore);
         QCOMPARE(m->isHomeTeamGoal(), homeHighlight);
