@@ -1,11 +1,84 @@
 import QtQuick
 import QtQuick.Controls
+import Strova
 
+// The application object: the window, the splash picture (at least 1500 ms), the tab
+// shell and the modal alert. Once shown it runs the shared model's start-up step.
 ApplicationWindow {
     id: strova
+
+    readonly property bool windowed: StrovaApp.windowed
+    readonly property alias shell: shell
+    readonly property alias alertDialog: alertDialog
+    readonly property alias splash: splash
+    readonly property alias splashTimer: splashTimer
+    // Icon fields of the four tabs.
+    readonly property url scoreIcon: shell.scoreIcon
+    readonly property url scheduleIcon: shell.scheduleIcon
+    readonly property url likeBtnIcon: shell.likeBtnIcon
+    readonly property url moreIcon: shell.moreIcon
+
+    property bool started: false
+
     visible: true
-    width: 400
-    height: 700
     title: "Strova"
-    Label { anchors.centerIn: parent; text: "Strova" }
+    color: StrovaStyle.pageColor
+    // --window: exactly 400 x 700; otherwise a phone-shaped window that can be resized.
+    width: windowed ? 400 : 420
+    height: windowed ? 700 : 800
+    minimumWidth: windowed ? 400 : 320
+    minimumHeight: windowed ? 700 : 480
+    maximumWidth: windowed ? 400 : 16777215
+    maximumHeight: windowed ? 700 : 16777215
+
+    // The start-up step, once, when the window is on the display.
+    function start() {
+        if (started || !visible)
+            return
+        started = true
+        StrovaModel.requestData()
+    }
+    onVisibleChanged: start()
+    Component.onCompleted: {
+        Qt.callLater(StrovaModel.checkUpdateAndNetWork)
+        Qt.callLater(start)
+    }
+
+    StrovaTabShell {
+        id: shell
+        objectName: "tabShell"
+        anchors.fill: parent
+    }
+
+    StrovaAlertDialog {
+        id: alertDialog
+        objectName: "alertDialog"
+        parent: Overlay.overlay
+    }
+
+    // The splash: the picture letterboxed on its own blue, then a short fade.
+    Rectangle {
+        id: splash
+        objectName: "splash"
+        anchors.fill: parent
+        z: 10
+        color: "#104d76"
+        visible: opacity > 0
+        Image {
+            anchors.fill: parent
+            source: "../assets/splash.png"
+            fillMode: Image.PreserveAspectFit
+            smooth: true
+            mipmap: true
+        }
+        // Swallows taps meant for the shell below while the splash is up.
+        MouseArea { anchors.fill: parent; enabled: splash.opacity === 1 }
+        Behavior on opacity { NumberAnimation { duration: 250 } }
+    }
+    Timer {
+        id: splashTimer
+        interval: 1500
+        running: true
+        onTriggered: splash.opacity = 0
+    }
 }

@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Controls
+import Strova
+
+// One tab of the shell: icon over label on a background picture of the density class.
+// At 160 and 240 dpi Strova's own normal and selected pictures; at 320 dpi the own
+// selected picture over the toolkit's plain normal look; at any other density the
+// toolkit's look throughout. At 160, 240 and 320 a pressed tab shows the selected
+// picture. At 240 dpi the tab is 80 px high with no top or bottom padding.
+TabButton {
+    id: tab
+
+    property url iconSource
+
+    readonly property int densityClass: StrovaConstant.dpi
+    readonly property bool ownPictures: densityClass === 160 || densityClass === 240 || densityClass === 320
+    readonly property string density: densityClass === 240 ? "240" : densityClass === 320 ? "320" : "160"
+    readonly property bool showsSelected: checked || (ownPictures && down)
+    // The picture behind the tab; empty where the toolkit's look applies.
+    readonly property string backgroundPicture: {
+        if (!ownPictures)
+            return ""
+        if (showsSelected)
+            return "../assets/tab_selected_" + density + ".png"
+        if (densityClass === 320)
+            return ""
+        return "../assets/tab_normal_" + density + ".png"
+    }
+
+    Binding on implicitHeight { when: tab.densityClass === 240; value: 80 }
+    Binding on topPadding { when: tab.densityClass === 240; value: 0 }
+    Binding on bottomPadding { when: tab.densityClass === 240; value: 0 }
+
+    focusPolicy: Qt.NoFocus
+
+    background: Item {
+        implicitHeight: 48
+        // The toolkit's plain look: its normal, pressed and selected states.
+        Rectangle {
+            objectName: "standardLook"
+            anchors.fill: parent
+            visible: tab.backgroundPicture === ""
+            color: tab.checked ? "#e8f0fb" : tab.down ? "#eef1f5" : "transparent"
+            Rectangle {
+                visible: tab.checked
+                anchors { left: parent.left; right: parent.right; top: parent.top }
+                height: 3
+                color: StrovaStyle.accentLightColor
+            }
+        }
+        Image {
+            objectName: "tabPicture"
+            anchors.fill: parent
+            visible: tab.backgroundPicture !== ""
+            source: tab.backgroundPicture
+            fillMode: Image.Stretch
+        }
+    }
+
+    contentItem: Item {
+        implicitWidth: Math.max(icon.implicitWidth, label.implicitWidth)
+        implicitHeight: icon.implicitHeight + label.implicitHeight + 2
+        Column {
+            anchors.centerIn: parent
+            spacing: 2
+            Image {
+                id: icon
+                objectName: "tabIcon"
+                anchors.horizontalCenter: parent.horizontalCenter
+                source: tab.iconSource
+                opacity: tab.checked ? 1 : 0.62
+                scale: tab.down ? 0.94 : 1
+                Behavior on scale { NumberAnimation { duration: 80 } }
+            }
+            Label {
+                id: label
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: tab.text
+                font.pixelSize: StrovaConstant.getDataLabelSize_12() + (tab.densityClass === 240 ? 1 : 0)
+                font.bold: tab.checked
+                color: tab.checked ? StrovaStyle.accentColor : StrovaStyle.mutedTextColor
+                elide: Text.ElideRight
+                width: Math.min(implicitWidth, tab.availableWidth)
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+    }
+}

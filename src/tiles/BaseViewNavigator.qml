@@ -1,0 +1,306 @@
+import QtQuick
+import QtQuick.Controls
+import Strova
+
+// One tab's stack of screens under the action bar. Only the screen on top exists while
+// the tab is shown, except screens marked kept, which are made once and survive pushes
+// and tab changes; every other screen is destroyed when it stops being the active one
+// and rebuilt from its data object when it becomes active again.
+//
+// What a screen may declare (all optional) and what the navigator does with it:
+//   property bool keepAlive: true       made once, never destroyed while in the stack
+//                                       (read once, when the screen is built)
+//   property bool hidesTabBar: true     the tab bar is hidden while this screen is active
+//   property var viewData               set to the pushed data object after the screen is
+//                                       built and before activated() (the name "data" is
+//                                       taken by Item's children list)
+//   property var navigator              set to this navigator, for pop() and buttonLook
+//   property Component actionContent    the right-hand part of the action bar
+//   property Component navigationContent  replaces the left-hand part (logo and label),
+//                                       e.g. a back button
+//   activated() / deactivated()         functions or signals: called when the screen
+//                                       becomes / stops being the active screen (a push
+//                                       over it, its pop, another tab selected while it is
+//                                       on top). deactivated() comes before the screen is
+//                                       destroyed and before the next screen is built.
+// A screen kind is the file name of a screen in src/views or src/tiles
+// ("ScheduleDetailsView"), or a full URL of a QML file.
+// buttonLook is "normal" (flat) or "beveled"; StrovaActionButton in the action bar
+// follows it. A screen that switches it to "beveled" switches it back when left.
+Item {
+    id: navigator
+
+    property string firstView
+    property var firstData: null
+    // True while this navigator's tab is the shown one; the tab shell sets it.
+    property bool active: false
+    property string buttonLook: "normal"
+    // The text beside the logo.
+    property string labelText: "Strova"
+
+    readonly property int depth: priv.depth
+    readonly property Item activeScreen: priv.activeScreen
+    readonly property bool hidesTabBar: priv.activeScreen !== null && priv.activeScreen.hidesTabBar === true
+    readonly property alias actionBar: actionBar
+    readonly property alias screenArea: screenArea
+
+    readonly property int densityClass: StrovaConstant.dpi
+    readonly property string density: densityClass === 240 ? "240" : densityClass === 320 ? "320" : "160"
+    readonly property int actionBarHeight: densityClass === 160 ? 44 : densityClass === 320 ? 76 : 56
+
+    signal screenActivated(Item screen)
+    signal screenDeactivated(Item screen)
+
+    // Puts a screen of the given kind on top, with its data object.
+    function push(kind, viewData) {
+        if (!kind)
+            return
+        const entry = { kind: String(kind), viewData: viewData === undefined ? null : viewData, item: null, keep: false }
+        const top = priv.top()
+        if (priv.shown && top)
+            priv.leave(top)
+        priv.entries.push(entry)
+        priv.depth = priv.entries.length
+        if (priv.shown)
+            priv.enter(entry)
+    }
+
+    // Removes the top screen and shows the one below; the first screen stays.
+    function pop() {
+        if (priv.entries.length <= 1)
+            return false
+        const top = priv.entries.pop()
+        priv.depth = priv.entries.length
+        if (priv.shown)
+            priv.leave(top)
+        if (top.item) {
+            top.item.destroy()
+            top.item = null
+        }
+        if (priv.shown)
+            priv.enter(priv.top())
+        return true
+    }
+
+    // The screen object at a stack position (null while it is not built) and its kind.
+    function screenAt(index) {
+        const e = priv.entries[index]
+        return e && e.item ? e.item : null
+    }
+    function kindAt(index) {
+        const e = priv.entries[index]
+        return e ? e.kind : ""
+    }
+
+    onActiveChanged: priv.sync()
+    Component.onCompleted: {
+        buttonLook = "normal"
+        priv.completed = true
+        priv.sync()
+    }
+    Component.onDestruction: {
+        for (const e of priv.entries) {
+            if (e.item)
+                e.item.destroy()
+            e.item = null
+        }
+    }
+
+    QtObject {
+        id: priv
+
+        property var entries: []
+        property int depth: 0
+        property Item activeScreen: null
+        property bool shown: false
+        property bool completed: false
+        property var components: ({})
+
+        function top() {
+            return entries.length > 0 ? entries[entries.length - 1] : null
+        }
+
+        function sync() {
+            if (!completed || shown === navigator.active)
+                return
+            shown = navigator.active
+            if (shown) {
+                if (entries.length === 0 && navigator.firstView) {
+                    entries.push({ kind: navigator.firstView, viewData: navigator.firstData, item: null, keep: false })
+                    depth = entries.length
+                }
+                if (top())
+                    enter(top())
+            } else if (top()) {
+                leave(top())
+            }
+        }
+
+        function notify(item, name) {
+            if (item && typeof item[name] === "function")
+                item[name]()
+        }
+
+        function urlsFor(kind) {
+            if (kind.indexOf(":") >= 0 || kind.indexOf("/") >= 0)
+                return [kind]
+            return ["qrc:/Strova/src/views/" + kind + ".qml", "qrc:/Strova/src/tiles/" + kind + ".qml"]
+        }
+
+        function componentFor(kind) {
+            if (components[kind])
+                return components[kind]
+            let errors = []
+            for (const url of urlsFor(kind)) {
+                const c = Qt.createComponent(url)
+                if (c.status === Component.Ready) {
+                    components[kind] = c
+                    return c
+                }
+                errors.push(c.errorString())
+            }
+            console.warn("Strova: no screen", kind, errors.join(" "))
+            return null
+        }
+
+        function build(entry) {
+            const c = componentFor(entry.kind)
+            if (!c)
+                return null
+            const item = c.createObject(screenArea, { visible: false })
+            if (!item) {
+                console.warn("Strova: cannot build", entry.kind, c.errorString())
+                return null
+            }
+            item.anchors.fill = screenArea
+            if ("navigator" in item)
+                item.navigator = navigator
+            if ("viewData" in item)
+                item.viewData = entry.viewData
+            entry.keep = item.keepAlive === true
+            return item
+        }
+
+        function enter(entry) {
+            if (!entry.item)
+                entry.item = build(entry)
+            const item = entry.item
+            if (!item)
+                return
+            item.visible = true
+            fadeIn.stop()
+            fadeIn.target = item
+            fadeIn.start()
+            activeScreen = item
+            notify(item, "activated")
+            navigator.screenActivated(item)
+        }
+
+        function leave(entry) {
+            const item = entry.item
+            if (!item)
+                return
+            notify(item, "deactivated")
+            navigator.screenDeactivated(item)
+            if (activeScreen === item)
+                activeScreen = null
+            if (fadeIn.target === item) {
+                fadeIn.stop()
+                fadeIn.target = null
+            }
+            if (entry.keep && entry.item) {
+                item.opacity = 1
+                item.visible = false
+            } else if (entry.item) {
+                entry.item = null
+                item.visible = false
+                item.destroy()
+            }
+        }
+    }
+
+    NumberAnimation {
+        id: fadeIn
+        property: "opacity"
+        from: 0.35
+        to: 1
+        duration: 140
+        easing.type: Easing.OutCubic
+    }
+
+    // The action bar: the logo and label on the left unless the screen brings its own
+    // left part, never a title, the screen's buttons on the right.
+    Rectangle {
+        id: actionBar
+        objectName: "actionBar"
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: navigator.actionBarHeight
+        z: 1
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.lighter(StrovaStyle.actionBarColor, 1.12) }
+            GradientStop { position: 1; color: StrovaStyle.actionBarColor }
+        }
+
+        Loader {
+            id: leftPart
+            objectName: "navigationPart"
+            anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+            sourceComponent: navigator.activeScreen && navigator.activeScreen.navigationContent
+                             ? navigator.activeScreen.navigationContent : defaultNavigation
+        }
+        Loader {
+            id: rightPart
+            objectName: "actionPart"
+            anchors { right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
+            sourceComponent: navigator.activeScreen && navigator.activeScreen.actionContent
+                             ? navigator.activeScreen.actionContent : null
+        }
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; top: parent.bottom }
+            height: 3
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#33000000" }
+                GradientStop { position: 1; color: "#00000000" }
+            }
+        }
+    }
+
+    Component {
+        id: defaultNavigation
+        Row {
+            objectName: "navigationGroup"
+            height: navigator.actionBarHeight
+            spacing: Math.round(navigator.actionBarHeight * 0.18)
+            Rectangle {
+                width: Math.round(navigator.actionBarHeight * 0.06)
+                height: parent.height
+                color: "transparent"
+            }
+            Image {
+                objectName: "Logo"
+                anchors.verticalCenter: parent.verticalCenter
+                source: "../assets/logo_" + navigator.density + ".png"
+            }
+            Label {
+                objectName: "selectLable"
+                anchors.verticalCenter: parent.verticalCenter
+                text: navigator.labelText
+                color: StrovaStyle.actionBarTextColor
+                font.pixelSize: StrovaConstant.getNavigaorLabelSize_20()
+                font.bold: true
+                font.letterSpacing: 0.5
+            }
+        }
+    }
+
+    Item {
+        id: screenArea
+        objectName: "screenArea"
+        anchors { left: parent.left; right: parent.right; top: actionBar.bottom; bottom: parent.bottom }
+        clip: true
+        Rectangle {
+            anchors.fill: parent
+            color: StrovaStyle.pageColor
+        }
+    }
+}

@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Controls
+import Strova
+
+// A button for the action bar. It takes its look from the navigator it sits in:
+// "normal" is flat (only a press shade), "beveled" is a raised, outlined button.
+AbstractButton {
+    id: button
+
+    property url iconSource
+    property int iconSize: Math.round(StrovaConstant.getNavigaorLabelSize_20() * 1.35)
+    // The navigator's look, found up the parent chain; "normal" outside a navigator.
+    readonly property string look: {
+        for (let p = button.parent; p; p = p.parent) {
+            if (p.buttonLook !== undefined)
+                return p.buttonLook
+        }
+        return "normal"
+    }
+    readonly property bool beveled: look === "beveled"
+
+    implicitHeight: Math.max(36, Math.round(StrovaConstant.getNavigaorLabelSize_20() * 2.1))
+    implicitWidth: Math.max(implicitHeight, implicitContentWidth + leftPadding + rightPadding)
+    leftPadding: text.length > 0 ? 12 : 6
+    rightPadding: leftPadding
+    focusPolicy: Qt.NoFocus
+
+    background: Rectangle {
+        radius: 6
+        color: button.down ? "#38ffffff" : button.beveled ? "#1fffffff" : button.hovered ? "#14ffffff" : "transparent"
+        border.width: button.beveled ? 1 : 0
+        border.color: "#66ffffff"
+        Rectangle {
+            // The bevel's light upper edge.
+            visible: button.beveled && !button.down
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 1 }
+            height: parent.height / 2
+            radius: parent.radius
+            color: "#14ffffff"
+        }
+    }
+    contentItem: Row {
+        spacing: 6
+        Image {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: button.iconSource.toString().length > 0
+            source: button.iconSource
+            width: button.iconSize
+            height: button.iconSize
+            sourceSize.width: button.iconSize * 2
+            fillMode: Image.PreserveAspectFit
+            smooth: true
+            mipmap: true
+        }
+        Label {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: text.length > 0
+            text: button.text
+            color: StrovaStyle.actionBarTextColor
+            font.pixelSize: StrovaConstant.getDataLabelSize_16()
+            font.bold: true
+        }
+    }
+}

@@ -1,0 +1,97 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Strova
+
+// The modal alert of the shell: shows what StrovaAlert asks for (title, text, buttons
+// labelled as given) one at a time, and reports the button that closed it. Alerts that
+// come while one is open wait in order. Only a button closes it.
+Dialog {
+    id: dialog
+
+    // The alert shown now: { id, title, text, buttons }, or null.
+    property var current: null
+    property var pending: []
+    readonly property int queued: pending.length
+
+    modal: true
+    closePolicy: Popup.NoAutoClose
+    anchors.centerIn: parent
+    width: Math.min(parent ? parent.width - 48 : 320, 420)
+    padding: 20
+    topPadding: 18
+    title: current ? current.title : ""
+
+    // Queues one alert; shown at once when none is open.
+    function request(alertId, title, text, buttons) {
+        const list = buttons && buttons.length > 0 ? Array.from(buttons) : ["OK"]
+        pending = pending.concat([{ id: alertId, title: title || "", text: text || "", buttons: list }])
+        if (!current)
+            showNext()
+    }
+
+    // Closes the shown alert with the button at index and reports it.
+    function choose(index) {
+        if (!current)
+            return
+        const shown = current
+        current = null
+        close()
+        StrovaAlert.answer(shown.id, index)
+        if (!current)
+            showNext()
+    }
+
+    function showNext() {
+        if (pending.length === 0)
+            return
+        current = pending[0]
+        pending = pending.slice(1)
+        open()
+    }
+
+    Connections {
+        target: StrovaAlert
+        function onAlertRequested(alertId, title, text, buttons) { dialog.request(alertId, title, text, buttons) }
+    }
+
+    header: Label {
+        visible: dialog.title.length > 0
+        text: dialog.title
+        padding: 20
+        bottomPadding: 0
+        font.pixelSize: StrovaConstant.getDataLabelSize_18()
+        font.bold: true
+        color: StrovaStyle.textColor
+        wrapMode: Text.Wrap
+    }
+
+    contentItem: Label {
+        objectName: "alertText"
+        text: dialog.current ? dialog.current.text : ""
+        wrapMode: Text.Wrap
+        font.pixelSize: StrovaConstant.getDataLabelSize_16()
+        color: StrovaStyle.textColor
+        lineHeight: 1.15
+    }
+
+    footer: Item {
+        implicitHeight: buttonRow.implicitHeight + 20
+        RowLayout {
+            id: buttonRow
+            anchors { right: parent.right; rightMargin: 12; top: parent.top }
+            spacing: 4
+            Repeater {
+                model: dialog.current ? dialog.current.buttons : []
+                Button {
+                    objectName: "alertButton" + index
+                    text: modelData
+                    flat: index > 0
+                    highlighted: index === 0
+                    font.pixelSize: StrovaConstant.getDataLabelSize_14()
+                    onClicked: dialog.choose(index)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Controls
+import Strova
+
+// A screen still to come: its name in the middle of the page.
+Item {
+    id: page
+
+    property string name
+
+    Column {
+        anchors.centerIn: parent
+        spacing: 8
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: page.name
+            font.pixelSize: StrovaConstant.getDataLabelSize_18()
+            font.bold: true
+            color: StrovaStyle.accentColor
+        }
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 36
+            height: 3
+            radius: 1.5
+            color: StrovaStyle.accentLightColor
+        }
+    }
+}

@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Controls
+import Strova
+
+// The match details screen (a placeholder for its content). While active it hides the
+// tab bar, shows a back button instead of the logo and sets the beveled button look;
+// leaving it, by the back button, the Back key or a tab change, restores the shell once.
+StrovaPlaceholderPage {
+    id: view
+
+    property bool keepAlive: false
+    readonly property bool hidesTabBar: !hasPop
+    property var viewData: null
+    property var navigator: null
+    // True once the leave routine has run.
+    property bool hasPop: false
+    property Component navigationContent: backButton
+
+    signal activated()
+    signal deactivated()
+
+    objectName: "ScheduleDetailsView"
+    name: "ScheduleDetailsView"
+
+    onActivated: {
+        if (navigator)
+            navigator.buttonLook = "beveled"
+    }
+    onDeactivated: leave()
+
+    function leave() {
+        if (hasPop)
+            return
+        visible = false
+        hasPop = true
+        if (navigator)
+            navigator.buttonLook = "normal"
+    }
+    function back() {
+        leave()
+        if (navigator)
+            navigator.pop()
+    }
+
+    Component {
+        id: backButton
+        Item {
+            implicitWidth: backBtn.implicitWidth + 12
+            height: parent ? parent.height : 0
+            StrovaActionButton {
+                id: backBtn
+                objectName: "backBtn"
+                anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
+                visible: !view.hasPop
+                text: "\u2039"
+                onClicked: view.back()
+            }
+        }
+    }
+}
