@@ -2,6 +2,7 @@
 
 #include <QAudioDevice>
 #include <QAudioOutput>
+#include <QGuiApplication>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QTimer>
@@ -32,6 +33,9 @@ int StrovaSoundPlayer::activeCount() const
 void StrovaSoundPlayer::play(const QUrl &source)
 {
     emit playStarted(source);
+    // Qt's media backends need a GUI application; a windowless program plays nothing.
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return;
     // Without an audio device there is nothing to play on (and Qt's players misbehave).
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull())
