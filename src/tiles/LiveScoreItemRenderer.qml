@@ -32,7 +32,10 @@ Item {
     readonly property string density: StrovaConstant.densitySuffix()
 
     width: ListView.view ? ListView.view.width : 400
-    height: Math.round(StrovaConstant.getItemRendererHeight() * 0.62)
+    // The density's row height, scaled for a list of many rows, never less than the
+    // three lines need.
+    height: Math.max(Math.round(StrovaConstant.getItemRendererHeight() * 0.62),
+                     Math.ceil(rygoalGroup.y + rygoalGroup.height + Math.max(4, padTop)))
 
     onRowDataChanged: clock.assign(rowData)
     // Data set before the handler was live still counts as one assignment.
@@ -76,7 +79,7 @@ Item {
         Rectangle {
             id: leagueBadge
             height: leagueName.implicitHeight + 4
-            width: Math.min(leagueName.implicitWidth + 10, row.width * 0.24)
+            width: Math.min(leagueName.implicitWidth + 10, row.width * 0.4)
             radius: 3
             color: row.liveScore ? row.leagueColor(row.liveScore.leagueid) : "#999999"
             visible: leagueName.text.length > 0
@@ -84,7 +87,7 @@ Item {
                 id: leagueName
                 objectName: "leagueName"
                 anchors.centerIn: parent
-                width: Math.min(implicitWidth, row.width * 0.24 - 10)
+                width: Math.max(0, Math.min(implicitWidth, leagueBadge.width - 10))
                 elide: Text.ElideRight
                 text: row.liveScore && row.liveScore.league ? row.liveScore.league.shortname : ""
                 color: "white"
@@ -107,11 +110,23 @@ Item {
             color: "#6b7785"
             font.pixelSize: row.smallSize
         }
+        Image {
+            id: grounder
+            objectName: "grounder"
+            anchors.verticalCenter: leagueBadge.verticalCenter
+            height: row.smallSize + 2
+            width: height
+            fillMode: Image.PreserveAspectFit
+            source: row.densityPicture("football", [16, 18, 24])
+            visible: row.liveScore !== null && row.liveScore.isgrounder
+        }
     }
 
     Row {
         id: minuteGroup
-        anchors { horizontalCenter: scoresTeamGroup.horizontalCenter; verticalCenter: leagueLine.verticalCenter }
+        // Over the score, or just after a long league name.
+        x: Math.max(scoresTeamGroup.x + (scoresTeamGroup.width - width) / 2, leagueLine.x + leagueLine.width + 10)
+        anchors.verticalCenter: leagueLine.verticalCenter
         spacing: 5
         Text {
             id: timeLabel
@@ -171,7 +186,7 @@ Item {
             anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
             width: parent.width - 8
             horizontalAlignment: Text.AlignRight
-            elide: Text.ElideLeft
+            elide: Text.ElideRight
             text: row.liveScore && row.liveScore.homeTeam ? row.liveScore.homeTeam.teamname : ""
             color: homeTeamGroup.glowing ? row.goalColor : "#1d2733"
             font.pixelSize: row.teamSize
@@ -259,16 +274,6 @@ Item {
         width: row.teamsWidth
         height: halfScore.implicitHeight
 
-        Image {
-            id: grounder
-            objectName: "grounder"
-            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
-            height: row.smallSize + 2
-            width: height
-            fillMode: Image.PreserveAspectFit
-            source: row.densityPicture("football", [16, 18, 24])
-            visible: row.liveScore !== null && row.liveScore.isgrounder
-        }
         Row {
             anchors { right: parent.right; rightMargin: guestTeamGroup.width + scoresTeamGroup.width + 16; verticalCenter: parent.verticalCenter }
             spacing: 3

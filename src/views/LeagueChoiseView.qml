@@ -15,6 +15,7 @@ Item {
     property bool keepAlive: false
     property bool hidesTabBar: false
     property var viewData: null
+    property var navigator: null
     signal activated()
     signal deactivated()
 

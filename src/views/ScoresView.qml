@@ -12,6 +12,7 @@ Item {
     property bool keepAlive: true
     property bool hidesTabBar: false
     property var viewData: null
+    property var navigator: null
     signal activated()
     signal deactivated()
     // The action bar's right-hand part.
@@ -118,7 +119,7 @@ Item {
             visible: view.standalone
             width: parent.width
             height: visible ? 48 : 0
-            color: "#104d76"
+            color: StrovaStyle.actionBarColor
             Loader {
                 anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
                 active: view.standalone
@@ -183,7 +184,9 @@ Item {
         ListView {
             id: scoreList
             objectName: "scoreList"
-            width: parent.width
+            // On a large screen the rows keep a readable width, centred.
+            width: Math.min(parent.width, 760)
+            x: (parent.width - width) / 2
             height: parent.height - ownBar.height - dataGroup.height - filterResult.height
             clip: true
             model: svModel.showLiveScores
