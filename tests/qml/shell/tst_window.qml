@@ -1,0 +1,75 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Strova
+import StrovaTest
+
+// The application window: its two sizes, the splash, the start-up step and the alert.
+TestCase {
+    id: testCase
+    name: "Window"
+    when: windowShown
+
+    function cleanup() { ShellFixture.setWindowed(false) }
+
+    function open() {
+        const c = Qt.createComponent("qrc:/Strova/src/app/STROVA.qml")
+        compare(c.status, Component.Ready, c.errorString())
+        const w = createTemporaryObject(c, null)
+        verify(w)
+        tryCompare(w, "started", true)
+        return w
+    }
+
+    function test_windowSize_data() {
+        return [ { tag: "window", windowed: true, w: 400, h: 700, resizable: false },
+                 { tag: "device", windowed: false, w: 420, h: 800, resizable: true } ]
+    }
+    function test_windowSize(data) {
+        ShellFixture.setWindowed(data.windowed)
+        const w = open()
+        compare(w.width, data.w)
+        compare(w.height, data.h)
+        compare(w.minimumWidth === w.maximumWidth, !data.resizable)
+        compare(w.minimumHeight === w.maximumHeight, !data.resizable)
+        if (!data.resizable) {
+            compare(w.minimumWidth, 400)
+            compare(w.maximumHeight, 700)
+        }
+    }
+
+    function test_splashStaysAtLeast1500ms() {
+        const w = open()
+        verify(w.splash.visible)
+        compare(w.splashTimer.interval, 1500)
+        verify(w.splashTimer.running)
+        const picture = w.splash.children[0]
+        compare(picture.fillMode, Image.PreserveAspectFit)
+        tryCompare(picture, "status", Image.Ready)
+        verify(picture.sourceSize.height > picture.sourceSize.width, "a portrait picture")
+        w.splashTimer.stop()
+        w.splashTimer.triggered()
+        tryCompare(w.splash, "visible", false)
+        verify(w.shell.visible)
+    }
+
+    function test_startUpStepRunsOnceShown() {
+        const w = open()
+        verify(w.visible)
+        verify(w.started)
+        // requestData loads the settings, which sets the refresh interval.
+        compare(StrovaModel.fushTime, 1)
+        compare(w.shell.currentIndex, 0)
+        compare(w.shell.currentNavigator.kindAt(0), "ScoresView")
+        compare(w.scoreIcon, w.shell.scoreIcon)
+    }
+
+    function test_alertsOfTheServiceAreShownInTheWindow() {
+        const w = open()
+        ShellFixture.clearAnswers()
+        ShellFixture.alert("w", "", "No network", ["OK"])
+        tryCompare(w.alertDialog, "opened", true)
+        mouseClick(findChild(w.alertDialog.footer, "alertButton0"))
+        compare(ShellFixture.answers, ["w:0"])
+    }
+}
