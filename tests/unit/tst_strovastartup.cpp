@@ -1,0 +1,125 @@
+// The strova program against a scripted service on 127.0.0.1, offscreen: where the
+// service address comes from, the start-up requests, today's download in three parts,
+// one version poll a second and the missing increments fetched in order.
+
+#include "StrovaTestServer.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+const QString kPoll = QStringLiteral("js/newlive/mnb.js");
+}
+
+class TestStrovaStartup : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<StrovaTestServer> m_http;
+    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<QProcess> m_app;
+
+    void start(const QStringList &args, const QString &envUrl = {})
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("XDG_CONFIG_HOME", m_home->filePath("config"));
+        env.insert("XDG_DATA_HOME", m_home->filePath("data"));
+        env.insert("XDG_RUNTIME_DIR", m_home->path());
+        env.remove("STROVA_SERVICE_URL");
+        if (!envUrl.isEmpty())
+            env.insert("STROVA_SERVICE_URL", envUrl);
+        m_app = std::make_unique<QProcess>();
+        m_app->setProcessEnvironment(env);
+        m_app->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_app->start(QStringLiteral(STROVA_BINARY_DIR "/bin/strova"), args);
+        QVERIFY(m_app->waitForStarted());
+    }
+    QList<qint64> arrivals(const QString &path) const
+    {
+        QList<qint64> out;
+        for (const auto &r : m_http->requests())
+            if (r.path == path)
+                out.append(r.atMs);
+        return out;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_http = std::make_unique<StrovaTestServer>();
+        m_home = std::make_unique<QTemporaryDir>();
+        m_http->reply("mb/mbsysdate.html", QByteArray::number(QDateTime::currentMSecsSinceEpoch()));
+        m_http->reply("mb/mbinfo.html", "");
+        m_http->reply("mb/mblstoday.html", "");
+        m_http->reply("mb/mblstoday.html?id=1", "");
+        m_http->reply("mb/mblstoday.html?id=2", "");
+        m_http->replySequence(kPoll, {"{\"fileid\":100}", "{\"fileid\":100}", "{\"fileid\":103}"});
+        for (int v = 101; v <= 103; ++v)
+            m_http->reply(QStringLiteral("js/newlive/%1.js").arg(v), "[]");
+    }
+    void cleanup()
+    {
+        if (m_app) {
+            m_app->kill();
+            m_app->waitForFinished();
+            m_app.reset();
+        }
+        m_http.reset();
+        m_home.reset();
+    }
+
+    void liveFeedFromTheCommandLineService()
+    {
+        // Without the final "/": the program adds it.
+        start({"--service-url", m_http->baseUrl().chopped(1), "--window"});
+        QTRY_COMPARE_WITH_TIMEOUT(m_http->count("js/newlive/103.js"), 1, 15000);
+        QCOMPARE(m_http->count("mb/mbsysdate.html"), 1);
+        QCOMPARE(m_http->count("mb/mbinfo.html"), 1);
+
+        QTRY_COMPARE_WITH_TIMEOUT(m_http->count("mb/mblstoday.html?id=2"), 1, 5000);
+        QStringList today;
+        for (const auto &r : m_http->requests())
+            if (r.path == "mb/mblstoday.html")
+                today.append(r.target());
+        QCOMPARE(today, (QStringList{"mb/mblstoday.html", "mb/mblstoday.html?id=1", "mb/mblstoday.html?id=2"}));
+        const QList<qint64> parts = arrivals("mb/mblstoday.html");
+        QVERIFY(parts.at(1) - parts.at(0) >= 600);
+        QVERIFY(parts.at(2) - parts.at(1) >= 600);
+
+        // The increments come once each, in ascending order, after the third poll.
+        QStringList increments;
+        for (const auto &r : m_http->requests())
+            if (r.path.startsWith("js/newlive/") && r.path != kPoll)
+                increments.append(r.path);
+        QCOMPARE(increments, (QStringList{"js/newlive/101.js", "js/newlive/102.js", "js/newlive/103.js"}));
+
+        // One poll a second: the refresh timer is never early.
+        QTRY_VERIFY_WITH_TIMEOUT(arrivals(kPoll).size() >= 4, 5000);
+        const QList<qint64> polls = arrivals(kPoll);
+        for (int i = 1; i < polls.size(); ++i)
+            QVERIFY2(polls.at(i) - polls.at(i - 1) >= 900,
+                     qPrintable(QStringLiteral("polls %1 and %2: %3 ms").arg(i).arg(i + 1).arg(polls.at(i) - polls.at(i - 1))));
+    }
+
+    void serviceFromTheEnvironment()
+    {
+        start({}, m_http->baseUrl());
+        QTRY_VERIFY_WITH_TIMEOUT(m_http->count(kPoll) >= 1, 15000);
+        QCOMPARE(m_http->count("mb/mbsysdate.html"), 1);
+    }
+
+    void badDensityIsRefused()
+    {
+        start({"--dpi", "abc", "--service-url", m_http->baseUrl()});
+        QVERIFY(m_app->waitForFinished(15000));
+        QCOMPARE(m_app->exitCode(), 2);
+        QVERIFY(m_http->requests().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStrovaStartup)
+#include "tst_strovastartup.moc"
