@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material as MaterialStyle
 import Strova
 
 // The application object: the window, the splash picture (at least 1500 ms), the tab
@@ -19,6 +20,11 @@ ApplicationWindow {
     readonly property url moreIcon: shell.moreIcon
 
     property bool started: false
+
+    // Strova's colours for the Material style (ignored by other styles).
+    MaterialStyle.Material.accent: StrovaStyle.accentLightColor
+    MaterialStyle.Material.primary: StrovaStyle.accentColor
+    MaterialStyle.Material.theme: MaterialStyle.Material.Light
 
     visible: true
     title: "Strova"
@@ -62,8 +68,13 @@ ApplicationWindow {
         objectName: "splash"
         anchors.fill: parent
         z: 10
-        color: "#104d76"
         visible: opacity > 0
+        // The same blue as the picture's, so the letterbox bands do not show.
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#0b3a5b" }
+            GradientStop { position: 0.55; color: "#104d76" }
+            GradientStop { position: 1; color: "#1c63a8" }
+        }
         Image {
             anchors.fill: parent
             source: "../assets/splash.png"

@@ -52,7 +52,7 @@ StrovaPlaceholderPage {
                 objectName: "backBtn"
                 anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
                 visible: !view.hasPop
-                text: "\u2039"
+                iconSource: "../assets/back_" + StrovaConstant.densitySuffix() + ".png"
                 onClicked: view.back()
             }
         }
