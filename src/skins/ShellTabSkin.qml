@@ -31,6 +31,9 @@ TabButton {
     Binding on topPadding { when: tab.densityClass === 240; value: 0 }
     Binding on bottomPadding { when: tab.densityClass === 240; value: 0 }
 
+    // Four tabs share a phone's width: little room at the sides, so labels fit.
+    leftPadding: 4
+    rightPadding: 4
     focusPolicy: Qt.NoFocus
 
     background: Item {
