@@ -190,6 +190,9 @@ Item {
             text: row.liveScore && row.liveScore.homeTeam ? row.liveScore.homeTeam.teamname : ""
             color: homeTeamGroup.glowing ? row.goalColor : "#1d2733"
             font.pixelSize: row.teamSize
+            // A long name first gets smaller, then is cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.max(10, Math.round(row.teamSize * 0.75))
             font.bold: homeTeamGroup.glowing
         }
     }
@@ -262,6 +265,8 @@ Item {
             text: row.liveScore && row.liveScore.guestTeam ? row.liveScore.guestTeam.teamname : ""
             color: guestTeamGroup.glowing ? row.goalColor : "#1d2733"
             font.pixelSize: row.teamSize
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.max(10, Math.round(row.teamSize * 0.75))
             font.bold: guestTeamGroup.glowing
         }
     }

@@ -79,28 +79,20 @@ Item {
         id: actionButtons
         Row {
             spacing: 2
-            ToolButton {
+            StrovaActionButton {
                 id: toResushBtn
                 objectName: "toResushBtn"
-                icon.source: "../assets/refush_" + ({ "160": 320, "240": 480, "320": 720 })[StrovaConstant.densitySuffix()] + ".png"
-                icon.color: "transparent"
-                icon.width: 24
-                icon.height: 24
-                display: AbstractButton.IconOnly
-                text: qsTrId("Scores.Refresh")
-                ToolTip.visible: hovered
-                ToolTip.text: text
+                readonly property url reRushIcon: "../assets/refush_" + ({ "160": 320, "240": 480, "320": 720 })[StrovaConstant.densitySuffix()] + ".png"
+                iconSource: reRushIcon
+                Accessible.name: qsTrId("Scores.Refresh")
                 onClicked: svModel.refushData()
             }
-            ToolButton {
+            StrovaActionButton {
                 id: gameChoiseBtn
                 objectName: "gameChoiseBtn"
-                icon.source: "../assets/more_down_" + (StrovaConstant.densitySuffix() === "160" ? 32 : 48) + ".png"
-                icon.color: "transparent"
-                icon.width: 24
-                icon.height: 24
-                display: AbstractButton.IconOnly
-                text: qsTrId("Filter.AllMatches")
+                readonly property url moreBtnIcon: "../assets/more_down_" + (StrovaConstant.densitySuffix() === "160" ? 32 : 48) + ".png"
+                iconSource: moreBtnIcon
+                Accessible.name: qsTrId("Filter.AllMatches")
                 onClicked: svModel.gameFiltersChise()
                 Component.onCompleted: view.gameChoiseBtn = gameChoiseBtn
             }
@@ -168,17 +160,18 @@ Item {
             }
         }
 
-        Text {
-            id: filterResult
-            objectName: "filterResult"
+        Item {
             width: parent.width
-            height: visible ? implicitHeight + 24 : 0
-            visible: text.length > 0
-            text: svModel.filterResultString
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            color: "#6b7785"
-            font.pixelSize: view.labelSize
+            height: filterResult.visible ? filterResult.implicitHeight + 24 : 0
+            Text {
+                id: filterResult
+                objectName: "filterResult"
+                anchors.centerIn: parent
+                visible: text.length > 0
+                text: svModel.filterResultString
+                color: "#6b7785"
+                font.pixelSize: view.labelSize
+            }
         }
 
         ListView {
@@ -187,7 +180,7 @@ Item {
             // On a large screen the rows keep a readable width, centred.
             width: Math.min(parent.width, 760)
             x: (parent.width - width) / 2
-            height: parent.height - ownBar.height - dataGroup.height - filterResult.height
+            height: parent.height - ownBar.height - dataGroup.height - filterResult.parent.height
             clip: true
             model: svModel.showLiveScores
             currentIndex: -1

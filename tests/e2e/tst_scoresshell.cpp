@@ -1,0 +1,239 @@
+// End to end in the whole application window (STROVA.qml) on an in-process strova-feed:
+// the scores tab opens a match's details over itself (tab bar hidden, back again with
+// the tab bar and the same kept scores screen), and the filter pop-up leads to the league
+// chooser, whose select all + invert + OK empties the list with its notice.
+
+#include "Livesource.h"
+#include "ScoresViewModel.h"
+#include "StrovaApp.h"
+#include "StrovaConstant.h"
+#include "StrovaFeed.h"
+#include "StrovaLocale.h"
+#include "StrovaModel.h"
+
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTimeZone>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(StrovaPlugin)
+
+namespace {
+
+QQuickItem *visualChild(QQuickItem *root, const QString &objectName)
+{
+    if (!root)
+        return nullptr;
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == objectName && child->isVisible())
+            return child;
+        if (QQuickItem *found = visualChild(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+void tap(QQuickItem *item, QPointF at = QPointF(-1, -1))
+{
+    QVERIFY(item);
+    if (at.x() < 0)
+        at = QPointF(item->width() / 2, item->height() / 2);
+    QTest::mouseClick(item->window(), Qt::LeftButton, {}, item->mapToScene(at).toPoint());
+}
+
+// The chooser's buttons have their places (a tap before that would land elsewhere).
+void waitLaidOut(QQuickItem *chooser)
+{
+    QTRY_VERIFY(visualChild(chooser, QStringLiteral("okBtn")));
+    QQuickItem *first = visualChild(chooser, QStringLiteral("selectAllBtn"));
+    QQuickItem *last = visualChild(chooser, QStringLiteral("okBtn"));
+    QTRY_VERIFY(last->x() > first->x() + first->width());
+    QVERIFY(QQuickTest::qWaitForItemPolished(chooser));
+}
+
+} // namespace
+
+class TstScoresShell : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<StrovaFeed> m_feed;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+    QObject *m_shell = nullptr;
+    QQuickItem *m_navigator = nullptr;
+    QQuickItem *m_scores = nullptr;
+    ScoresViewModel *m_model = nullptr;
+
+    QQuickItem *activeScreen() const { return m_navigator->property("activeScreen").value<QQuickItem *>(); }
+    int depth() const { return m_navigator->property("depth").toInt(); }
+    bool tabBarShown() const { return m_shell->property("tabBarShown").toBool(); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        for (auto loc : {QStandardPaths::AppConfigLocation, QStandardPaths::AppDataLocation})
+            QDir(QStandardPaths::writableLocation(loc)).removeRecursively();
+
+        StrovaFeed::Options options;
+        options.seed = 11;
+        options.manualClock = true;
+        options.start = QDateTime(QDate(2026, 3, 5), QTime(21, 0), QTimeZone(8 * 3600));
+        m_feed = std::make_unique<StrovaFeed>(options);
+        QVERIFY(m_feed->listen());
+        StrovaConstant::setServiceUrl(m_feed->baseUrl());
+        StrovaApp::instance()->setServiceUrl(StrovaConstant::LOCAL_OR_REMOTE_URL());
+        StrovaApp::instance()->setWindowed(true);
+        StrovaModel::getInstance()->setHasVoice(false);
+
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_engine->addImportPath(QStringLiteral("qrc:/"));
+        m_engine->load(QUrl(QStringLiteral("qrc:/Strova/src/app/STROVA.qml")));
+        QCOMPARE(m_engine->rootObjects().size(), 1);
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+        QVERIFY(m_window);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        StrovaLocale::setLocale(StrovaConstant::EN_US);
+
+        m_shell = m_window->property("shell").value<QObject *>();
+        QVERIFY(m_shell);
+        m_navigator = m_window->findChild<QQuickItem *>(QStringLiteral("scoreNavgator"));
+        QVERIFY(m_navigator);
+        QTRY_VERIFY(activeScreen() != nullptr);
+        m_scores = activeScreen();
+        m_model = m_scores->property("svModel").value<ScoresViewModel *>();
+        QVERIFY(m_model);
+        QTRY_VERIFY_WITH_TIMEOUT(m_model->hasDownLoadData(), 10000);
+        QVERIFY(m_model->showLiveScores()->count() > 0);
+        // Past the splash.
+        auto *splashTimer = m_window->property("splashTimer").value<QObject *>();
+        QVERIFY(splashTimer);
+        QMetaObject::invokeMethod(splashTimer, "triggered");
+        QTRY_VERIFY(!m_window->property("splash").value<QQuickItem *>()->isVisible());
+    }
+
+    void cleanupTestCase()
+    {
+        m_engine.reset();
+        m_feed.reset();
+    }
+
+    // Details over the scores screen: no tab bar while they show, back by the back
+    // button or the Back key, and the same scores screen as before.
+    void detailsHideTabBarUntilLeft_data()
+    {
+        QTest::addColumn<bool>("byBackKey");
+        QTest::newRow("back button") << false;
+        QTest::newRow("back key") << true;
+    }
+
+    void detailsHideTabBarUntilLeft()
+    {
+        QFETCH(bool, byBackKey);
+        QVERIFY(tabBarShown());
+        QCOMPARE(depth(), 1);
+        auto *list = m_scores->property("scoreList").value<QQuickItem *>();
+        QVERIFY(list);
+        QQuickItem *row = nullptr;
+        auto *content = list->property("contentItem").value<QQuickItem *>();
+        for (QQuickItem *item : content->childItems())
+            if (item->isVisible() && item->property("liveScore").value<QObject *>()) {
+                row = item;
+                break;
+            }
+        QVERIFY(row);
+        auto *record = row->property("liveScore").value<QObject *>();
+
+        tap(row, QPointF(12, row->height() - 8));
+        QTRY_COMPARE(depth(), 2);
+        QCOMPARE(activeScreen()->objectName(), QStringLiteral("ScheduleDetailsView"));
+        QCOMPARE(activeScreen()->property("viewData").value<QObject *>(), record);
+        QTRY_VERIFY(!tabBarShown());
+        QVERIFY(!m_scores->isVisible());
+
+        if (byBackKey) {
+            QTest::keyClick(m_window, Qt::Key_Escape);
+        } else {
+            QQuickItem *back = visualChild(m_navigator, QStringLiteral("backBtn"));
+            QVERIFY(back);
+            tap(back);
+        }
+        QTRY_COMPARE(depth(), 1);
+        QTRY_VERIFY(tabBarShown());
+        QCOMPARE(m_navigator->property("buttonLook").toString(), QStringLiteral("normal"));
+        QCOMPARE(activeScreen(), m_scores);
+        QVERIFY(m_scores->isVisible());
+        QVERIFY(m_model->showLiveScores()->count() > 0);
+    }
+
+    // Filter button -> pop-up -> league chooser on the same tab; select all, invert and
+    // OK leave no league, so the list empties and says so; choosing all again brings the
+    // matches back.
+    void leagueChooserThroughFilterPopUp()
+    {
+        const int shownBefore = m_model->showLiveScores()->count();
+        QVERIFY(shownBefore > 0);
+
+        QQuickItem *filterButton = visualChild(m_navigator, QStringLiteral("gameChoiseBtn"));
+        QVERIFY(filterButton);
+        tap(filterButton);
+        QObject *popUp = nullptr;
+        QTRY_VERIFY((popUp = m_scores->property("filterPopUp").value<QObject *>()) != nullptr);
+        QTRY_VERIFY(popUp->property("opened").toBool());
+        auto *popUpContent = popUp->property("contentItem").value<QQuickItem *>();
+        tap(visualChild(popUpContent, QStringLiteral("LeagueChoocebtn")));
+
+        QTRY_COMPARE(depth(), 2);
+        QQuickItem *chooser = activeScreen();
+        QCOMPARE(chooser->property("isSourceView").toBool(), true);
+        QTRY_VERIFY(!popUp->property("visible").toBool());
+        QCOMPARE(m_model->showLiveScores()->count(), shownBefore);
+
+        auto *leagues = chooser->property("allLeagues").value<QObject *>();
+        QVERIFY(leagues);
+        QCOMPARE(leagues->property("count").toInt(), m_model->oneday_leagues()->count());
+
+        waitLaidOut(chooser);
+        tap(visualChild(chooser, QStringLiteral("selectAllBtn")));
+        tap(visualChild(chooser, QStringLiteral("invertBtn")));
+        tap(visualChild(chooser, QStringLiteral("okBtn")));
+        QTRY_COMPARE(depth(), 1);
+        QCOMPARE(m_model->showLiveScores()->count(), 0);
+        QCOMPARE(m_model->filterResultString(), QStringLiteral("没有筛选结果"));
+        QQuickItem *notice = visualChild(m_scores, QStringLiteral("filterResult"));
+        QVERIFY(notice);
+        QCOMPARE(notice->property("text").toString(), QStringLiteral("没有筛选结果"));
+
+        // The chooser again: everything back on.
+        tap(visualChild(m_navigator, QStringLiteral("gameChoiseBtn")));
+        QTRY_VERIFY(popUp->property("opened").toBool());
+        tap(visualChild(popUpContent, QStringLiteral("LeagueChoocebtn")));
+        QTRY_COMPARE(depth(), 2);
+        QTRY_VERIFY(!popUp->property("visible").toBool());
+        waitLaidOut(activeScreen());
+        tap(visualChild(activeScreen(), QStringLiteral("selectAllBtn")));
+        tap(visualChild(activeScreen(), QStringLiteral("okBtn")));
+        QTRY_COMPARE(depth(), 1);
+        QCOMPARE(m_model->showLiveScores()->count(), shownBefore);
+        QCOMPARE(m_model->filterResultString(), QString());
+    }
+
+    // Another tab and back: the scores screen is the same object with its list.
+    void scoresScreenIsKeptAcrossTabs()
+    {
+        QMetaObject::invokeMethod(m_shell, "selectTab", Q_ARG(QVariant, 1));
+        QTRY_VERIFY(!m_scores->isVisible());
+        QMetaObject::invokeMethod(m_shell, "selectTab", Q_ARG(QVariant, 0));
+        QTRY_COMPARE(activeScreen(), m_scores);
+        QVERIFY(m_scores->isVisible());
+        QVERIFY(m_model->showLiveScores()->count() > 0);
+    }
+};
+
+QTEST_MAIN(TstScoresShell)
+#include "tst_scoresshell.moc"
