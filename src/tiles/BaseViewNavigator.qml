@@ -98,13 +98,6 @@ Item {
         priv.completed = true
         priv.sync()
     }
-    Component.onDestruction: {
-        for (const e of priv.entries) {
-            if (e.item)
-                e.item.destroy()
-            e.item = null
-        }
-    }
 
     QtObject {
         id: priv
