@@ -223,15 +223,27 @@ private Q_SLOTS:
         QCOMPARE(m_model->filterResultString(), QString());
     }
 
-    // Another tab and back: the scores screen is the same object with its list.
+    // Another tab and back: the scores screen is the same object with its list; leaving
+    // it resets the ticker's counters, so the next goal starts a new sequence.
     void scoresScreenIsKeptAcrossTabs()
     {
+        m_model->newGoal(QStringLiteral("<font color='#ff0000'>A</font> 1 - 0 B"));
+        QCOMPARE(m_model->newGoalCountOneSecquence(), 0);
+        QCOMPARE(m_model->timerCount(), 0);
+
         QMetaObject::invokeMethod(m_shell, "selectTab", Q_ARG(QVariant, 1));
         QTRY_VERIFY(!m_scores->isVisible());
+        QCOMPARE(m_model->newGoalCountOneSecquence(), -1);
+        QCOMPARE(m_model->timerCount(), -1);
+        QCOMPARE(m_model->repeatCount(), 0);
+        // Lines and panel carry on.
+        QVERIFY(!StrovaModel::getInstance()->goalArr().isEmpty());
         QMetaObject::invokeMethod(m_shell, "selectTab", Q_ARG(QVariant, 0));
         QTRY_COMPARE(activeScreen(), m_scores);
         QVERIFY(m_scores->isVisible());
         QVERIFY(m_model->showLiveScores()->count() > 0);
+        m_model->hideGoalPannel();
+        QVERIFY(StrovaModel::getInstance()->goalArr().isEmpty());
     }
 };
 
