@@ -90,6 +90,20 @@ TestCase {
         verify(schedule.visible)
     }
 
+    // Picking today on the schedule tab hands over to tab 0: the scores screen as it was left.
+    function test_scoresScreenIsTheSameAfterAnotherTab() {
+        const shell = make()
+        const scores = shell.currentNavigator.activeScreen
+        verify(scores)
+        verify(scores.keepAlive)
+        shell.selectTab(1)
+        shell.pushView("ScheduleDetailsView", null)
+        StrovaShell.selectTab(0)
+        compare(shell.currentIndex, 0)
+        compare(shell.currentNavigator.activeScreen, scores)
+        verify(scores.visible)
+    }
+
     function test_favouritesScreenIsBuiltAnewEachTime() {
         const shell = make()
         shell.selectTab(2)
