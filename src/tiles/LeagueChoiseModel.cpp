@@ -63,7 +63,7 @@ QList<StrovaObjectList::Ptr> LeagueChoiseModel::leaguesFrom(const QVariant &valu
             out.append(StrovaObjectList::Ptr(league, [](QObject *) {}));
     };
 
-    if (value.canConvert<QList<LeaguecnPtr>>() && value.metaType() == QMetaType::fromType<QList<LeaguecnPtr>>()) {
+    if (value.metaType() == QMetaType::fromType<QList<LeaguecnPtr>>()) {
         for (const LeaguecnPtr &l : value.value<QList<LeaguecnPtr>>())
             if (l)
                 out.append(l.staticCast<QObject>());
