@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QQmlApplicationEngine>
+#include <QQuickStyle>
 #include <QScreen>
 #include <QWindow>
 #include <QtQml/qqmlextensionplugin.h>
@@ -97,6 +98,10 @@ int main(int argc, char *argv[])
     }
     StrovaConstant::setDpi(dpi);
     StrovaApp::instance()->setWindowed(parser.isSet(windowOption));
+
+    // Strova's screens are drawn for the Material style; QT_QUICK_CONTROLS_STYLE still wins.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE"))
+        QQuickStyle::setStyle(QStringLiteral("Material"));
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/")); // the Strova module lives at qrc:/Strova
