@@ -34,7 +34,29 @@ int clampToInt(double v)
     return int(v);
 }
 
-bool isNumber(const QVariant &value)
+
+bool isText(const QVariant &value)
+{
+    return value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray;
+}
+
+// "isgrounder" of a match object: the number 1, the text "1" or true.
+bool equalsOne(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return false;
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
+    if (StrovaFactory::isNumber(value))
+        return value.toDouble() == 1.0;
+    if (isText(value))
+        return value.toString().trimmed() == QLatin1String("1");
+    return false;
+}
+
+} // namespace
+
+bool StrovaFactory::isNumber(const QVariant &value)
 {
     switch (value.typeId()) {
     case QMetaType::Int:
@@ -55,27 +77,6 @@ bool isNumber(const QVariant &value)
         return false;
     }
 }
-
-bool isText(const QVariant &value)
-{
-    return value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray;
-}
-
-// "isgrounder" of a match object: the number 1, the text "1" or true.
-bool equalsOne(const QVariant &value)
-{
-    if (!value.isValid() || value.isNull())
-        return false;
-    if (value.typeId() == QMetaType::Bool)
-        return value.toBool();
-    if (isNumber(value))
-        return value.toDouble() == 1.0;
-    if (isText(value))
-        return value.toString().trimmed() == QLatin1String("1");
-    return false;
-}
-
-} // namespace
 
 // ---- text fields ----
 
@@ -195,7 +196,7 @@ int StrovaFactory::integerValue(const QVariant &value)
         return 0;
     if (value.typeId() == QMetaType::Bool)
         return value.toBool() ? 1 : 0;
-    if (isNumber(value)) {
+    if (StrovaFactory::isNumber(value)) {
         if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
             return clampToInt(value.toDouble());
         const qlonglong v = value.toLongLong();
@@ -227,7 +228,7 @@ bool StrovaFactory::booleanValue(const QVariant &value)
         return false;
     if (value.typeId() == QMetaType::Bool)
         return value.toBool();
-    if (isNumber(value))
+    if (StrovaFactory::isNumber(value))
         return value.toDouble() != 0.0;
     if (isText(value))
         return !value.toString().isEmpty();

@@ -64,4 +64,6 @@ public:
     static QDateTime dateValue(const QVariant &value);
     static bool booleanValue(const QVariant &value);
     static QString textValue(const QVariant &value);
+    // Whether a keyed value holds a number of any width.
+    static bool isNumber(const QVariant &value);
 };

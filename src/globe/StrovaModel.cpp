@@ -1,5 +1,7 @@
 #include "StrovaModel.h"
 
+#include "StrovaFactory.h"
+
 #include "IStrovaDao.h"
 #include "StrovaAlert.h"
 #include "StrovaConstant.h"
@@ -29,28 +31,11 @@ const QUrl kViewsFolder(QStringLiteral("qrc:/Strova/src/views/"));
 
 StrovaModel *g_instance = nullptr;
 
-bool isNumber(const QVariant &v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The stored interval, or the default for an entry that is absent, not a number, NaN, 0
 // (or otherwise unusable as a timer period: negative or infinite).
 double storedInterval(const QVariant &v)
 {
-    if (!isNumber(v))
+    if (!StrovaFactory::isNumber(v))
         return StrovaConstant::DEFAULTREFRESHTIME;
     const double seconds = v.toDouble();
     if (!std::isfinite(seconds) || seconds <= 0)
