@@ -42,7 +42,7 @@ Item {
         lineHeight: svModel.showPannelHeight
         panelHeight: dataGroup.height
         onPlayMoveSequenceRequested: moveSequence.restart()
-        onPauseMoveSequenceRequested: moveSequence.pause()
+        onPauseMoveSequenceRequested: if (moveSequence.running) moveSequence.pause()
         onPlayResizeInRequested: { resizeOut.stop(); resizeIn.restart() }
         onPlayResizeOutRequested: { resizeIn.stop(); resizeOut.restart() }
     }

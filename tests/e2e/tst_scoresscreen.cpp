@@ -16,7 +16,6 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QStandardPaths>
 #include <QTimeZone>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
@@ -91,8 +90,12 @@ class TstScoresScreen : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        for (auto loc : {QStandardPaths::AppConfigLocation, QStandardPaths::AppDataLocation})
-            QDir(QStandardPaths::writableLocation(loc)).removeRecursively();
+        // A fresh Strova home for each run, but only the test's own (never a user's).
+        for (const char *var : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
+            const QString home = qEnvironmentVariable(var);
+            if (home.contains(QLatin1String("testhome")))
+                QDir(home + QStringLiteral("/Strova")).removeRecursively();
+        }
 
         StrovaFeed::Options options;
         options.seed = 7;

@@ -15,7 +15,6 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QStandardPaths>
 #include <QTimeZone>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
@@ -77,8 +76,12 @@ class TstScoresShell : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        for (auto loc : {QStandardPaths::AppConfigLocation, QStandardPaths::AppDataLocation})
-            QDir(QStandardPaths::writableLocation(loc)).removeRecursively();
+        // A fresh Strova home for each run, but only the test's own (never a user's).
+        for (const char *var : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
+            const QString home = qEnvironmentVariable(var);
+            if (home.contains(QLatin1String("testhome")))
+                QDir(home + QStringLiteral("/Strova")).removeRecursively();
+        }
 
         StrovaFeed::Options options;
         options.seed = 11;
@@ -176,6 +179,13 @@ private Q_SLOTS:
     // matches back.
     void leagueChooserThroughFilterPopUp()
     {
+        // Leagues the store had to ask the service for join the day's leagues at the next
+        // download; after it every shown match's league can be chosen.
+        m_model->refushData();
+        QTRY_VERIFY_WITH_TIMEOUT(m_model->hasDownLoadData(), 10000);
+        for (const LivesourcePtr &r : m_model->shownRecords())
+            QVERIFY(m_model->oneday_leagues()->contains(r->heldLeague().data()));
+
         const int shownBefore = m_model->showLiveScores()->count();
         QVERIFY(shownBefore > 0);
 
