@@ -9,6 +9,7 @@
 #include "StrovaFeed.h"
 #include "StrovaLocale.h"
 #include "StrovaModel.h"
+#include "StrovaTestFeed.h"
 #include "StrovaServer.h"
 #include "StrovaShell.h"
 
@@ -90,20 +91,9 @@ class TstScoresScreen : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        // A fresh Strova home for each run, but only the test's own (never a user's).
-        for (const char *var : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
-            const QString home = qEnvironmentVariable(var);
-            if (home.contains(QLatin1String("testhome")))
-                QDir(home + QStringLiteral("/Strova")).removeRecursively();
-        }
-
-        StrovaFeed::Options options;
-        options.seed = 7;
-        options.manualClock = true;
-        options.start = QDateTime(QDate(2026, 3, 5), QTime(21, 0), QTimeZone(8 * 3600));
-        m_feed = std::make_unique<StrovaFeed>(options);
-        QVERIFY(m_feed->listen());
-        StrovaConstant::setServiceUrl(m_feed->baseUrl());
+        StrovaTestFeed::wipeStrovaHome();
+        m_feed = StrovaTestFeed::start(7);
+        QVERIFY(m_feed);
 
         StrovaModel *model = StrovaModel::getInstance();
         StrovaLocale::setLocale(StrovaConstant::EN_US);

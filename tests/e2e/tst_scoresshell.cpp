@@ -10,6 +10,7 @@
 #include "StrovaFeed.h"
 #include "StrovaLocale.h"
 #include "StrovaModel.h"
+#include "StrovaTestFeed.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>
@@ -52,7 +53,7 @@ void waitLaidOut(QQuickItem *chooser)
     QQuickItem *first = visualChild(chooser, QStringLiteral("selectAllBtn"));
     QQuickItem *last = visualChild(chooser, QStringLiteral("okBtn"));
     QTRY_VERIFY(last->x() > first->x() + first->width());
-    QVERIFY(QQuickTest::qWaitForItemPolished(chooser));
+    QVERIFY(QQuickTest::qWaitForPolish(chooser));
 }
 
 } // namespace
@@ -76,20 +77,9 @@ class TstScoresShell : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        // A fresh Strova home for each run, but only the test's own (never a user's).
-        for (const char *var : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
-            const QString home = qEnvironmentVariable(var);
-            if (home.contains(QLatin1String("testhome")))
-                QDir(home + QStringLiteral("/Strova")).removeRecursively();
-        }
-
-        StrovaFeed::Options options;
-        options.seed = 11;
-        options.manualClock = true;
-        options.start = QDateTime(QDate(2026, 3, 5), QTime(21, 0), QTimeZone(8 * 3600));
-        m_feed = std::make_unique<StrovaFeed>(options);
-        QVERIFY(m_feed->listen());
-        StrovaConstant::setServiceUrl(m_feed->baseUrl());
+        StrovaTestFeed::wipeStrovaHome();
+        m_feed = StrovaTestFeed::start(11);
+        QVERIFY(m_feed);
         StrovaApp::instance()->setServiceUrl(StrovaConstant::LOCAL_OR_REMOTE_URL());
         StrovaApp::instance()->setWindowed(true);
         StrovaModel::getInstance()->setHasVoice(false);

@@ -1,0 +1,39 @@
+#pragma once
+// End-to-end tests' service: a fresh Strova home and an in-process feed on a manual
+// clock (the evening of 5 March 2026, service time), which becomes Strova's service.
+// Header-only: it needs the app core, which the feed's own tests do not link.
+
+#include "StrovaConstant.h"
+#include "StrovaFeed.h"
+
+#include <QDir>
+#include <QTimeZone>
+#include <memory>
+
+namespace StrovaTestFeed {
+
+// Empties the Strova folders of the test's own XDG homes (never a user's).
+inline void wipeStrovaHome()
+{
+    for (const char *var : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
+        const QString home = qEnvironmentVariable(var);
+        if (home.contains(QLatin1String("testhome")))
+            QDir(home + QStringLiteral("/Strova")).removeRecursively();
+    }
+}
+
+// Starts the feed on 127.0.0.1 and points Strova at it; null when it could not listen.
+inline std::unique_ptr<StrovaFeed> start(quint64 seed)
+{
+    StrovaFeed::Options options;
+    options.seed = seed;
+    options.manualClock = true;
+    options.start = QDateTime(QDate(2026, 3, 5), QTime(21, 0), QTimeZone(8 * 3600));
+    auto feed = std::make_unique<StrovaFeed>(options);
+    if (!feed->listen())
+        return nullptr;
+    StrovaConstant::setServiceUrl(feed->baseUrl());
+    return feed;
+}
+
+} // namespace StrovaTestFeed
