@@ -17,16 +17,25 @@ const char *const kLast[] = { "Almeida", "Berg", "Costa", "Dahl", "Eriksen", "Fe
                               "Mendes", "Nilsson", "Silva", "Kim", "Park", "Wang", "Haas", "Ortega" };
 constexpr int kHalfBreak = 15 * 60;
 constexpr int kSlots = 96; // one kick-off every 15 minutes, all day
+// The European cups (country "Europe" in the reference data) draw their clubs from the
+// leagues of these countries: England, Spain, Italy, Germany, France, the Netherlands,
+// Portugal and Scotland.
+constexpr int kEurope = 12;
+constexpr int kEuropeanCountries[] = { 1, 2, 3, 4, 5, 6, 7, 13 };
 }
 
 FeedMatchDay::FeedMatchDay(const FeedReference &reference, quint64 seed) : m_reference(reference), m_seed(seed)
 {
     for (const FeedName &l : reference.leagues()) {
         const int n = reference.teamsOfLeague(l.id).size();
-        if (n >= 2)
+        if (n >= 2) {
             m_domestic << l.id;
-        else if (n == 0)
+            if (std::find(std::begin(kEuropeanCountries), std::end(kEuropeanCountries), l.parent)
+                != std::end(kEuropeanCountries))
+                m_european << l.id;
+        } else if (n == 0) {
             m_international << l.id;
+        }
     }
 }
 
@@ -76,8 +85,10 @@ bool FeedMatchDay::pickTeams(FeedRandom &rnd, bool international, QSet<int> &use
         const bool relaxed = attempt >= 30; // a small set of teams: someone plays twice
         if (international && !m_international.isEmpty() && m_domestic.size() >= 2) {
             league = m_international.at(rnd.range(0, int(m_international.size()) - 1));
-            const int la = m_domestic.at(rnd.range(0, int(m_domestic.size()) - 1));
-            const int lb = m_domestic.at(rnd.range(0, int(m_domestic.size()) - 1));
+            const FeedName *cup = m_reference.league(league);
+            const QList<int> &pool = cup && cup->parent == kEurope && m_european.size() >= 2 ? m_european : m_domestic;
+            const int la = pool.at(rnd.range(0, int(pool.size()) - 1));
+            const int lb = pool.at(rnd.range(0, int(pool.size()) - 1));
             if (la == lb)
                 continue;
             const QList<int> ta = m_reference.teamsOfLeague(la), tb = m_reference.teamsOfLeague(lb);

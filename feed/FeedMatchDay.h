@@ -37,4 +37,5 @@ private:
     quint64 m_seed;
     QList<int> m_domestic;      // leagues with at least two teams
     QList<int> m_international; // leagues without teams of their own
+    QList<int> m_european;      // domestic leagues whose clubs play the European cups
 };

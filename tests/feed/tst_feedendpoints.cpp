@@ -185,7 +185,9 @@ private Q_SLOTS:
             QVERIFY(!r.at(9).isEmpty());
             const int state = r.at(14).toInt();
             QCOMPARE(r.at(8).isEmpty(), !(state == 1 || state == 2 || state == 3 || state == 4 || (state >= 7 && state <= 9) || state == 13));
-            QCOMPARE(r.at(15).isEmpty(), state == 1 || state == 2 || !(state == 3 || state == 4 || (state >= 7 && state <= 9) || state == 13));
+            // An abandoned match (13) has a second-half start only if it got that far.
+            if (state != 13)
+                QCOMPARE(r.at(15).isEmpty(), state == 1 || state == 2 || !(state == 3 || state == 4 || (state >= 7 && state <= 9)));
         }
         for (const QStringList &r : feedRecords(get("js/db/mbschedule/2026-03-04.js"))) {
             QVERIFY(hhmm.match(r.at(9)).hasMatch());
