@@ -58,6 +58,40 @@ QHash<int, int> teamLeagues()
     }
     return map;
 }
+
+// First two columns of a reference csv (both the delivered data and the service's own).
+QHash<int, int> csvColumn(const char *name)
+{
+    QHash<int, int> map;
+    for (const QString dir : { QStringLiteral("/data/"), QStringLiteral("/feed/data/") }) {
+        QFile f(QStringLiteral(STROVA_SOURCE_DIR) + dir + QLatin1String(name));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        while (!f.atEnd()) {
+            const QList<QByteArray> fields = f.readLine().trimmed().split(',');
+            if (fields.size() >= 2 && fields.at(0).toInt() > 0)
+                map.insert(fields.at(0).toInt(), fields.at(1).toInt());
+        }
+    }
+    return map;
+}
+
+// Countries by their English name (last column of countries.csv).
+QHash<QString, int> countriesByName()
+{
+    QHash<QString, int> map;
+    for (const QString dir : { QStringLiteral("/data/"), QStringLiteral("/feed/data/") }) {
+        QFile f(QStringLiteral(STROVA_SOURCE_DIR) + dir + QStringLiteral("countries.csv"));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        while (!f.atEnd()) {
+            const QList<QByteArray> fields = f.readLine().trimmed().split(',');
+            if (fields.size() >= 2 && fields.at(0).toInt() > 0)
+                map.insert(QString::fromUtf8(fields.last()), fields.at(0).toInt());
+        }
+    }
+    return map;
+}
 }
 
 class tst_FeedSimulation : public QObject
@@ -344,6 +378,57 @@ private Q_SLOTS:
         QVERIFY(finished >= 1);
         QVERIFY(leagues.size() >= 8);
         QVERIFY2(featured * 100 / list.size() >= 55 && featured * 100 / list.size() <= 85, qPrintable(QString::number(featured)));
+    }
+
+    // Every fixture of the fifteen days: a league match pairs two clubs of that league (the
+    // service's own teams thus only meet each other), a European cup two clubs of European
+    // countries' leagues, never a club from Asia, America or the service's own countries.
+    void fixturesPairFittingClubs_data()
+    {
+        QTest::addColumn<quint64>("seed");
+        QTest::addColumn<QDateTime>("start");
+        QTest::newRow("seed 1") << quint64(1) << at(2026, 3, 5, 12, 0);
+        QTest::newRow("seed 42") << quint64(42) << at(2026, 9, 1, 0, 5);
+        QTest::newRow("seed of a date") << quint64(20261223) << at(2026, 12, 23, 23, 55);
+    }
+    void fixturesPairFittingClubs()
+    {
+        QFETCH(quint64, seed);
+        QFETCH(QDateTime, start);
+        StrovaFeed feed(options(seed, start));
+        QVERIFY(feed.listen());
+        const QHash<int, int> teamLeague = csvColumn("teams.csv");
+        const QHash<int, int> leagueCountry = csvColumn("leagues.csv");
+        const QHash<QString, int> country = countriesByName();
+        QSet<int> european;
+        for (const char *name : { "England", "Spain", "Italy", "Germany", "France", "Netherlands", "Portugal", "Scotland" })
+            european.insert(country.value(QLatin1String(name)));
+        const int europe = country.value(QStringLiteral("Europe"));
+        QVERIFY(!european.contains(0) && europe > 0);
+
+        int cupMatches = 0, extraMatches = 0;
+        for (int d = -7; d <= 7; ++d) {
+            const QByteArray day = start.date().addDays(d).toString(QStringLiteral("yyyy-MM-dd")).toUtf8();
+            const QList<QStringList> rows = feedRecords(feedGet(m_nam, feed.baseUrl(), "js/db/mbschedule/" + day + ".js").body);
+            QVERIFY(rows.size() >= 96);
+            for (const QStringList &r : rows) {
+                QCOMPARE(r.size(), 15);
+                const int league = r.at(10).toInt(), home = r.at(12).toInt(), guest = r.at(13).toInt();
+                const QString what = QStringLiteral("%1: %2 v %3 in league %4").arg(QString::fromUtf8(day)).arg(home).arg(guest).arg(league);
+                QVERIFY2(home != guest, qPrintable(what));
+                QVERIFY2(teamLeague.contains(home) && teamLeague.contains(guest), qPrintable(what));
+                if (leagueCountry.value(league) == europe) {
+                    ++cupMatches;
+                    QVERIFY2(european.contains(leagueCountry.value(teamLeague.value(home))), qPrintable(what));
+                    QVERIFY2(european.contains(leagueCountry.value(teamLeague.value(guest))), qPrintable(what));
+                } else {
+                    QVERIFY2(teamLeague.value(home) == league && teamLeague.value(guest) == league, qPrintable(what));
+                    extraMatches += home > 9000;
+                }
+            }
+        }
+        QVERIFY(cupMatches > 50);
+        QVERIFY(extraMatches > 10);
     }
 
     void pastDaysAreFinishedAndLaterDaysNotBegun()
