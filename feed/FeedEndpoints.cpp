@@ -128,8 +128,13 @@ FeedReply FeedEndpoints::answer(const QString &path, const QString &rawQuery, co
     static const QRegularExpression current(QStringLiteral("^/mb/(mbgameevent|mbmatchinfo)/([0-9]{1,9})_([A-Za-z_]{1,8})\\.html$"));
     static const QByteArray json = "application/json";
 
-    const QUrlQuery query(rawQuery);
-    const QString rawId = query.queryItemValue(QStringLiteral("id"), QUrl::FullyEncoded);
+    // the first "id" field, its name in any case (as nginx reads $arg_id)
+    QString rawId;
+    for (const auto &[k, v] : QUrlQuery(rawQuery).queryItems(QUrl::FullyEncoded))
+        if (k.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0) {
+            rawId = v;
+            break;
+        }
     const int id = canonicalId(rawId);
 
     if (path == QLatin1String("/mb/mblstoday.html")) {

@@ -15,7 +15,9 @@ bool FeedHttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocket
     const QUrl url = request.url();
     const bool loopback = request.remoteAddress().isLoopback();
     const QByteArray body = request.method() == QHttpServerRequest::Method::Post ? request.body() : QByteArray();
-    const FeedReply reply = m_endpoints.answer(url.path(QUrl::FullyDecoded), url.query(QUrl::FullyEncoded), body, loopback);
+    // "." and ".." segments are resolved, as any web server in front of an export does
+    const QString path = url.adjusted(QUrl::NormalizePathSegments).path(QUrl::FullyDecoded);
+    const FeedReply reply = m_endpoints.answer(path, url.query(QUrl::FullyEncoded), body, loopback);
     QHttpServerResponder responder = makeResponder(request, socket);
     responder.write(reply.body, reply.mime, QHttpServerResponder::StatusCode(reply.status));
     return true;

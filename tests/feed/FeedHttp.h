@@ -12,6 +12,7 @@ struct FeedHttpReply
 {
     bool finished = false;
     int status = 0;
+    QByteArray type; // Content-Type
     QByteArray body;
 };
 
@@ -28,6 +29,7 @@ inline FeedHttpReply feedGet(QNetworkAccessManager &nam, const QUrl &url, int ti
     FeedHttpReply r;
     r.finished = reply->isFinished();
     r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    r.type = reply->rawHeader("Content-Type");
     r.body = reply->readAll();
     reply->abort();
     reply->deleteLater();

@@ -93,7 +93,7 @@ private:
                                  "js/newlive/999999.js", "mb/mbteam.html?id=1001", "mb/mbteam.html?id=9048",
                                  "mb/mbteam.html?id=5", "mb/mbteam.html", "mb/mbteam.html?id=", "mb/mbteam.html?id=abc",
                                  "mb/mbteam.html?id=../../etc/passwd", "mb/mbteam.html?id=-3", "mb/mbteam.html?id=01001",
-                                 "mb/mbteam.html?id=1001&id=1002", "mb/mbleague.html?id=1", "mb/mbleague.html?id=93",
+                                 "mb/mbteam.html?id=1001&id=1002", "mb/mbteam.html?ID=1001", "mb/mbteam.html?x=1&Id=1002", "mb/mbleague.html?id=1", "mb/mbleague.html?id=93",
                                  "mb/mbleague.html?id=777", "mb/mbrts.html?id=12", "mb/mbrts.html?id=x",
                                  "mb/mbinfo.html?m.cpu=arm", "mbbf.html?m.viewfd=1", "download/apk/i.html",
                                  "mbnews/types.html", "mbnews/top.html", "mbnews/list.html?id=1", "mbnews/list.html?id=9",
@@ -104,7 +104,12 @@ private:
                                  "mb/mbmatchinfo/1_de_DE.html",
                                  // unknown paths
                                  "nothing.html", "mb/mbteam/1001.html", "mb/mblstoday_1.html", "js/db/mbschedule/x.js",
-                                 "js/newlive/", "mbnews/list/1.html" };
+                                 "js/newlive/", "mbnews/list/1.html", "mb//mbteam.html?id=1001", "js/newlive/1.0.js",
+                                 "js/db/mbschedule/2026-03-05.json", "nothing.png",
+                                 // dot segments are resolved by both
+                                 "mb/./mbteam.html?id=1001", "mb/x/../mbleague.html?id=1", "mb/%2e%2e/mb/mbsysdate.html",
+                                 // empty JSON replies
+                                 "mbnews/list.html?id=-1", "mbnews/info.html?id=1%2B" };
         for (int v = feed.currentVersion() - 3; v <= feed.currentVersion(); ++v)
             list << "js/newlive/" + QByteArray::number(v) + ".js";
         const QDate today = QDateTime::fromMSecsSinceEpoch(feed.serviceTimeMsecs(), QTimeZone(8 * 3600)).date();
@@ -131,6 +136,7 @@ private:
             const FeedHttpReply served = feedGet(m_nam, nginxBase, path);
             QVERIFY2(service.finished && served.finished, path.constData());
             QVERIFY2(service.status == served.status, (path + " " + QByteArray::number(service.status) + " vs " + QByteArray::number(served.status)).constData());
+            QVERIFY2(service.type == served.type, (path + " " + service.type + " vs " + served.type).constData());
             if (service.status == 200) {
                 QVERIFY2(service.body == served.body, (path + "\n" + service.body.left(200) + "\n" + served.body.left(200)).constData());
                 nonEmpty += !service.body.isEmpty();
