@@ -35,6 +35,17 @@ int clampToInt(double v)
 }
 
 
+// A service time is held in the device's calendar fields. A time the device's clock
+// skips (the hour lost when daylight saving begins) is no valid local time, yet matches
+// start then on the service's clock: such a time is held on the UTC clock instead, which
+// keeps the same fields, so it still converts, shows and sorts.
+QDateTime keepFields(const QDateTime &wallClock)
+{
+    if (wallClock.isValid() || !wallClock.date().isValid() || !wallClock.time().isValid())
+        return wallClock;
+    return QDateTime(wallClock.date(), wallClock.time(), Qt::UTC);
+}
+
 bool isText(const QVariant &value)
 {
     return value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray;
@@ -169,7 +180,7 @@ QDateTime StrovaFactory::dateText(const QString &field)
         if (!time.isValid())
             return {};
     }
-    return QDateTime(day, time, Qt::LocalTime);
+    return keepFields(QDateTime(day, time, Qt::LocalTime));
 }
 
 QDateTime StrovaFactory::startTimeOn(const QString &field, const QDateTime &selectedDate)
@@ -185,7 +196,7 @@ QDateTime StrovaFactory::startTimeOn(const QString &field, const QDateTime &sele
         return {};
     QDateTime result = selectedDate;
     result.setTime(time);
-    return result;
+    return keepFields(result);
 }
 
 // ---- keyed values ----

@@ -1,5 +1,6 @@
 // Wire rows, match objects, stored favourites and database rows turned into records.
 
+#include "StrovaConstant.h"
 #include "StrovaFactory.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QTest>
 
 #include <climits>
+#include <ctime>
 
 namespace {
 
@@ -91,6 +93,7 @@ private Q_SLOTS:
     void scheduleStartTime_data();
     void scheduleStartTime();
     void scheduleidWholeNumberVersusLiveInteger();
+    void serviceTimeInTheDeviceClockGap();
 
     void integerValue_data();
     void integerValue();
@@ -323,6 +326,34 @@ void TestStrovaFactory::scheduleStartTime()
         QCOMPARE(r->factstarttime().time(), expected.time());
         QCOMPARE(r->predictstarttime(), expected);
     }
+}
+
+// 02:30 on 29 March 2026 does not exist on a Berlin clock (it jumps from 02:00 to 03:00),
+// but a match can kick off then on the service's clock (19:30 the evening before in Berlin).
+void TestStrovaFactory::serviceTimeInTheDeviceClockGap()
+{
+    const QByteArray zoneBefore = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    const QDateTime fromText = StrovaFactory::dateText(QStringLiteral("2026-03-29 02:30:00"));
+    QStringList row = scheduleRow();
+    row[3] = QStringLiteral("02:30");
+    const LivesourcePtr scheduled = StrovaFactory::createSchedule(row, local(2026, 3, 29, 0, 0));
+    const QDateTime fromSchedule = scheduled->factstarttime();
+    for (const QDateTime &held : {fromText, fromSchedule}) {
+        QVERIFY(held.isValid());
+        QCOMPARE(held.date(), QDate(2026, 3, 29));
+        QCOMPARE(held.time(), QTime(2, 30));
+        const QDateTime shown = StrovaConstant::getDateForLocal(held);
+        QCOMPARE(shown.date(), QDate(2026, 3, 28));
+        QCOMPARE(shown.time(), QTime(19, 30));
+    }
+    QCOMPARE(scheduled->getStartOrGoingTime(), QStringLiteral("19:30"));
+    if (zoneBefore.isEmpty())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zoneBefore);
+    tzset();
 }
 
 void TestStrovaFactory::scheduleidWholeNumberVersusLiveInteger()
