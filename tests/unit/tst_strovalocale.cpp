@@ -2,7 +2,10 @@
 
 #include "StrovaLocale.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <QQmlComponent>
+#include <QRegularExpression>
 #include <QQmlEngine>
 #include <QtTest>
 #include <memory>
@@ -15,6 +18,28 @@ const QStringList kKeys{
     "Filter.InPlay", "Filter.Finished", "Filter.NotStarted", "Filter.Featured", "Filter.AllMatches",
     "Filter.Leagues", "Button.OK", "Button.Cancel", "League.SelectAll", "League.Invert", "League.Search",
     "Scores.Refresh", "Scores.Loading", "Scores.NoFilterResult"};
+
+// Every key that Strova's own code looks up (C++ and QML), so a text added to a screen
+// without its translations shows here.
+QStringList keysUsedInTheSources()
+{
+    static const QRegularExpression lookup(QStringLiteral("\\bq[st]TrId\\(\\s*\"([^\"]+)\""));
+    QStringList keys;
+    QDirIterator it(QStringLiteral(STROVA_SOURCE_DIR "/src"), {"*.cpp", "*.h", "*.qml", "*.js"}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto m = lookup.globalMatch(text); m.hasNext();) {
+            const QString key = m.next().captured(1);
+            if (!keys.contains(key))
+                keys.append(key);
+        }
+    }
+    return keys;
+}
 }
 
 class TestStrovaLocale : public QObject
@@ -40,6 +65,23 @@ private Q_SLOTS:
             QVERIFY2(!text.isEmpty() && text != key, qPrintable(locale + ": " + key));
         }
         QVERIFY(qtTrId("General.HasUpdate").contains(QLatin1String("##version##")));
+    }
+
+    void everyKeyOfTheSourcesInEveryLanguage_data() { everyKeyInEveryLanguage_data(); }
+    void everyKeyOfTheSourcesInEveryLanguage()
+    {
+        QFETCH(QString, locale);
+        const QStringList used = keysUsedInTheSources();
+        // The scan itself works: the state texts are looked up by the match record.
+        QVERIFY(used.contains(QStringLiteral("General.State_0")));
+        QVERIFY(StrovaLocale::setLocale(locale));
+        QStringList untranslated;
+        for (const QString &key : used) {
+            const QString text = qtTrId(key.toLatin1().constData());
+            if (text.trimmed().isEmpty() || text == key)
+                untranslated.append(key);
+        }
+        QVERIFY2(untranslated.isEmpty(), qPrintable(locale + ": " + untranslated.join(", ")));
     }
 
     void switchingReplacesTheTranslation()
