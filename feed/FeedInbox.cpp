@@ -20,9 +20,12 @@ void FeedInbox::log(const char *what, const Fields &fields)
 {
     QString line = QStringLiteral("strova-feed: %1").arg(QString::fromLatin1(what));
     for (const auto &[name, value] : fields) {
-        QString v = value.left(300);
-        v.replace(u'\n', u' ').replace(u'\r', u' ');
-        line += u' ' + name.left(64) + u'=' + v;
+        // one line per entry, and nothing that a terminal would act on
+        QString entry = name.left(64) + u'=' + value.left(300);
+        for (QChar &c : entry)
+            if (!c.isPrint())
+                c = u' ';
+        line += u' ' + entry;
     }
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     std::fflush(stderr);

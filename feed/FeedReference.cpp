@@ -82,7 +82,6 @@ int FeedReference::readFile(const QString &path, int nameColumn, QList<FeedName>
     QTextStream in(&file);
     in.setEncoding(QStringConverter::Utf8);
     int count = 0;
-    bool header = true;
     while (!in.atEnd()) {
         const QString line = in.readLine().trimmed();
         if (line.isEmpty() || line.startsWith(u'#'))
@@ -90,11 +89,8 @@ int FeedReference::readFile(const QString &path, int nameColumn, QList<FeedName>
         const QStringList f = splitCsv(line);
         bool ok = false;
         const int id = f.value(0).trimmed().toInt(&ok);
-        if (!ok || id <= 0 || f.size() < nameColumn + 3) {
-            header = false; // a header line or a broken row: skipped
-            continue;
-        }
-        header = false;
+        if (!ok || id <= 0 || f.size() < nameColumn + 3)
+            continue; // a header line or a broken row
         FeedName n;
         n.id = id;
         n.parent = nameColumn > 1 ? f.value(1).trimmed().toInt() : 0;
@@ -108,7 +104,6 @@ int FeedReference::readFile(const QString &path, int nameColumn, QList<FeedName>
         }
         ++count;
     }
-    Q_UNUSED(header);
     return count;
 }
 

@@ -60,7 +60,6 @@ FeedMatch *FeedSimulator::find(int id, bool live, qint64 t)
 }
 
 const FeedMatch *FeedSimulator::bySchedule(int scheduleid, qint64 t) { return find(scheduleid, false, t); }
-const FeedMatch *FeedSimulator::byLive(int livesourceid, qint64 t) { return find(livesourceid, true, t); }
 
 FeedMatchStatus FeedSimulator::statusAt(const FeedMatch &m, qint64 t) const
 {

@@ -34,7 +34,6 @@ public:
     QList<const FeedMatch *> todayList(qint64 t);
 
     const FeedMatch *bySchedule(int scheduleid, qint64 t);
-    const FeedMatch *byLive(int livesourceid, qint64 t);
 
     FeedMatchStatus statusAt(const FeedMatch &m, qint64 t) const;
     QList<FeedEvent> eventsAt(const FeedMatch &m, qint64 t) const;
