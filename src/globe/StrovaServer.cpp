@@ -61,7 +61,7 @@ QStringList StrovaServer::splitRecords(const QString &reply)
     return reply.split(QLatin1Char('_'));
 }
 
-void StrovaServer::request(const QString &path, std::function<void(const QString &)> ok, bool alertOnFault,
+void StrovaServer::request(const QString &address, std::function<void(const QString &)> ok, bool alertOnFault,
                            const QVariantMap &fields)
 {
     StrovaCallback<const QString &> okCallback;
@@ -70,8 +70,7 @@ void StrovaServer::request(const QString &path, std::function<void(const QString
     StrovaCallback<> fault;
     if (alertOnFault)
         fault = StrovaCallback<>(this, [] { StrovaAlert::instance()->showNoNetwork(); });
-    auto *http = new StrovaHTTPServer(StrovaConstant::LOCAL_OR_REMOTE_URL() + path, std::move(okCallback),
-                                      std::move(fault));
+    auto *http = new StrovaHTTPServer(address, std::move(okCallback), std::move(fault));
     http->send(fields);
 }
 
@@ -90,10 +89,10 @@ void StrovaServer::downLoadLiveScoreData(StrovaCallback<const QStringList &, boo
 
 void StrovaServer::requestTodayPart(int part, StrovaCallback<const QStringList &, bool> callback)
 {
-    QString path = QStringLiteral("mb/mblstoday.html");
+    QString address = StrovaConstant::LIVESCORE_URL();
     if (part > 0)
-        path += QStringLiteral("?id=%1").arg(part);
-    request(path, [this, part, callback](const QString &reply) {
+        address += QStringLiteral("?id=%1").arg(part);
+    request(address, [this, part, callback](const QString &reply) {
         const int received = part + 1;
         callback(splitRecords(reply), received == kTodayParts);
         if (received == kTodayParts)
@@ -116,7 +115,7 @@ void StrovaServer::getServerLivecoreVersion(IncrementReceiver receiver)
     }
     if (m_noResultCount > NORESULTTOALETNUM)
         return;
-    request(QStringLiteral("js/newlive/mnb.js"), [this, receiver](const QString &reply) {
+    request(StrovaConstant::LIVESCORE_VERSION_URL() + QStringLiteral("mnb.js"), [this, receiver](const QString &reply) {
         int serverVersion = 0;
         if (!readFileId(reply, &serverVersion))
             return;
@@ -143,7 +142,7 @@ void StrovaServer::getServerLivecoreVersion(IncrementReceiver receiver)
 
 void StrovaServer::fetchIncrement(int version, int target, int generation, IncrementReceiver receiver)
 {
-    request(QStringLiteral("js/newlive/%1.js").arg(version), [=, this](const QString &reply) {
+    request(StrovaConstant::LIVESCORE_VERSION_URL() + QStringLiteral("%1.js").arg(version), [=, this](const QString &reply) {
         if (generation != m_fetchGeneration)
             return;
         QJsonParseError error;
@@ -165,7 +164,7 @@ void StrovaServer::fetchIncrement(int version, int target, int generation, Incre
 
 void StrovaServer::scheduleRequest(const QString &day, Records callback)
 {
-    request(QStringLiteral("js/db/mbschedule/") + segment(day) + QStringLiteral(".js"),
+    request(StrovaConstant::SCHEDULE_URL() + segment(day) + QStringLiteral(".js"),
             [this, callback](const QString &reply) {
                 callback(splitRecords(reply));
                 resetNoResultCount();
@@ -173,19 +172,20 @@ void StrovaServer::scheduleRequest(const QString &day, Records callback)
             true);
 }
 
-QString StrovaServer::detailsPath(const QString &archived, const QString &current, int scheduleid, int timeType)
+// Past matches are read from the archive, today's and later ones from the dynamic pages.
+QString StrovaServer::detailsAddress(const QString &folder, int scheduleid, int timeType)
 {
     const QString lang = segment(language());
     if (timeType == 0)
-        return StrovaConstant::IS_OLD + archived + QLatin1Char('/') + lang + QLatin1Char('/')
-                + QString::number(scheduleid) + QStringLiteral(".js");
-    return QStringLiteral("mb/") + current + QLatin1Char('/') + QString::number(scheduleid) + QLatin1Char('_')
-            + lang + QStringLiteral(".html");
+        return StrovaConstant::LOCAL_OR_REMOTE_URL() + StrovaConstant::IS_OLD + folder + QLatin1Char('/') + lang
+                + QLatin1Char('/') + QString::number(scheduleid) + QStringLiteral(".js");
+    return StrovaConstant::LOCAL_OR_REMOTE_MB() + folder + QLatin1Char('/') + QString::number(scheduleid)
+            + QLatin1Char('_') + lang + QStringLiteral(".html");
 }
 
 void StrovaServer::gameEventRequest(int scheduleid, Records callback, int timeType)
 {
-    request(detailsPath(QStringLiteral("mbgameevent"), QStringLiteral("mbgameevent"), scheduleid, timeType),
+    request(detailsAddress(QStringLiteral("mbgameevent"), scheduleid, timeType),
             [callback](const QString &reply) {
                 if (!reply.isEmpty())
                     callback(splitRecords(reply));
@@ -194,7 +194,7 @@ void StrovaServer::gameEventRequest(int scheduleid, Records callback, int timeTy
 
 void StrovaServer::scheduleLineupRequest(int scheduleid, Records callback, int timeType)
 {
-    request(detailsPath(QStringLiteral("mbmatchinfo"), QStringLiteral("mbmatchinfo"), scheduleid, timeType),
+    request(detailsAddress(QStringLiteral("mbmatchinfo"), scheduleid, timeType),
             [callback](const QString &reply) {
                 if (!reply.isEmpty())
                     callback(splitRecords(reply));
@@ -203,19 +203,19 @@ void StrovaServer::scheduleLineupRequest(int scheduleid, Records callback, int t
 
 void StrovaServer::teamByIdRequest(int teamid, Records callback)
 {
-    request(QStringLiteral("mb/mbteam.html?id=%1").arg(teamid),
+    request(StrovaConstant::LOCAL_OR_REMOTE_MB() + QStringLiteral("mbteam.html?id=%1").arg(teamid),
             [callback](const QString &reply) { callback(splitRecords(reply)); });
 }
 
 void StrovaServer::leagueByIdRequest(int leagueid, Records callback)
 {
-    request(QStringLiteral("mb/mbleague.html?id=%1").arg(leagueid),
+    request(StrovaConstant::LOCAL_OR_REMOTE_MB() + QStringLiteral("mbleague.html?id=%1").arg(leagueid),
             [callback](const QString &reply) { callback(splitRecords(reply)); });
 }
 
 void StrovaServer::getServerTime(StrovaCallback<double> callback)
 {
-    request(QStringLiteral("mb/mbsysdate.html"), [callback](const QString &reply) {
+    request(StrovaConstant::SERVER_TIME_URL(), [callback](const QString &reply) {
         // The digits at the start of the text; a reply without any is ignored.
         const QString text = reply.trimmed();
         qsizetype n = 0;
@@ -232,26 +232,28 @@ void StrovaServer::getServerTime(StrovaCallback<double> callback)
 
 void StrovaServer::sendUserInfo(const QVariantMap &fields)
 {
-    request(QStringLiteral("mb/mbinfo.html"), {}, false, fields);
+    request(StrovaConstant::LOCAL_OR_REMOTE_MB() + QStringLiteral("mbinfo.html"), {}, false, fields);
 }
 
 void StrovaServer::sendUserFeedBack(const QVariantMap &fields)
 {
-    request(QStringLiteral("mbbf.html"), {}, false, fields);
+    request(StrovaConstant::LOCAL_OR_REMOTE_URL() + QStringLiteral("mbbf.html"), {}, false, fields);
 }
 
 void StrovaServer::getNewestSoftVersion(const QString &softType, StrovaCallback<const QString &> callback)
 {
-    request(QStringLiteral("download/") + segment(softType) + QStringLiteral("/i.html"),
+    request(StrovaConstant::LOCAL_OR_REMOTE_URL() + QStringLiteral("download/") + segment(softType)
+                    + QStringLiteral("/i.html"),
             [callback](const QString &reply) { callback(reply); });
 }
 
 void StrovaServer::getStatisticsData(int scheduleid, Records callback)
 {
-    request(QStringLiteral("mb/mbrts.html?id=%1").arg(scheduleid), [callback](const QString &reply) {
-        if (!reply.isEmpty())
-            callback(splitRecords(reply));
-    });
+    request(StrovaConstant::LOCAL_OR_REMOTE_MB() + QStringLiteral("mbrts.html?id=%1").arg(scheduleid),
+            [callback](const QString &reply) {
+                if (!reply.isEmpty())
+                    callback(splitRecords(reply));
+            });
 }
 
 QString StrovaServer::downloadAddress(const QString &version)

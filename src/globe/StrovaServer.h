@@ -56,14 +56,14 @@ Q_SIGNALS:
     void stateChanged();
 
 private:
-    // GET below the service base URL; ok runs only while this client lives. alertOnFault
+    // GET of one service address; ok runs only while this client lives. alertOnFault
     // shows the network alert when the request fails; otherwise failures are silent.
-    void request(const QString &path, std::function<void(const QString &)> ok, bool alertOnFault = false,
+    void request(const QString &address, std::function<void(const QString &)> ok, bool alertOnFault = false,
                  const QVariantMap &fields = {});
     void resetNoResultCount();
     void requestTodayPart(int part, StrovaCallback<const QStringList &, bool> callback);
     void fetchIncrement(int version, int target, int generation, IncrementReceiver receiver);
-    static QString detailsPath(const QString &archived, const QString &current, int scheduleid, int timeType);
+    static QString detailsAddress(const QString &folder, int scheduleid, int timeType);
 
     int m_newestVersion_local = -1;
     bool m_updateLock = false;
