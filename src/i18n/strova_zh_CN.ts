@@ -121,7 +121,7 @@
     </message>
     <message id="Scores.NoFilterResult">
         <source>No matches fit this filter</source>
-        <translation>没有符合条件的比赛</translation>
+        <translation>没有筛选结果</translation>
     </message>
     <message id="More.Settings">
         <source>Settings</source>

@@ -56,6 +56,9 @@ Rectangle {
         elide: Text.ElideRight
         color: tile.checked ? "#104d76" : "#6b7785"
         font.pixelSize: tile.labelSize
+        // A long name gets a little smaller before it is cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.max(10, Math.round(tile.labelSize * 0.8))
         font.bold: tile.checked
     }
     MouseArea {

@@ -161,7 +161,8 @@ Item {
         x: row.sideGap
         y: row.teamsTop
         width: (row.teamsWidth - scoresTeamGroup.width) / 2 - 6
-        height: homeName.implicitHeight + 8
+        // Both sides as tall as the taller name.
+        height: Math.max(homeName.implicitHeight, guestName.implicitHeight) + 8
         readonly property bool glowing: row.liveScore !== null && row.liveScore.isHomeTeamGoal
 
         RectangularGlow {
@@ -189,11 +190,20 @@ Item {
             elide: Text.ElideRight
             text: row.liveScore && row.liveScore.homeTeam ? row.liveScore.homeTeam.teamname : ""
             color: homeTeamGroup.glowing ? row.goalColor : "#1d2733"
-            font.pixelSize: row.teamSize
-            // A long name first gets smaller, then is cut.
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Math.max(10, Math.round(row.teamSize * 0.75))
+            // A name too long for one line takes two, a little smaller, and only
+            // then is cut.
+            readonly property bool tooLong: homeMetrics.advanceWidth > width
+            font.pixelSize: tooLong ? Math.round(row.teamSize * 0.85) : row.teamSize
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            lineHeight: 0.95
             font.bold: homeTeamGroup.glowing
+            TextMetrics {
+                id: homeMetrics
+                font.pixelSize: row.teamSize
+                font.bold: homeTeamGroup.glowing
+                text: homeName.text
+            }
         }
     }
 
@@ -264,10 +274,18 @@ Item {
             elide: Text.ElideRight
             text: row.liveScore && row.liveScore.guestTeam ? row.liveScore.guestTeam.teamname : ""
             color: guestTeamGroup.glowing ? row.goalColor : "#1d2733"
-            font.pixelSize: row.teamSize
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Math.max(10, Math.round(row.teamSize * 0.75))
+            readonly property bool tooLong: guestMetrics.advanceWidth > width
+            font.pixelSize: tooLong ? Math.round(row.teamSize * 0.85) : row.teamSize
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            lineHeight: 0.95
             font.bold: guestTeamGroup.glowing
+            TextMetrics {
+                id: guestMetrics
+                font.pixelSize: row.teamSize
+                font.bold: guestTeamGroup.glowing
+                text: guestName.text
+            }
         }
     }
 

@@ -64,13 +64,33 @@ Item {
                 TextField {
                     id: searchField
                     objectName: "searchField"
-                    anchors { left: searchIcon.right; right: parent.right; leftMargin: 4; rightMargin: 12; verticalCenter: parent.verticalCenter }
+                    anchors { left: searchIcon.right; right: clearSearch.left; leftMargin: 4; rightMargin: 4; verticalCenter: parent.verticalCenter }
+                    verticalAlignment: TextInput.AlignVCenter
                     placeholderText: qsTrId("League.Search")
                     font.pixelSize: view.labelSize
                     background: null
                     topPadding: 6
                     bottomPadding: 6
                     onTextChanged: chooser.searchText = text
+                }
+                // Empties the search field.
+                ToolButton {
+                    id: clearSearch
+                    objectName: "clearSearch"
+                    anchors { right: parent.right; rightMargin: 2; verticalCenter: parent.verticalCenter }
+                    width: visible ? parent.height : 0
+                    height: parent.height
+                    visible: searchField.text.length > 0
+                    padding: 0
+                    focusPolicy: Qt.NoFocus
+                    contentItem: Text {
+                        text: "\u00d7"
+                        color: "#6b7785"
+                        font.pixelSize: view.labelSize + 6
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                    onClicked: searchField.clear()
                 }
             }
             Text {
@@ -106,6 +126,18 @@ Item {
                 }
             }
             ScrollIndicator.vertical: ScrollIndicator {}
+
+            // Nothing to show: no league today, or none matches the search.
+            Image {
+                objectName: "emptyMark"
+                anchors.centerIn: parent
+                visible: datasList.count === 0
+                width: Math.min(parent.width, parent.height) * 0.22
+                height: width
+                fillMode: Image.PreserveAspectFit
+                source: searchIcon.source
+                opacity: 0.25
+            }
         }
 
         // The four buttons.

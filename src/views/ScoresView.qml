@@ -168,7 +168,9 @@ Item {
                 objectName: "filterResult"
                 anchors.centerIn: parent
                 visible: text.length > 0
-                text: svModel.filterResultString
+                // The model says "no result" in its own words; the user reads it in the
+                // current language.
+                text: svModel.filterResultString.length > 0 ? qsTrId("Scores.NoFilterResult") : ""
                 color: "#6b7785"
                 font.pixelSize: view.labelSize
             }
@@ -245,5 +247,13 @@ Item {
         anchors.centerIn: parent
         running: !svModel.hasDownLoadData
         visible: running
+    }
+    Text {
+        objectName: "loadingText"
+        anchors { top: busy.bottom; topMargin: 6; horizontalCenter: busy.horizontalCenter }
+        visible: busy.visible
+        text: qsTrId("Scores.Loading")
+        color: "#6b7785"
+        font.pixelSize: view.labelSize
     }
 }

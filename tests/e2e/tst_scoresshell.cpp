@@ -207,7 +207,9 @@ private Q_SLOTS:
         QCOMPARE(m_model->filterResultString(), QStringLiteral("没有筛选结果"));
         QQuickItem *notice = visualChild(m_scores, QStringLiteral("filterResult"));
         QVERIFY(notice);
-        QCOMPARE(notice->property("text").toString(), QStringLiteral("没有筛选结果"));
+        // The notice speaks the user's language (English here), not the model's words.
+        QCOMPARE(notice->property("text").toString(), QStringLiteral("No matches fit this filter"));
+        QVERIFY(notice->isVisible());
 
         // The chooser again: everything back on.
         tap(visualChild(m_navigator, QStringLiteral("gameChoiseBtn")));

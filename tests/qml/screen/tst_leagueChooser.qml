@@ -132,5 +132,25 @@ Item {
             field.text = ""
             compare(view.chooser.shownLeagues.count, 3)
         }
+
+        // A search that finds nothing shows the empty mark; the clear button brings every
+        // tile back.
+        function test_searchNothingThenClear() {
+            const view = openChooser(true)
+            const field = findChild(view, "searchField")
+            const clear = findChild(view, "clearSearch")
+            const grid = findChild(view, "datasList")
+            verify(!clear.visible)
+            verify(!findChild(view, "emptyMark").visible)
+            field.text = "zz"
+            tryCompare(grid, "count", 0)
+            verify(findChild(view, "emptyMark").visible)
+            verify(clear.visible)
+            mouseClick(clear)
+            compare(field.text, "")
+            tryCompare(grid, "count", 3)
+            verify(!findChild(view, "emptyMark").visible)
+            verify(!clear.visible)
+        }
     }
 }

@@ -104,6 +104,32 @@ Item {
             verify(child(row, "awayYellowCard").visible)
         }
 
+        // A short name keeps one line at full size; a long one takes two lines and is
+        // shown whole, and the row grows to hold it.
+        function test_longTeamNames_data() {
+            return [
+                { tag: "short", name: "Lazio", lines: 1 },
+                { tag: "long", name: "Brighton and Hove Albion", lines: 2 },
+            ]
+        }
+        function test_longTeamNames(data) {
+            const plain = makeRow({ state: 0 })
+            const row = makeRow({ state: 0, home: data.name, guest: data.name })
+            for (const name of ["homeName", "guestName"]) {
+                const label = child(row, name)
+                compare(label.text, data.name)
+                compare(label.lineCount, data.lines)
+                verify(!label.truncated, name + " cut")
+                verify(label.y >= 0 && label.y + label.height <= label.parent.height, name + " outside its group")
+                if (data.lines === 1)
+                    compare(label.font.pixelSize, StrovaConstant.getDataLabelSize_16())
+            }
+            if (data.lines === 2)
+                verify(row.height > plain.height)
+            else
+                compare(row.height, plain.height)
+        }
+
         function test_featuredMark() {
             verify(child(makeRow({ state: 0, grounder: true }), "grounder").visible)
             verify(!child(makeRow({ state: 0, grounder: false }), "grounder").visible)
