@@ -99,6 +99,16 @@ QByteArray FeedEndpoints::leagueRows(int leagueid) const
     return league ? FeedWire::leagueRows(*league).toUtf8() : QByteArray();
 }
 
+QByteArray FeedEndpoints::package(const QString &language, const QString &version) const
+{
+    // the newest version only, and only a name that is safe as a file name of the export
+    static const QRegularExpression safe(QStringLiteral("^[0-9A-Za-z][0-9A-Za-z._-]{0,31}$"));
+    if (!isLanguage(language) || version != m_newest || !safe.match(version).hasMatch())
+        return QByteArray();
+    return "Strova " + version.toUtf8() + " (" + language.toUtf8()
+        + ")\nThis stand-in match data service carries no installable package.\n";
+}
+
 static FeedReply ok(const QByteArray &body, const QByteArray &mime = "text/plain; charset=utf-8")
 {
     FeedReply r;
@@ -126,6 +136,7 @@ FeedReply FeedEndpoints::answer(const QString &path, const QString &rawQuery, co
     static const QRegularExpression scheduleDay(QStringLiteral("^/js/db/mbschedule/([0-9]{4}-[0-9]{2}-[0-9]{2})\\.js$"));
     static const QRegularExpression archive(QStringLiteral("^/js/db/(mbgameevent|mbmatchinfo)/([A-Za-z_]{1,8})/([0-9]{1,9})\\.js$"));
     static const QRegularExpression current(QStringLiteral("^/mb/(mbgameevent|mbmatchinfo)/([0-9]{1,9})_([A-Za-z_]{1,8})\\.html$"));
+    static const QRegularExpression download(QStringLiteral("^/download/apk/([A-Za-z_]{1,8})/strova_(.+)\\.apk$"));
     static const QByteArray json = "application/json";
 
     // the first "id" field, its name in any case (as nginx reads $arg_id)
@@ -182,6 +193,11 @@ FeedReply FeedEndpoints::answer(const QString &path, const QString &rawQuery, co
     }
     if (path == QLatin1String("/download/apk/i.html"))
         return ok(m_newest.toUtf8());
+    if (const auto m = download.match(path); m.hasMatch()) {
+        const QByteArray page = package(m.captured(1), m.captured(2));
+        if (!page.isEmpty())
+            return ok(page);
+    }
     if (path == QLatin1String("/mbnews/types.html"))
         return ok(m_news.types(), json);
     if (path == QLatin1String("/mbnews/top.html"))

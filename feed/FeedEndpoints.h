@@ -42,6 +42,9 @@ public:
     QByteArray statistics(int scheduleid);
     QByteArray teamRows(int teamid) const;
     QByteArray leagueRows(int leagueid) const;
+    // The page behind the update link of the newest version (the app opens it in the
+    // browser); empty for another version or language.
+    QByteArray package(const QString &language, const QString &version) const;
 
     static bool isLanguage(const QString &s);
     // A canonical decimal id (no sign, no leading zero, at most nine digits), else -1.

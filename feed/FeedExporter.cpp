@@ -73,6 +73,12 @@ bool FeedExporter::sync(qint64 t)
             put(QStringLiteral("mb/mbteam/%1.html").arg(team.id), m_endpoints.teamRows(team.id));
         for (const FeedName &league : m_ref.leagues())
             put(QStringLiteral("mb/mbleague/%1.html").arg(league.id), m_endpoints.leagueRows(league.id));
+        const QString newest = m_endpoints.newestVersion();
+        for (const char *lang : kLanguages) {
+            const QByteArray page = m_endpoints.package(QString::fromLatin1(lang), newest);
+            if (!page.isEmpty())
+                put(QStringLiteral("download/apk/%1/strova_%2.apk").arg(QString::fromLatin1(lang), newest), page);
+        }
     }
     put(QStringLiteral("download/apk/i.html"), m_endpoints.newestVersion().toUtf8());
     put(QStringLiteral("mb/mbsysdate.html"), m_endpoints.serverTime());

@@ -239,6 +239,30 @@ private Q_SLOTS:
         QCOMPARE(feedGet(m_nam, plain.baseUrl(), "download/apk/i.html").body, QByteArray("1.1.2"));
     }
 
+    // The update link the app opens in the browser answers a short page for the newest
+    // version in each language; another version or language is unknown.
+    void updateLinkOfTheNewestVersion_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<int>("status");
+        QTest::newRow("en_US") << QByteArray("download/apk/en_US/strova_2.0.1.apk") << 200;
+        QTest::newRow("zh_CN") << QByteArray("download/apk/zh_CN/strova_2.0.1.apk") << 200;
+        QTest::newRow("zh_TW") << QByteArray("download/apk/zh_TW/strova_2.0.1.apk") << 200;
+        QTest::newRow("older version") << QByteArray("download/apk/en_US/strova_1.1.2.apk") << 404;
+        QTest::newRow("other language") << QByteArray("download/apk/de_DE/strova_2.0.1.apk") << 404;
+        QTest::newRow("other package") << QByteArray("download/apk/en_US/strova_2.0.1.ipa") << 404;
+    }
+    void updateLinkOfTheNewestVersion()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(int, status);
+        int got = 0;
+        const QByteArray body = get(path, &got);
+        QCOMPARE(got, status);
+        if (status == 200)
+            QVERIFY(body.startsWith("Strova 2.0.1"));
+    }
+
     void badInput_data()
     {
         QTest::addColumn<QByteArray>("path");

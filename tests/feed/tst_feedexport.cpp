@@ -109,7 +109,10 @@ private:
                                  // dot segments are resolved by both
                                  "mb/./mbteam.html?id=1001", "mb/x/../mbleague.html?id=1", "mb/%2e%2e/mb/mbsysdate.html",
                                  // empty JSON replies
-                                 "mbnews/list.html?id=-1", "mbnews/info.html?id=1%2B" };
+                                 "mbnews/list.html?id=-1", "mbnews/info.html?id=1%2B",
+                                 // the update link
+                                 "download/apk/en_US/strova_1.2.0.apk", "download/apk/zh_TW/strova_1.2.0.apk",
+                                 "download/apk/en_US/strova_1.1.2.apk", "download/apk/xx/strova_1.2.0.apk" };
         for (int v = feed.currentVersion() - 3; v <= feed.currentVersion(); ++v)
             list << "js/newlive/" + QByteArray::number(v) + ".js";
         const QDate today = QDateTime::fromMSecsSinceEpoch(feed.serviceTimeMsecs(), QTimeZone(8 * 3600)).date();
@@ -188,7 +191,7 @@ private Q_SLOTS:
         static const QRegularExpression known(QStringLiteral(
             "^(mb/mblstoday(_[12]?)?\\.html|mb/mbsysdate\\.html|js/newlive/(mnb|[0-9]+)\\.js|js/db/mbschedule/[0-9-]{10}\\.js"
             "|js/db/(mbgameevent|mbmatchinfo)/(zh_CN|zh_TW|en_US)/[0-9]+\\.js|mb/(mbgameevent|mbmatchinfo)/[0-9]+_(zh_CN|zh_TW|en_US)\\.html"
-            "|mb/(mbrts|mbteam|mbleague)/[0-9]+\\.html|download/apk/i\\.html|mbnews/(types|top)\\.html|mbnews/(list|info|reviews)/[0-9]+\\.html)$"));
+            "|mb/(mbrts|mbteam|mbleague)/[0-9]+\\.html|download/apk/i\\.html|download/apk/(zh_CN|zh_TW|en_US)/strova_1\\.2\\.0\\.apk|mbnews/(types|top)\\.html|mbnews/(list|info|reviews)/[0-9]+\\.html)$"));
         QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
         int files = 0;
         while (it.hasNext()) {
