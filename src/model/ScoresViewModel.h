@@ -116,7 +116,6 @@ public:
     QTimer *rollupTimer() const { return m_rollupTimer; }
     QString hasGoalText() const { return m_hasGoalText; }
     QString showHtmlText() const { return m_showHtmlText; }
-    bool isNewGoalPending() const { return m_newGoal; }
     int newGoalCountOneSecquence() const { return m_newGoalCountOneSecquence; }
     int timerCount() const { return m_timerCount; }
     int repeatCount() const { return m_repeatCount; }

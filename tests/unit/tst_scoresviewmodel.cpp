@@ -486,13 +486,31 @@ private Q_SLOTS:
         QVERIFY(!shared()->refreshLiveScore()); // a dead model receives nothing
     }
 
+    // Team 999 is not in the store: one unknown team of either record empties the line.
+    void unknownTeamsGiveAnEmptyLine_data()
+    {
+        QTest::addColumn<int>("shownHome");
+        QTest::addColumn<int>("shownGuest");
+        QTest::addColumn<QVariantMap>("teams"); // team ids of the increment
+        QTest::newRow("shown home") << 999 << 102 << QVariantMap{{"teamByHometeamid", 999}};
+        QTest::newRow("shown guest") << 101 << 999 << QVariantMap{{"teamByGuestteamid", 999}};
+        QTest::newRow("increment home only") << 101 << 102 << QVariantMap{{"teamByHometeamid", 999}};
+        QTest::newRow("increment guest only") << 101 << 102 << QVariantMap{{"teamByGuestteamid", 999}};
+    }
     void unknownTeamsGiveAnEmptyLine()
     {
-        day({{1, 1, 10, 1, 999}});
+        QFETCH(int, shownHome);
+        QFETCH(int, shownGuest);
+        QFETCH(QVariantMap, teams);
+        Row row{1};
+        row.home = shownHome;
+        row.guest = shownGuest;
+        day({row});
         QSignalSpy played(StrovaSoundPlayer::instance(), &StrovaSoundPlayer::playStarted);
-        m_model->refreshLiveScore(increment({object(1, 2, 0, {{"teamByHometeamid", 999}})}));
+        m_model->refreshLiveScore(increment({object(1, 2, 0, teams)}));
         QCOMPARE(played.count(), 1);
         QVERIFY(shownMatch(1)->isHomeTeamGoal());
+        QCOMPARE(shownMatch(1)->hometeamsource(), 2);
         QCOMPARE(shared()->goalArr(), (QStringList{"", "", "", ""}));
         QCOMPARE(m_model->hasGoalText(), QString());
     }

@@ -2,9 +2,11 @@
 // schedule id for schedule records), the follow toggle, delete-all, the stored form in a
 // real settings file, and a favourite that survives a restart of the model.
 
+#include "StrovaConstant.h"
 #include "StrovaFactory.h"
 #include "StrovaModel.h"
 #include "StrovaPersistence.h"
+#include "StrovaTestServer.h"
 #include "UserLikeList.h"
 
 #include <QSignalSpy>
@@ -232,34 +234,45 @@ private Q_SLOTS:
         QVERIFY(!list.records().last()->isUserLike());
     }
 
-    // A match followed in one run is there in the next, without passing the settings screen.
+    // A match followed in one run is there in the next, restored by the start-up step,
+    // without passing the settings screen.
     void favouriteSurvivesRestart()
     {
+        // The start-up step also asks the service for its time and sends the device facts.
+        StrovaTestServer http;
+        http.reply("mb/mbsysdate.html", "1772712000000");
+        http.reply("mb/mbinfo.html", "");
+        StrovaConstant::setServiceUrl(http.baseUrl());
         QTemporaryDir dir;
         const QString file = dir.filePath("Strova.ini");
+        auto run = [&file] {
+            std::unique_ptr<StrovaModel> m(StrovaModel::createDetached(new StrovaPersistence(file)));
+            m->requestData();
+            return m;
+        };
         const LivesourcePtr followed = match(21, 210);
         followed->set_hometeamsource(3);
         {
-            std::unique_ptr<StrovaModel> run(StrovaModel::createDetached(new StrovaPersistence(file)));
-            run->toggleFollow(followed.data());
-            QCOMPARE(run->userLikeRecords(), QList<LivesourcePtr>{followed});
+            auto first = run();
+            QCOMPARE(first->userLikeLiveScore()->count(), 0);
+            first->toggleFollow(followed.data());
+            QCOMPARE(first->userLikeRecords(), QList<LivesourcePtr>{followed});
         } // the run ends here, nothing saved by hand
 
-        UserLikeList nextRun;
-        nextRun.restore(StrovaPersistence(file).value("myLikeLiveScore"));
-        QCOMPARE(ids(nextRun), QStringList{"21/210"});
-        QVERIFY(nextRun.records().first()->isUserLike());
-        QCOMPARE(nextRun.records().first()->hometeamsource(), 3);
-
-        // Unfollowing reaches the store as well.
         {
-            std::unique_ptr<StrovaModel> run(StrovaModel::createDetached(new StrovaPersistence(file)));
-            run->userLikeList()->restore(StrovaPersistence(file).value("myLikeLiveScore"));
-            run->toggleFollow(run->userLikeRecords().first().data());
+            auto second = run();
+            QCOMPARE(second->userLikeRecords().size(), 1);
+            const LivesourcePtr back = second->userLikeRecords().first();
+            QVERIFY(back != followed);
+            QCOMPARE(back->livesourceid(), 21);
+            QCOMPARE(back->scheduleid(), 210);
+            QCOMPARE(back->hometeamsource(), 3);
+            QVERIFY(back->isUserLike());
+            // Unfollowing reaches the store as well.
+            second->toggleFollow(back.data());
         }
-        UserLikeList third;
-        third.restore(StrovaPersistence(file).value("myLikeLiveScore"));
-        QCOMPARE(third.count(), 0);
+        QCOMPARE(run()->userLikeLiveScore()->count(), 0);
+        StrovaConstant::setServiceUrl(QString());
     }
 };
 
