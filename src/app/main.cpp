@@ -58,7 +58,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv); // Qt Charts needs the widgets application
     QCoreApplication::setOrganizationName(QStringLiteral("Strova"));
     QCoreApplication::setApplicationName(QStringLiteral("Strova"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.1.3"));
+    // The version the update check compares with the newest one is the one --version shows.
+    QCoreApplication::setApplicationVersion(StrovaConstant::CURRENTVERSION);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Strova: live football scores"));

@@ -2,6 +2,7 @@
 // service address comes from, the start-up requests, today's download in three parts,
 // one version poll a second and the missing increments fetched in order.
 
+#include "StrovaConstant.h"
 #include "StrovaTestServer.h"
 
 #include <QProcess>
@@ -110,6 +111,17 @@ private Q_SLOTS:
         start({}, m_http->baseUrl());
         QTRY_VERIFY_WITH_TIMEOUT(m_http->count(kPoll) >= 1, 15000);
         QCOMPARE(m_http->count("mb/mbsysdate.html"), 1);
+    }
+
+    // The version printed is the one the update check compares with the service's newest.
+    void versionWithoutDisplayOrService()
+    {
+        start({"--version"});
+        QVERIFY(m_app->waitForFinished(15000));
+        QCOMPARE(m_app->exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(m_app->readAllStandardOutput()).trimmed(),
+                 QStringLiteral("Strova ") + StrovaConstant::CURRENTVERSION);
+        QVERIFY(m_http->requests().isEmpty());
     }
 
     void badDensityIsRefused()
