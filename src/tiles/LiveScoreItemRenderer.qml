@@ -25,8 +25,8 @@ Item {
     readonly property int teamSize: StrovaConstant.getDataLabelSize_16()
     readonly property int smallSize: StrovaConstant.getDataLabelSize_12()
     readonly property int scoreSize: Math.round(StrovaConstant.getDataLabelSize_18() * 1.35)
-    readonly property bool inPlay: liveScore !== null && [1, 2, 3, 7, 8, 9].indexOf(liveScore.state) >= 0
-    readonly property bool hasKickedOff: liveScore !== null && [1, 2, 3, 4, 7, 8, 9].indexOf(liveScore.state) >= 0
+    readonly property bool inPlay: liveScore !== null && clock.isInPlay(liveScore.state)
+    readonly property bool hasKickedOff: liveScore !== null && clock.hasKickedOff(liveScore.state)
     readonly property color scoreColor: "#104d76"
     readonly property color goalColor: "#ff0000"
     readonly property string density: StrovaConstant.densitySuffix()

@@ -60,6 +60,11 @@ bool LiveScoreRowClock::isInPlay(int state)
     return StrovaConstant::IS_GOING_SATATE.contains(state);
 }
 
+bool LiveScoreRowClock::hasKickedOff(int state)
+{
+    return isInPlay(state) || StrovaConstant::HAS_OVER_STATE.contains(state);
+}
+
 QString LiveScoreRowClock::timeTextFor(const Livesource &match, double serverTimeMs)
 {
     const int state = match.state();

@@ -36,7 +36,9 @@ public:
     // The running minute or state text of a match at server time serverTimeMs
     // (milliseconds since the epoch).
     static QString timeTextFor(const Livesource &match, double serverTimeMs);
-    static bool isInPlay(int state);
+    // In play (the blinking marker shows), and in play or finished (a score to show).
+    Q_INVOKABLE static bool isInPlay(int state);
+    Q_INVOKABLE static bool hasKickedOff(int state);
 
     // The repeating interval, so tests can check and fire it.
     QTimer *interval() const { return m_interval; }

@@ -130,6 +130,28 @@ Item {
                 compare(row.height, plain.height)
         }
 
+        // A score shows once the match has kicked off; before that, and for a cancelled
+        // or postponed match, a dash. Only a match in play blinks.
+        function test_scoreByState_data() {
+            return [
+                { tag: "not begun", state: 0, score: "-", blinks: false },
+                { tag: "first half", state: 1, score: "2", blinks: true },
+                { tag: "finished", state: 4, score: "2", blinks: false },
+                { tag: "cancelled", state: 5, score: "-", blinks: false },
+                { tag: "state 8", state: 8, score: "2", blinks: true },
+                { tag: "state 17", state: 17, score: "-", blinks: false },
+            ]
+        }
+        function test_scoreByState(data) {
+            const row = makeRow({ state: data.state, startMinutesAgo: 30, homeScore: 2, guestScore: 2 })
+            compare(child(row, "homeScore").text, data.score)
+            compare(child(row, "guestScore").text, data.score)
+            compare(child(row, "secondMarker").visible, data.blinks)
+            row.liveScore.state = 4
+            compare(child(row, "homeScore").text, "2")
+            verify(!child(row, "secondMarker").visible)
+        }
+
         function test_featuredMark() {
             verify(child(makeRow({ state: 0, grounder: true }), "grounder").visible)
             verify(!child(makeRow({ state: 0, grounder: false }), "grounder").visible)
