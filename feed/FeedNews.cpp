@@ -109,7 +109,10 @@ bool FeedNews::addComment(int id, const QString &petname, const QString &content
     const Article *a = article(id);
     if (!a || !a->canDiscuss || content.trimmed().isEmpty())
         return false;
-    m_comments[id] << Comment { petname.left(40), content.left(2000), t };
+    QList<Comment> &list = m_comments[id];
+    list << Comment { petname.left(40), content.left(2000), t };
+    if (list.size() > kKept)
+        list.removeFirst();
     ++m_revision;
     return true;
 }

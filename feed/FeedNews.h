@@ -18,7 +18,9 @@ public:
     QByteArray list(int category) const;    // empty for an unknown category
     QByteArray info(int article) const;     // empty for an unknown article
     QByteArray reviews(int article) const;  // empty for an unknown article
-    // Keeps a comment on an article that takes comments; false otherwise.
+    // Keeps a comment on an article that takes comments (the newest kKept of each); false
+    // otherwise.
+    static constexpr int kKept = 500;
     bool addComment(int article, const QString &petname, const QString &content, qint64 t);
 
     QList<int> categoryIds() const;

@@ -1,6 +1,7 @@
 // Every endpoint of strova-feed in its wire form, and what it answers to bad input.
 
 #include "FeedHttp.h"
+#include "FeedNews.h"
 #include "StrovaFeed.h"
 
 #include <QJsonArray>
@@ -449,6 +450,20 @@ private Q_SLOTS:
         // a comment on an unknown article is dropped
         QCOMPARE(get("mbnews/review.html?m.newsinfoid=9999&m.petname=x&m.content=y"), QByteArray());
         QCOMPARE(get("mbnews/reviews.html?id=9999"), QByteArray());
+    }
+
+    // A flood of comments on one article keeps only the newest ones, in the order posted.
+    void commentsOnAnArticleAreBounded()
+    {
+        FeedNews news(options().start.toSecsSinceEpoch());
+        for (int i = 0; i < FeedNews::kKept + 20; ++i)
+            QVERIFY(news.addComment(102, QStringLiteral("p%1").arg(i), QStringLiteral("c%1").arg(i), 1000 + i));
+        const QJsonArray ms = QJsonDocument::fromJson(news.reviews(102)).object().value(QStringLiteral("ms")).toArray();
+        QCOMPARE(ms.size(), FeedNews::kKept);
+        QCOMPARE(ms.first().toObject().value(QStringLiteral("c")).toString(), QStringLiteral("c20"));
+        QCOMPARE(ms.last().toObject().value(QStringLiteral("c")).toString(), QStringLiteral("c%1").arg(FeedNews::kKept + 19));
+        const QJsonObject info = QJsonDocument::fromJson(news.info(102)).object().value(QStringLiteral("m")).toObject();
+        QCOMPARE(info.value(QStringLiteral("f")).toInt(), FeedNews::kKept);
     }
 };
 
