@@ -139,8 +139,9 @@ Item {
                 text: view.panelMarkup(goalView.textAreaText)
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
                 wrapMode: Text.NoWrap
+                // A line wider than the panel is drawn smaller rather than cut.
+                scale: Math.min(1, (width - 12) / Math.max(1, contentWidth))
             }
             Text {
                 id: myTextArea_2
@@ -153,6 +154,8 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 wrapMode: Text.NoWrap
+                // A line wider than the panel is drawn smaller rather than cut.
+                scale: Math.min(1, (width - 12) / Math.max(1, contentWidth))
             }
             MouseArea {
                 anchors.fill: parent
