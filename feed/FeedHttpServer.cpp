@@ -4,6 +4,7 @@
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QTcpSocket>
 
 FeedHttpServer::FeedHttpServer(FeedEndpoints &endpoints, QObject *parent)
     : QAbstractHttpServer(parent), m_endpoints(endpoints)
@@ -18,8 +19,13 @@ bool FeedHttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocket
     // "." and ".." segments are resolved, as any web server in front of an export does
     const QString path = url.adjusted(QUrl::NormalizePathSegments).path(QUrl::FullyDecoded);
     const FeedReply reply = m_endpoints.answer(path, url.query(QUrl::FullyEncoded), body, loopback);
-    QHttpServerResponder responder = makeResponder(request, socket);
-    responder.write(reply.body, reply.mime, QHttpServerResponder::StatusCode(reply.status));
+    {
+        QHttpServerResponder responder = makeResponder(request, socket);
+        responder.write(reply.body, reply.mime, QHttpServerResponder::StatusCode(reply.status));
+    }
+    // a client that asks to close after the reply (or reads to the end) gets it closed
+    if (request.value("connection").compare("close", Qt::CaseInsensitive) == 0)
+        socket->disconnectFromHost();
     return true;
 }
 

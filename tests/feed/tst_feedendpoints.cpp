@@ -10,6 +10,7 @@
 #include <QNetworkInterface>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QtTest>
@@ -314,6 +315,20 @@ private Q_SLOTS:
         if (status == 200)
             QCOMPARE(body, QByteArray());
         QCOMPARE(get("mb/mbteam.html?id=1001").count('_'), 2); // still serving
+    }
+
+    // A client that sends "Connection: close" gets the whole reply and then the end of the
+    // connection, so reading to the end does not hang.
+    void connectionCloseEndsTheConnection()
+    {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, m_feed->serverPort());
+        QVERIFY(socket.waitForConnected(5000));
+        socket.write("GET /mb/mbteam.html?id=1001 HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+        QTRY_VERIFY_WITH_TIMEOUT(socket.state() == QAbstractSocket::UnconnectedState, 5000);
+        const QByteArray all = socket.readAll();
+        QVERIFY2(all.startsWith("HTTP/1.1 200"), all.constData());
+        QVERIFY(all.endsWith("Arsenal,3"));
     }
 
     void notBegunMatchHasNoEventsYet()
