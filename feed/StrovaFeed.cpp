@@ -28,7 +28,13 @@ StrovaFeed::StrovaFeed(const Options &options, QObject *parent) : QObject(parent
     m_reference->load(FeedReference::extraDataDir());
 
     m_sim = std::make_unique<FeedSimulator>(*m_reference, m_seed);
-    m_live = std::make_unique<FeedLiveFeed>(100 + int(m_seed % 900));
+    // With a running clock a batch goes out once a real second at most, and the first
+    // version counts two per real second since 2020: a service started again goes on above
+    // every version it published before, so clients that follow it keep up.
+    const int firstVersion = options.manualClock
+        ? 100 + int(m_seed % 900)
+        : int(2 * (QDateTime::currentSecsSinceEpoch() - QDateTime(QDate(2020, 1, 1), QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch()));
+    m_live = std::make_unique<FeedLiveFeed>(firstVersion);
     m_news = std::make_unique<FeedNews>(start / 1000);
     m_inbox = std::make_unique<FeedInbox>();
     m_endpoints = std::make_unique<FeedEndpoints>(
@@ -39,7 +45,7 @@ StrovaFeed::StrovaFeed(const Options &options, QObject *parent) : QObject(parent
     tick();
     if (!options.manualClock) {
         m_timer = new QTimer(this);
-        m_timer->setInterval(qBound(100, int(1000.0 / m_clock->speed()), 1000));
+        m_timer->setInterval(1000);
         connect(m_timer, &QTimer::timeout, this, &StrovaFeed::tick);
         m_timer->start();
     }

@@ -13,7 +13,7 @@
 //   feed.injectGoal(livesourceid, true);           // a home goal now, published at once
 //   feed.currentVersion();                         // newest live-feed version (js/newlive/mnb.js)
 // With a manual clock nothing moves until advance() is called; otherwise the clock runs at
-// `speed` times real time and changes are published by an internal timer.
+// `speed` times real time and changes are published by an internal timer, once a real second.
 
 #include <QDateTime>
 #include <QHostAddress>

@@ -558,6 +558,26 @@ private Q_SLOTS:
         QVERIFY(start - before <= (construction.elapsed() + 100) * 600);
         QTRY_VERIFY(feed.serviceTimeMsecs() - start >= 60000); // a service minute in a tenth of a second
     }
+
+    // A service started again (as after a crash or an update) publishes versions above those
+    // of the one before, so a client following it does not wait for it to catch up.
+    void restartedServiceGoesOnAboveItsVersions()
+    {
+        StrovaFeed::Options o;
+        o.seed = 3;
+        o.speed = 600;
+        int last = 0;
+        {
+            StrovaFeed feed(o);
+            const int first = feed.currentVersion();
+            QTRY_VERIFY_WITH_TIMEOUT(feed.currentVersion() >= first + 2, 5000); // ten service minutes a second
+            last = feed.currentVersion();
+            QTest::qWait(1100);
+            last = qMax(last, feed.currentVersion());
+        }
+        StrovaFeed again(o);
+        QVERIFY2(again.currentVersion() > last, qPrintable(QStringLiteral("%1 after %2").arg(again.currentVersion()).arg(last)));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_FeedSimulation)
