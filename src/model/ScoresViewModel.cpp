@@ -117,14 +117,19 @@ void ScoresViewModel::setPanelView(IGoalPanelView *view)
         disconnect(c);
     m_panelConnections.clear();
     m_panel = view;
+    m_moveRunning = false;
     if (view) {
         // The end of a move starts the pause before the next step; the end of the panel's
         // opening plays the first move.
-        m_panelConnections.append(connect(view, &IGoalPanelView::moveSequenceEnded, this,
-                                          &ScoresViewModel::OneRollupRepeat));
+        m_panelConnections.append(connect(view, &IGoalPanelView::moveSequenceEnded, this, [this] {
+            m_moveRunning = false;
+            OneRollupRepeat();
+        }));
         m_panelConnections.append(connect(view, &IGoalPanelView::resizeInEnded, this, [this] {
-            if (m_panel)
-                m_panel->playMoveSequence();
+            // A goal that came while the panel was opening has its move running already;
+            // starting it again would push the lines a second step down.
+            if (m_panel && !m_moveRunning)
+                playMove();
         }));
     }
     emit viewChanged();
@@ -436,7 +441,7 @@ void ScoresViewModel::rollToUp()
         model->setGoalArr(lines);
         // A move may be running: stop it and start both areas above the panel again.
         if (m_panel) {
-            m_panel->pauseMoveSequence();
+            pauseMove();
             m_panel->setTextAreaY(-m_showPannelHeight);
             m_panel->setTextArea2Y(-2 * m_showPannelHeight);
         }
@@ -460,7 +465,19 @@ void ScoresViewModel::rollToUp()
     if (m_panel->panelHeight() == 0)
         m_panel->playResizeIn();
     else
-        m_panel->playMoveSequence();
+        playMove();
+}
+
+void ScoresViewModel::playMove()
+{
+    m_moveRunning = true;
+    m_panel->playMoveSequence();
+}
+
+void ScoresViewModel::pauseMove()
+{
+    m_moveRunning = false;
+    m_panel->pauseMoveSequence();
 }
 
 void ScoresViewModel::OneRollupRepeat()
@@ -474,7 +491,7 @@ void ScoresViewModel::OneRollupRepeat()
 void ScoresViewModel::hideGoalPannel()
 {
     if (m_panel) {
-        m_panel->pauseMoveSequence();
+        pauseMove();
         m_panel->playResizeOut();
     }
     m_rollupTimer->stop();

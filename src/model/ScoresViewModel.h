@@ -142,6 +142,9 @@ private:
     void setShowHtmlText(const QString &v);
     void rebuildShownIndex();
     void mergeInto(Livesource *shown, Livesource *incoming, bool carriesHalfStart);
+    // Play / pause the panel's move sequence, keeping track of whether one is running.
+    void playMove();
+    void pauseMove();
 
     StrovaServer *m_strovaServer = nullptr;
     StrovaObjectList *m_showLivescore_backup = nullptr;
@@ -164,6 +167,8 @@ private:
 
     QPointer<IGoalPanelView> m_panel;
     QList<QMetaObject::Connection> m_panelConnections;
+    // A move has been played and has neither ended nor been paused.
+    bool m_moveRunning = false;
     double m_showPannelHeight = 60;
     QString m_hasGoalText;
     QString m_showHtmlText;

@@ -201,6 +201,39 @@ private Q_SLOTS:
         QCOMPARE(lines(), QStringList({"G3", "G3", "G3", "G3"}) + before);
     }
 
+    // A second goal while the panel is still opening rolls in at once; the end of the
+    // opening must not start that move over from where it stands.
+    void goalWhileThePanelOpens()
+    {
+        GoalPanelView panel;
+        m_model->setView(&panel);
+        QSignalSpy move(&panel, &GoalPanelView::playMoveSequenceRequested);
+        m_model->newGoal("G1");
+        panel.setPanelHeight(20); // half open
+        m_model->newGoal("G2");
+        QCOMPARE(move.count(), 1);
+        QCOMPARE(panel.textAreaText(), QString("G2"));
+        panel.setTextAreaY(-30); // the move is under way
+        panel.setTextArea2Y(-90);
+        panel.setPanelHeight(60);
+        panel.resizeInFinished();
+        QCOMPARE(move.count(), 1);
+        QCOMPARE(panel.textAreaTargetY(), 0.0);
+        QCOMPARE(panel.textArea2TargetY(), -60.0);
+        panel.setTextAreaY(0);
+        panel.setTextArea2Y(-60);
+        panel.moveSequenceFinished();
+        QVERIFY(m_model->rollupTimer()->isActive());
+
+        // An opening that ends with no move running plays the first one.
+        m_model->hideGoalPannel();
+        panel.setPanelHeight(0);
+        m_model->newGoal("G3");
+        panel.setPanelHeight(60);
+        panel.resizeInFinished();
+        QCOMPARE(move.count(), 2);
+    }
+
     void tickWithoutLinesDoesNothing()
     {
         m_model->rollToUp();
