@@ -87,6 +87,10 @@
         <source>All matches</source>
         <translation>All matches</translation>
     </message>
+    <message id="Scores.Filter">
+        <source>Filter matches</source>
+        <translation>Filter matches</translation>
+    </message>
     <message id="Filter.Leagues">
         <source>Leagues</source>
         <translation>Leagues</translation>

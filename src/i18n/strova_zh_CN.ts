@@ -87,6 +87,10 @@
         <source>All matches</source>
         <translation>全部赛事</translation>
     </message>
+    <message id="Scores.Filter">
+        <source>Filter matches</source>
+        <translation>筛选比赛</translation>
+    </message>
     <message id="Filter.Leagues">
         <source>Leagues</source>
         <translation>赛事选择</translation>

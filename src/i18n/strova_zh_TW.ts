@@ -87,6 +87,10 @@
         <source>All matches</source>
         <translation>全部賽事</translation>
     </message>
+    <message id="Scores.Filter">
+        <source>Filter matches</source>
+        <translation>篩選賽事</translation>
+    </message>
     <message id="Filter.Leagues">
         <source>Leagues</source>
         <translation>賽事選擇</translation>

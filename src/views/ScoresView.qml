@@ -92,7 +92,7 @@ Item {
                 objectName: "gameChoiseBtn"
                 readonly property url moreBtnIcon: "../assets/more_down_" + (StrovaConstant.densitySuffix() === "160" ? 32 : 48) + ".png"
                 iconSource: moreBtnIcon
-                Accessible.name: qsTrId("Filter.AllMatches")
+                Accessible.name: qsTrId("Scores.Filter")
                 onClicked: svModel.gameFiltersChise()
                 Component.onCompleted: view.gameChoiseBtn = gameChoiseBtn
             }
