@@ -47,6 +47,10 @@
         <source>Line-ups</source>
         <translation>Line-ups</translation>
     </message>
+    <message id="Details.Title">
+        <source>Match details</source>
+        <translation>Match details</translation>
+    </message>
     <message id="Tab.Scores">
         <source>Scores</source>
         <translation>Scores</translation>

@@ -47,6 +47,10 @@
         <source>Line-ups</source>
         <translation>阵容</translation>
     </message>
+    <message id="Details.Title">
+        <source>Match details</source>
+        <translation>比赛详情</translation>
+    </message>
     <message id="Tab.Scores">
         <source>Scores</source>
         <translation>即时比分</translation>

@@ -47,6 +47,10 @@
         <source>Line-ups</source>
         <translation>陣容</translation>
     </message>
+    <message id="Details.Title">
+        <source>Match details</source>
+        <translation>比賽詳情</translation>
+    </message>
     <message id="Tab.Scores">
         <source>Scores</source>
         <translation>即時比分</translation>

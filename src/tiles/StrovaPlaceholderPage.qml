@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Strova
 
-// A screen still to come: its name in the middle of the page.
+// A screen still to come: its name, in the user's language, in the middle of the page.
 Item {
     id: page
 

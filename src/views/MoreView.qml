@@ -9,5 +9,5 @@ StrovaPlaceholderPage {
     signal deactivated()
 
     objectName: "MoreView"
-    name: "MoreView"
+    name: qsTrId("Tab.More")
 }

@@ -9,5 +9,5 @@ StrovaPlaceholderPage {
     signal deactivated()
 
     objectName: "MyLikeView"
-    name: "MyLikeView"
+    name: qsTrId("Tab.Favourites")
 }

@@ -20,7 +20,7 @@ StrovaPlaceholderPage {
     signal deactivated()
 
     objectName: "ScheduleDetailsView"
-    name: "ScheduleDetailsView"
+    name: qsTrId("Details.Title")
 
     onActivated: {
         if (navigator)

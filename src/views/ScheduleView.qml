@@ -10,5 +10,5 @@ StrovaPlaceholderPage {
     signal deactivated()
 
     objectName: "ScheduleView"
-    name: "ScheduleView"
+    name: qsTrId("Tab.Schedule")
 }
