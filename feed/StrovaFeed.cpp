@@ -9,6 +9,7 @@
 #include "FeedNews.h"
 #include "FeedReference.h"
 #include "FeedSimulator.h"
+#include "FeedTcpServer.h"
 
 #include <QTimeZone>
 #include <QTimer>
@@ -65,9 +66,19 @@ QString StrovaFeed::startEmbedded(QObject *parent)
 
 bool StrovaFeed::listen(const QHostAddress &address, quint16 port)
 {
-    if (!m_server)
-        m_server = new FeedHttpServer(*m_endpoints, this);
-    m_port = m_server->listen(address, port);
+    if (!m_server) {
+        m_server = new FeedHttpServer(*m_endpoints, *m_live, this);
+        if (m_options.holdMsecs > 0)
+            m_server->setHoldMsecs(m_options.holdMsecs);
+        connect(this, &StrovaFeed::published, m_server, &FeedHttpServer::versionPublished);
+    }
+    m_port = m_server->listenLimited(address, port);
+    if (FeedTcpServer *tcp = m_server->tcpServer()) {
+        if (m_options.maxConnections > 0)
+            tcp->setMaxConnections(m_options.maxConnections);
+        if (m_options.idleTimeoutMsecs > 0)
+            tcp->setIdleTimeout(m_options.idleTimeoutMsecs);
+    }
     const bool any = address == QHostAddress::Any || address == QHostAddress::AnyIPv4 || address == QHostAddress::AnyIPv6;
     m_host = any || address.isLoopback() ? QStringLiteral("127.0.0.1")
            : address.protocol() == QAbstractSocket::IPv6Protocol ? u'[' + address.toString() + u']'
@@ -142,5 +153,7 @@ bool StrovaFeed::injectGoal(int livesourceid, bool home)
 }
 
 int StrovaFeed::currentVersion() const { return m_live->currentVersion(); }
+int StrovaFeed::heldPolls() const { return m_server ? m_server->heldCount() : 0; }
+int StrovaFeed::openConnections() const { return m_server && m_server->tcpServer() ? m_server->tcpServer()->openConnections() : 0; }
 int StrovaFeed::teamCount() const { return int(m_reference->teams().size()); }
 int StrovaFeed::leagueCount() const { return int(m_reference->leagues().size()); }

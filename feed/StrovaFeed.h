@@ -12,6 +12,7 @@
 //   feed.advance(60);                              // manual clock: +60 s, publishes changes
 //   feed.injectGoal(livesourceid, true);           // a home goal now, published at once
 //   feed.currentVersion();                         // newest live-feed version (js/newlive/mnb.js)
+//   feed.heldPolls();                              // mnb.js?after=N requests waiting for N+1
 // With a manual clock nothing moves until advance() is called; otherwise the clock runs at
 // `speed` times real time and changes are published by an internal timer, once a real second.
 
@@ -46,6 +47,11 @@ public:
         QDateTime start;                           // start of the service clock; invalid: now
         bool manualClock = false;                  // the clock moves only through advance()
         QString dataDir;                           // reference csv folder; empty: the built-in copy
+        // Limits of the HTTP server; 0: the service's own (1000 connections, or fewer when
+        // the descriptor limit leaves no room; 30 s idle; held polls 25 s).
+        int maxConnections = 0;
+        int idleTimeoutMsecs = 0;
+        int holdMsecs = 0;
     };
 
     struct MatchInfo
@@ -92,6 +98,9 @@ public:
     // once; false for an unknown match or one not in play (also at half-time).
     bool injectGoal(int livesourceid, bool home);
     int currentVersion() const;
+    // Held polls of the version file waiting for a newer version; open HTTP connections.
+    int heldPolls() const;
+    int openConnections() const;
     int teamCount() const;
     int leagueCount() const;
 

@@ -23,7 +23,9 @@ int main(int argc, char **argv)
     const QCommandLineOption newest(QStringLiteral("newest-version"), QStringLiteral("Newest application version to announce."), QStringLiteral("v"), QStringLiteral("1.1.2"));
     const QCommandLineOption data(QStringLiteral("data"), QStringLiteral("Folder of the reference csv files."), QStringLiteral("dir"));
     const QCommandLineOption exportDir(QStringLiteral("export"), QStringLiteral("Write the feed as static files into this folder and keep them current."), QStringLiteral("dir"));
-    parser.addOptions({ host, port, seed, speed, newest, data, exportDir });
+    const QCommandLineOption maxConnections(QStringLiteral("max-connections"), QStringLiteral("Connections kept open at most (default 1000, or what the descriptor limit leaves room for)."), QStringLiteral("n"));
+    const QCommandLineOption idleTimeout(QStringLiteral("idle-timeout"), QStringLiteral("Seconds after which an idle connection is closed (default 30)."), QStringLiteral("s"));
+    parser.addOptions({ host, port, seed, speed, newest, data, exportDir, maxConnections, idleTimeout });
     parser.process(app);
 
     StrovaFeed::Options options;
@@ -39,6 +41,21 @@ int main(int argc, char **argv)
     if (!ok || options.speed <= 0 || options.speed > 100000) {
         std::fprintf(stderr, "strova-feed: --speed needs a number above 0\n");
         return 2;
+    }
+    if (parser.isSet(maxConnections)) {
+        options.maxConnections = parser.value(maxConnections).toInt(&ok);
+        if (!ok || options.maxConnections <= 0) {
+            std::fprintf(stderr, "strova-feed: --max-connections needs a positive whole number\n");
+            return 2;
+        }
+    }
+    if (parser.isSet(idleTimeout)) {
+        const double s = parser.value(idleTimeout).toDouble(&ok);
+        if (!ok || s < 0.001 || s > 86400) {
+            std::fprintf(stderr, "strova-feed: --idle-timeout needs a number of seconds above 0\n");
+            return 2;
+        }
+        options.idleTimeoutMsecs = qMax(1, int(s * 1000));
     }
     options.newestVersion = parser.value(newest);
     options.dataDir = FeedReference::findDataDir(parser.value(data));
