@@ -117,10 +117,14 @@ static FeedReply ok(const QByteArray &body, const QByteArray &mime = "text/plain
     return r;
 }
 
+// A form is read up to its first 64 KB (query and body each): more than every field the
+// service keeps, even percent-encoded, and no flood of fields to split.
+static constexpr qsizetype kFormBytes = 64 * 1024;
+
 static FeedInbox::Fields formFields(const QString &rawQuery, const QByteArray &body)
 {
     FeedInbox::Fields fields;
-    for (const QString &part : { rawQuery, QString::fromUtf8(body) }) {
+    for (const QString &part : { rawQuery.left(kFormBytes), QString::fromUtf8(body.left(kFormBytes)) }) {
         QString form = part;
         form.replace(u'+', QStringLiteral("%20"));
         const QUrlQuery q(form);

@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers of the strova-feed tests: a blocking GET over a real QNetworkAccessManager,
+// Small helpers of the strova-feed tests: a blocking GET or form POST over a real QNetworkAccessManager,
 // the record splitting of the text replies, and the replies read off a raw connection.
 
 #include <QEventLoop>
@@ -17,11 +17,9 @@ struct FeedHttpReply
     QByteArray body;
 };
 
-inline FeedHttpReply feedGet(QNetworkAccessManager &nam, const QUrl &url, int timeoutMs = 10000)
+// Waits for a reply (at most timeoutMs) and takes what it brought.
+inline FeedHttpReply feedReply(QNetworkReply *reply, int timeoutMs)
 {
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    QNetworkReply *reply = nam.get(request);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
@@ -35,6 +33,22 @@ inline FeedHttpReply feedGet(QNetworkAccessManager &nam, const QUrl &url, int ti
     reply->abort();
     reply->deleteLater();
     return r;
+}
+
+inline FeedHttpReply feedGet(QNetworkAccessManager &nam, const QUrl &url, int timeoutMs = 10000)
+{
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    return feedReply(nam.get(request), timeoutMs);
+}
+
+// A form POST (application/x-www-form-urlencoded).
+inline FeedHttpReply feedPost(QNetworkAccessManager &nam, const QUrl &url, const QByteArray &form, int timeoutMs = 10000)
+{
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded"));
+    return feedReply(nam.post(request, form), timeoutMs);
 }
 
 inline FeedHttpReply feedGet(QNetworkAccessManager &nam, const QString &base, const QByteArray &encodedPath)

@@ -1,6 +1,7 @@
 // Every endpoint of strova-feed in its wire form, and what it answers to bad input.
 
 #include "FeedHttp.h"
+#include "FeedInbox.h"
 #include "FeedNews.h"
 #include "StrovaFeed.h"
 
@@ -410,6 +411,87 @@ private Q_SLOTS:
         QCOMPARE(feedback.size(), 1);
         QCOMPARE(feedback.first().toObject().value(QStringLiteral("fields")).toObject().value(QStringLiteral("m.userfd")).toString(),
                  QStringLiteral("Nice app"));
+    }
+
+    // Whatever a client posts, what the service keeps of it stays small: each field capped,
+    // each entry capped (the fields that do not fit left out, the entry marked), and so a
+    // flood of large posts takes little memory.
+    void inboxEntriesStaySmall_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QByteArray>("form");
+        QTest::addColumn<QString>("firstName");
+        QTest::addColumn<int>("firstChars");
+        QTest::addColumn<bool>("truncated");
+        const QByteArray longValue(100000, 'x');
+        QByteArray manyFields;
+        for (int i = 0; i < 5000; ++i)
+            manyFields += "m.f" + QByteArray::number(i) + "=" + QByteArray(100, 'y') + "&";
+        const QByteArray chinese = QByteArray("%E4%B8%AD").repeated(3000);
+        QTest::newRow("short feedback") << QByteArray("mbbf.html") << QByteArray("m.viewfd=1&m.userfd=Fine") << QStringLiteral("m.viewfd") << 1 << false;
+        QTest::newRow("one long field") << QByteArray("mb/mbinfo.html") << "m.os=" + longValue << QStringLiteral("m.os") << 2000 << true;
+        QTest::newRow("long feedback") << QByteArray("mbbf.html") << "m.viewfd=2&m.userfd=" + longValue << QStringLiteral("m.viewfd") << 1 << true;
+        QTest::newRow("many fields") << QByteArray("mbbf.html") << manyFields << QStringLiteral("m.f0") << 100 << true;
+        QTest::newRow("long names") << QByteArray("mb/mbinfo.html") << QByteArray(5000, 'n') + "=1" << QString(64, u'n') << 1 << true;
+        QTest::newRow("chinese") << QByteArray("mbbf.html") << "m.userfd=" + chinese << QStringLiteral("m.userfd") << 2000 << true;
+    }
+    void inboxEntriesStaySmall()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(QByteArray, form);
+        QFETCH(QString, firstName);
+        QFETCH(int, firstChars);
+        QFETCH(bool, truncated);
+        const FeedHttpReply reply = feedPost(m_nam, QUrl(m_feed->baseUrl() + QString::fromLatin1(path)), form);
+        QCOMPARE(reply.status, 200);
+        const QByteArray page = get(path.startsWith("mbbf") ? "operator/feedback" : "operator/devices");
+        const QJsonObject entry = QJsonDocument::fromJson(page).array().last().toObject();
+        const QJsonObject fields = entry.value(QStringLiteral("fields")).toObject();
+        QCOMPARE(fields.value(firstName).toString().size(), firstChars);
+        QCOMPARE(entry.value(QStringLiteral("truncated")).toBool(), truncated);
+        QVERIFY(QJsonDocument(entry).toJson(QJsonDocument::Compact).size() <= FeedInbox::kEntryBytes + 256);
+        for (auto it = fields.begin(); it != fields.end(); ++it) {
+            QVERIFY(it.key().size() <= FeedInbox::kNameChars);
+            QVERIFY(it.value().toString().size() <= FeedInbox::kFieldChars);
+        }
+    }
+
+    void floodOfLargePostsIsBounded()
+    {
+        StrovaFeed feed(options());
+        QVERIFY(feed.listen());
+        QByteArray form;
+        while (form.size() < 1024 * 1024)
+            form += "m.userfd" + QByteArray::number(form.size()) + "=" + QByteArray(1000, 'z') + "&";
+        for (int i = 0; i < 60; ++i)
+            QCOMPARE(feedPost(m_nam, QUrl(feed.baseUrl() + QStringLiteral("mbbf.html")), form).status, 200);
+        const QByteArray page = feedGet(m_nam, feed.baseUrl(), "operator/feedback").body;
+        QCOMPARE(QJsonDocument::fromJson(page).array().size(), 60);
+        QVERIFY2(page.size() <= 60 * (FeedInbox::kEntryBytes + 256), QByteArray::number(page.size()).constData());
+    }
+
+    // The log line of an entry: one line, capped, nothing a terminal would act on.
+    void inboxLogLines_data()
+    {
+        QTest::addColumn<FeedInbox::Fields>("fields");
+        QTest::addColumn<QByteArray>("starts");
+        QTest::newRow("plain") << FeedInbox::Fields { { "m.cpu", "arm" }, { "m.os", "Android 14" } } << QByteArray("strova-feed: device m.cpu=arm m.os=Android 14");
+        QTest::newRow("control characters") << FeedInbox::Fields { { "m.os", "a\nb\rc\x1b[2Jd" } } << QByteArray("strova-feed: device m.os=a b c [2Jd");
+        QTest::newRow("one long value") << FeedInbox::Fields { { "m.os", QString(100000, u'v') } } << "strova-feed: device m.os=" + QByteArray(300, 'v');
+        FeedInbox::Fields many;
+        for (int i = 0; i < 10000; ++i)
+            many << qMakePair(QStringLiteral("m.f%1").arg(i), QString(200, u'w'));
+        QTest::newRow("many fields") << many << "strova-feed: device m.f0=" + QByteArray(200, 'w') + " m.f1=";
+    }
+    void inboxLogLines()
+    {
+        QFETCH(FeedInbox::Fields, fields);
+        QFETCH(QByteArray, starts);
+        const QByteArray line = FeedInbox::logLine("device", fields);
+        QVERIFY2(line.startsWith(starts), line.left(200).constData());
+        QVERIFY(QString::fromLocal8Bit(line).size() <= FeedInbox::kLogChars);
+        for (const char c : line)
+            QVERIFY(uchar(c) >= 0x20);
     }
 
     void operatorPagesOnlyForLoopback()
