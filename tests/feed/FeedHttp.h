@@ -15,6 +15,7 @@ struct FeedHttpReply
     int status = 0;
     QByteArray type; // Content-Type
     QByteArray body;
+    QHash<QByteArray, QByteArray> headers; // names in lower case
 };
 
 // Waits for a reply (at most timeoutMs) and takes what it brought.
@@ -29,6 +30,8 @@ inline FeedHttpReply feedReply(QNetworkReply *reply, int timeoutMs)
     r.finished = reply->isFinished();
     r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     r.type = reply->rawHeader("Content-Type");
+    for (const auto &[name, value] : reply->rawHeaderPairs())
+        r.headers.insert(name.toLower(), value);
     r.body = reply->readAll();
     reply->abort();
     reply->deleteLater();

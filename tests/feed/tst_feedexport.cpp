@@ -2,6 +2,7 @@
 // running service; and the strova-feed program itself serves and exports.
 
 #include "FeedHttp.h"
+#include "FeedNginx.h"
 #include "StrovaFeed.h"
 
 #include <QDirIterator>
@@ -10,81 +11,15 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QtTest>
-#include <unistd.h>
 
 class tst_FeedExport : public QObject
 {
     Q_OBJECT
 
 private:
-    static quint16 freePort()
-    {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        return probe.serverPort();
-    }
-
-    // Starts nginx on the export; empty base URL when it could not start.
-    QString startNginx(QProcess &nginx, const QString &prefix, const QString &root)
-    {
-        QFile site(QStringLiteral(STROVA_SOURCE_DIR "/feed/nginx/strova-feed.conf"));
-        if (!site.open(QIODevice::ReadOnly))
-            return {};
-        const quint16 port = freePort();
-        QByteArray conf = site.readAll();
-        conf.replace("@ROOT@", root.toUtf8()).replace("@PORT@", QByteArray::number(port));
-        QFile out(prefix + QStringLiteral("/site.conf"));
-        out.open(QIODevice::WriteOnly);
-        out.write(conf);
-        out.close();
-        const QByteArray p = prefix.toUtf8();
-        QByteArray main;
-        if (::geteuid() == 0)
-            main += "user root;\n"; // or the workers drop to nobody, who cannot read the temp dir
-        main += "daemon off;\npid " + p + "/nginx.pid;\nerror_log " + p + "/error.log;\n"
-                "events { worker_connections 64; }\n"
-                "http {\n  access_log off;\n"
-                "  client_body_temp_path " + p + "/body;\n  proxy_temp_path " + p + "/proxy;\n"
-                "  fastcgi_temp_path " + p + "/fastcgi;\n  uwsgi_temp_path " + p + "/uwsgi;\n"
-                "  scgi_temp_path " + p + "/scgi;\n  include " + p + "/site.conf;\n}\n";
-        QFile mainFile(prefix + QStringLiteral("/nginx.conf"));
-        mainFile.open(QIODevice::WriteOnly);
-        mainFile.write(main);
-        mainFile.close();
-        nginx.setProcessChannelMode(QProcess::MergedChannels);
-        nginx.start(QStringLiteral("/usr/sbin/nginx"),
-                    { QStringLiteral("-p"), prefix, QStringLiteral("-e"), prefix + QStringLiteral("/error.log"),
-                      QStringLiteral("-c"), prefix + QStringLiteral("/nginx.conf") });
-        if (!nginx.waitForStarted(5000))
-            return {};
-        const QString base = QStringLiteral("http://127.0.0.1:%1/").arg(port);
-        for (int i = 0; i < 100; ++i) {
-            if (nginx.state() != QProcess::Running)
-                break;
-            if (feedGet(m_nam, QUrl(base + QStringLiteral("download/apk/i.html")), 500).status == 200)
-                return base;
-            QTest::qWait(50);
-        }
-        qWarning() << nginx.readAll();
-        QFile log(prefix + QStringLiteral("/error.log"));
-        if (log.open(QIODevice::ReadOnly))
-            qWarning() << log.readAll();
-        return {};
-    }
-    static void stopNginx(QProcess &nginx)
-    {
-        if (nginx.state() == QProcess::NotRunning)
-            return;
-        nginx.terminate();
-        if (!nginx.waitForFinished(5000))
-            nginx.kill();
-        nginx.waitForFinished(2000);
-    }
-
     QList<QByteArray> paths(StrovaFeed &feed) const
     {
         QList<QByteArray> list { "mb/mblstoday.html", "mb/mblstoday.html?id=", "mb/mblstoday.html?id=1",
@@ -153,7 +88,7 @@ private:
 private Q_SLOTS:
     void nginxServesTheExportLikeTheService()
     {
-        if (!QFile::exists(QStringLiteral("/usr/sbin/nginx")))
+        if (!FeedNginx::installed())
             QSKIP("nginx is not installed");
         QTemporaryDir tmp;
         QVERIFY(tmp.isValid());
@@ -177,15 +112,26 @@ private Q_SLOTS:
         QCOMPARE(feedGet(m_nam, feed.baseUrl(), "mbnews/review.html?m.newsinfoid=102&m.petname=ann&m.content=hi&m.rtype=1").status, 200);
         QVERIFY(feed.syncExport());
 
-        QProcess nginx;
-        const QString base = startNginx(nginx, tmp.path(), root);
+        FeedNginx nginx;
+        const QString base = nginx.start(m_nam, tmp.path(), QStringLiteral("strova-feed.conf"), { { "@ROOT@", root.toUtf8() } });
         QVERIFY2(!base.isEmpty(), "nginx did not start");
         compareAll(feed, base);
+
+        // the held poll is the running service's own: the export neither offers it nor holds
+        const QByteArray version = feedGet(m_nam, feed.baseUrl(), "js/newlive/mnb.js").body;
+        QCOMPARE(feedGet(m_nam, feed.baseUrl(), "js/newlive/mnb.js").headers.value("strova-hold"), QByteArray("25"));
+        const FeedHttpReply exported = feedGet(m_nam, base, "js/newlive/mnb.js");
+        QVERIFY(!exported.headers.contains("strova-hold"));
+        const FeedHttpReply asked = feedGet(m_nam, QUrl(base + "js/newlive/mnb.js?after=" + QString::number(feed.currentVersion())), 5000);
+        QVERIFY(asked.finished);
+        QCOMPARE(asked.body, version);
+        QVERIFY(!asked.headers.contains("strova-hold"));
+        QCOMPARE(feed.heldPolls(), 0);
 
         // the files follow the service: over midnight into the next day
         feed.advance(2 * 3600);
         compareAll(feed, base);
-        stopNginx(nginx);
+        nginx.stop();
 
         // nothing but the feed's own files is left behind (writes go through temp + rename)
         static const QRegularExpression known(QStringLiteral(
