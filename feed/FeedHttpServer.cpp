@@ -64,7 +64,10 @@ bool FeedHttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocket
     answerWhere([socket](const Held &h) { return h.socket == socket; });
 
     const QUrl url = request.url();
-    const bool loopback = request.remoteAddress().isLoopback();
+    // a request that a proxy passed on comes from loopback too, but not from this machine's
+    // operator
+    const bool loopback = request.remoteAddress().isLoopback() && request.value("x-forwarded-for").isEmpty()
+        && request.value("forwarded").isEmpty();
     const bool close = request.value("connection").compare("close", Qt::CaseInsensitive) == 0;
     const QByteArray body = request.method() == QHttpServerRequest::Method::Post ? request.body() : QByteArray();
     // "." and ".." segments are resolved, as any web server in front of an export does

@@ -4,8 +4,9 @@
 //
 //   FeedNginx nginx;
 //   const QString base = nginx.start(nam, tmp.path(), "strova-feed.conf", { { "@ROOT@", root } });
-//   // "http://127.0.0.1:PORT/", empty when nginx did not come up; @PORT@ is the port it
-//   // listens on, filled in here. nginx is stopped by stop() or the destructor.
+//   // "http://127.0.0.1:PORT/", empty when nginx did not come up. @PORT@ (also where a
+//   // replacement writes it) becomes the port it listens on, chosen here. nginx is stopped
+//   // by stop() or the destructor.
 
 #include "FeedHttp.h"
 
@@ -44,9 +45,9 @@ public:
             return {};
         const quint16 port = freePort();
         QByteArray conf = siteFile.readAll();
-        conf.replace("@PORT@", QByteArray::number(port));
         for (auto it = replacements.begin(); it != replacements.end(); ++it)
             conf.replace(it.key(), it.value());
+        conf.replace("@PORT@", QByteArray::number(port));
         m_prefix = prefix;
         QFile out(prefix + QStringLiteral("/site.conf"));
         out.open(QIODevice::WriteOnly);
