@@ -48,7 +48,12 @@ bool FeedTcpServer::open(const QHostAddress &address, quint16 port)
 {
     if (!listen(address, port))
         return false;
-    m_watch = std::make_unique<QSocketNotifier>(socketDescriptor(), QSocketNotifier::Read);
+    // on a copy of the listener's descriptor: Qt's own event dispatcher takes one notifier
+    // of a kind per descriptor
+    m_watchCopy = ::fcntl(int(socketDescriptor()), F_DUPFD_CLOEXEC, 0);
+    if (m_watchCopy < 0)
+        return true;
+    m_watch = std::make_unique<QSocketNotifier>(m_watchCopy, QSocketNotifier::Read);
     connect(m_watch.get(), &QSocketNotifier::activated, this, &FeedTcpServer::listenerReadable);
     return true;
 }
@@ -74,6 +79,9 @@ void FeedTcpServer::listenerReadable()
 
 FeedTcpServer::~FeedTcpServer()
 {
+    m_watch.reset();
+    if (m_watchCopy >= 0)
+        ::close(m_watchCopy);
     if (m_spare >= 0)
         ::close(m_spare);
 }

@@ -6,9 +6,9 @@
 //
 // When the process runs out of descriptors anyway, Qt's accept fails and is tried again on
 // every turn of the event loop: one core spins and the waiting clients are never served.
-// So the server keeps one spare descriptor and watches the listener itself: when no
-// descriptor is free it stops accepting, takes the waiting connections off the queue with
-// the spare and closes them, and accepts again.
+// So the server keeps one spare descriptor and watches the listener itself (through a copy
+// of its descriptor): when no descriptor is free it stops accepting, takes the waiting
+// connections off the queue with the spare and closes them, and accepts again.
 
 #include <QSet>
 #include <QSocketNotifier>
@@ -70,6 +70,7 @@ private:
     int m_idleTimeoutMsecs = kIdleTimeoutMsecs;
     int m_turnedAway = 0;
     int m_spare = -1;
+    int m_watchCopy = -1;
     QSet<QObject *> m_open;
     std::unique_ptr<QSocketNotifier> m_watch;
     QTimer m_resume;

@@ -4,6 +4,7 @@
 #include "FeedHttp.h"
 #include "FeedTcpServer.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractHttpServer>
 #include <QDir>
 #include <QHttpServerRequest>
@@ -110,6 +111,10 @@ private:
     }
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(!QByteArray(QAbstractEventDispatcher::instance()->metaObject()->className()).contains("Glib"));
+    }
     void init()
     {
         m_http = std::make_unique<OkServer>();
@@ -252,5 +257,14 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_FeedTcpServer)
+int main(int argc, char **argv)
+{
+    // Qt's plain Unix event dispatcher, which keeps one socket notifier of a kind per
+    // descriptor (the other feed tests run the listener on the GLib one)
+    qputenv("QT_NO_GLIB", "1");
+    QCoreApplication app(argc, argv);
+    tst_FeedTcpServer test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_feedtcpserver.moc"
