@@ -94,7 +94,7 @@ bool FeedExporter::sync(qint64 t)
     m_lastVersion = m_live.currentVersion();
     put(QStringLiteral("js/newlive/mnb.js"), m_live.versionFile());
 
-    // the fifteen days around today, and every match of them
+    // the seventeen days around today, and every match of them
     const QDate today = FeedSimulator::serviceDate(t);
     QSet<QString> days;
     QSet<int> matches;

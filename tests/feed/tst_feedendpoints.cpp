@@ -96,6 +96,9 @@ private Q_SLOTS:
         QTest::newRow("schedule today") << QByteArray("js/db/mbschedule/2026-03-05.js") << 15 << 96 << 1000;
         QTest::newRow("schedule -7") << QByteArray("js/db/mbschedule/2026-02-26.js") << 15 << 96 << 1000;
         QTest::newRow("schedule +7") << QByteArray("js/db/mbschedule/2026-03-12.js") << 15 << 96 << 1000;
+        // a week either side of a device's own today, in any zone
+        QTest::newRow("schedule -8") << QByteArray("js/db/mbschedule/2026-02-25.js") << 15 << 96 << 1000;
+        QTest::newRow("schedule +8") << QByteArray("js/db/mbschedule/2026-03-13.js") << 15 << 96 << 1000;
         QTest::newRow("events current") << "mb/mbgameevent/" + sid + "_en_US.html" << 5 << 1 << 100;
         QTest::newRow("events archive") << "js/db/mbgameevent/zh_CN/" + sid + ".js" << 5 << 1 << 100;
         QTest::newRow("line-ups current") << "mb/mbmatchinfo/" + sid + "_zh_TW.html" << 5 << 36 << 36;
@@ -287,8 +290,8 @@ private Q_SLOTS:
         QTest::newRow("today part 4") << QByteArray("mb/mblstoday.html?id=3") << 200;
         QTest::newRow("today part text") << QByteArray("mb/mblstoday.html?id=one") << 200;
         QTest::newRow("schedule bad date") << QByteArray("js/db/mbschedule/2026-13-45.js") << 200;
-        QTest::newRow("schedule -8") << QByteArray("js/db/mbschedule/2026-02-25.js") << 200;
-        QTest::newRow("schedule +8") << QByteArray("js/db/mbschedule/2026-03-13.js") << 200;
+        QTest::newRow("schedule -9") << QByteArray("js/db/mbschedule/2026-02-24.js") << 200;
+        QTest::newRow("schedule +9") << QByteArray("js/db/mbschedule/2026-03-14.js") << 200;
         QTest::newRow("events unknown language") << "mb/mbgameevent/" + sid + "_de_DE.html" << 200;
         QTest::newRow("events unknown match") << QByteArray("js/db/mbgameevent/en_US/123.js") << 200;
         QTest::newRow("line-ups unknown match") << QByteArray("mb/mbmatchinfo/77_en_US.html") << 200;
