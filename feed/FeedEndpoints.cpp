@@ -7,6 +7,8 @@
 #include "FeedSimulator.h"
 #include "FeedWire.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QUrlQuery>
 
@@ -130,8 +132,41 @@ static FeedInbox::Fields formFields(const QString &rawQuery, const QByteArray &b
     return fields;
 }
 
+FeedReply FeedEndpoints::operatorGoal(const QString &rawQuery, const QByteArray &body)
+{
+    QString id, side = QStringLiteral("home");
+    for (const auto &[k, v] : formFields(rawQuery, body)) {
+        if (k == QLatin1String("id"))
+            id = v;
+        else if (k == QLatin1String("side"))
+            side = v;
+    }
+    const int livesourceid = id.isEmpty() ? 0 : canonicalId(id);
+    FeedReply r;
+    r.mime = "application/json";
+    if (livesourceid < 0 || (side != QLatin1String("home") && side != QLatin1String("guest")) || !m_injectGoal) {
+        r.status = 400;
+        r.body = R"({"error":"id: a livesourceid; side: home or guest"})";
+        return r;
+    }
+    const int scored = m_injectGoal(livesourceid, side == QLatin1String("home"));
+    if (!scored) {
+        r.status = 409;
+        r.body = R"({"error":"no such match in play"})";
+        return r;
+    }
+    QJsonObject o;
+    o.insert(QStringLiteral("livesourceid"), scored);
+    o.insert(QStringLiteral("version"), m_live.currentVersion());
+    o.insert(QStringLiteral("time"), double(m_clockMsecs()));
+    r.body = QJsonDocument(o).toJson(QJsonDocument::Compact);
+    return r;
+}
+
 FeedReply FeedEndpoints::answer(const QString &path, const QString &rawQuery, const QByteArray &body, bool loopback)
 {
+    if (m_beforeAnswer)
+        m_beforeAnswer();
     static const QRegularExpression increment(QStringLiteral("^/js/newlive/([0-9]{1,9})\\.js$"));
     static const QRegularExpression scheduleDay(QStringLiteral("^/js/db/mbschedule/([0-9]{4}-[0-9]{2}-[0-9]{2})\\.js$"));
     static const QRegularExpression archive(QStringLiteral("^/js/db/(mbgameevent|mbmatchinfo)/([A-Za-z_]{1,8})/([0-9]{1,9})\\.js$"));
@@ -227,6 +262,8 @@ FeedReply FeedEndpoints::answer(const QString &path, const QString &rawQuery, co
         return ok(m_inbox.devicesJson(), json);
     if (loopback && path == QLatin1String("/operator/feedback"))
         return ok(m_inbox.feedbackJson(), json);
+    if (loopback && path == QLatin1String("/operator/goal"))
+        return operatorGoal(rawQuery, body);
     FeedReply notFound;
     notFound.status = 404;
     notFound.body = "not found\n";

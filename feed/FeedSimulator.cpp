@@ -7,7 +7,10 @@
 #include <QTimeZone>
 #include <cmath>
 
-FeedSimulator::FeedSimulator(const FeedReference &reference, quint64 seed) : m_builder(reference, seed) {}
+FeedSimulator::FeedSimulator(const FeedReference &reference, quint64 seed, int matchesPerDay)
+    : m_builder(reference, seed, matchesPerDay)
+{
+}
 
 QDate FeedSimulator::serviceDate(qint64 secs)
 {
@@ -30,6 +33,12 @@ const QList<FeedMatch> &FeedSimulator::day(const QDate &d)
     return *it;
 }
 
+void FeedSimulator::forgetOldDays(qint64 t)
+{
+    for (auto it = m_days.begin(); it != m_days.end();)
+        it = hasDay(it.key(), t) ? std::next(it) : m_days.erase(it);
+}
+
 QList<const FeedMatch *> FeedSimulator::todayList(qint64 t)
 {
     const QDate today = serviceDate(t);
@@ -45,11 +54,7 @@ QList<const FeedMatch *> FeedSimulator::todayList(qint64 t)
 
 FeedMatch *FeedSimulator::find(int id, bool live, qint64 t)
 {
-    // ids carry their day: 1000000/5000000 + day index * 1000 + n
-    const int base = live ? 5000000 : 1000000;
-    if (id <= base)
-        return nullptr;
-    const QDate d = QDate(2020, 1, 1).addDays((id - base - 1) / 1000);
+    const QDate d = FeedMatchDay::dayOfId(id, live);
     if (!hasDay(d, t))
         return nullptr;
     day(d);

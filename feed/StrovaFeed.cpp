@@ -27,7 +27,7 @@ StrovaFeed::StrovaFeed(const Options &options, QObject *parent) : QObject(parent
     m_reference->load(options.dataDir.isEmpty() ? FeedReference::embeddedDataDir() : options.dataDir);
     m_reference->load(FeedReference::extraDataDir());
 
-    m_sim = std::make_unique<FeedSimulator>(*m_reference, m_seed);
+    m_sim = std::make_unique<FeedSimulator>(*m_reference, m_seed, options.matchesPerDay);
     // With a running clock a batch goes out once a real second at most, and the first
     // version counts two per real second since 2020: a service started again goes on above
     // every version it published before, so clients that follow it keep up.
@@ -41,8 +41,13 @@ StrovaFeed::StrovaFeed(const Options &options, QObject *parent) : QObject(parent
         *m_sim, *m_live, *m_reference, *m_news, *m_inbox, [this] { return m_clock->nowMsecs(); },
         [this] { return m_published; });
     m_endpoints->setNewestVersion(options.newestVersion);
+    m_endpoints->setBeforeAnswer([this] { ensureStarted(); });
+    m_endpoints->setGoalInjector([this](int livesourceid, bool home) {
+        if (livesourceid == 0)
+            return injectGoalInPlay(home);
+        return injectGoal(livesourceid, home) ? livesourceid : 0;
+    });
 
-    tick();
     if (!options.manualClock) {
         m_timer = new QTimer(this);
         m_timer->setInterval(1000);
@@ -84,6 +89,7 @@ QString StrovaFeed::baseUrl() const
 
 bool StrovaFeed::startExport(const QString &dir)
 {
+    ensureStarted();
     m_exporter = std::make_unique<FeedExporter>(dir, *m_endpoints, *m_sim, *m_live, *m_reference, *m_news);
     return m_exporter->sync(m_published);
 }
@@ -92,9 +98,17 @@ bool StrovaFeed::syncExport() { return m_exporter ? m_exporter->sync(m_published
 
 qint64 StrovaFeed::serviceTimeMsecs() const { return m_clock->nowMsecs(); }
 
+void StrovaFeed::ensureStarted() const
+{
+    if (!m_started)
+        const_cast<StrovaFeed *>(this)->tick();
+}
+
 void StrovaFeed::tick()
 {
+    m_started = true;
     m_published = m_clock->nowSecs();
+    m_sim->forgetOldDays(m_published);
     QList<QPair<const FeedMatch *, FeedMatchStatus>> today;
     for (const FeedMatch *m : m_sim->todayList(m_published))
         today << qMakePair(m, m_sim->statusAt(*m, m_published));
@@ -107,12 +121,14 @@ void StrovaFeed::tick()
 
 void StrovaFeed::advance(qint64 seconds)
 {
+    ensureStarted();
     m_clock->advance(seconds);
     tick();
 }
 
 QList<StrovaFeed::MatchInfo> StrovaFeed::todayMatches() const
 {
+    ensureStarted();
     QList<MatchInfo> list;
     for (const FeedMatch *m : m_sim->todayList(m_published)) {
         const FeedMatchStatus s = m_sim->statusAt(*m, m_published);
@@ -134,6 +150,7 @@ QList<StrovaFeed::MatchInfo> StrovaFeed::todayMatches() const
 
 bool StrovaFeed::injectGoal(int livesourceid, bool home)
 {
+    ensureStarted();
     // the goal lands at the published moment, so replies and increments agree
     if (!m_sim->injectGoal(livesourceid, home, m_published))
         return false;
@@ -141,6 +158,23 @@ bool StrovaFeed::injectGoal(int livesourceid, bool home)
     return true;
 }
 
-int StrovaFeed::currentVersion() const { return m_live->currentVersion(); }
+int StrovaFeed::injectGoalInPlay(bool home)
+{
+    ensureStarted();
+    for (const FeedMatch *m : m_sim->todayList(m_published))
+        if (m_sim->injectGoal(m->livesourceid, home, m_published)) {
+            const int id = m->livesourceid;
+            tick();
+            return id;
+        }
+    return 0;
+}
+
+int StrovaFeed::currentVersion() const
+{
+    ensureStarted();
+    return m_live->currentVersion();
+}
+int StrovaFeed::builtDays() const { return m_sim->builtDays(); }
 int StrovaFeed::teamCount() const { return int(m_reference->teams().size()); }
 int StrovaFeed::leagueCount() const { return int(m_reference->leagues().size()); }

@@ -14,6 +14,12 @@
 //   feed.currentVersion();                         // newest live-feed version (js/newlive/mnb.js)
 // With a manual clock nothing moves until advance() is called; otherwise the clock runs at
 // `speed` times real time and changes are published by an internal timer, once a real second.
+// From outside the process (loopback clients only): POST /operator/goal?id=LIVESOURCEID&side=home
+// scores the same goal (without an id, for the first match of today's list that can score).
+//
+// Nothing is built at construction: a day's matches are made when the day is first asked
+// for, and the first state is published at the first request, call or timer tick, so an app
+// that starts the feed in-process does not wait for it before its first frame.
 
 #include <QDateTime>
 #include <QHostAddress>
@@ -46,6 +52,7 @@ public:
         QDateTime start;                           // start of the service clock; invalid: now
         bool manualClock = false;                  // the clock moves only through advance()
         QString dataDir;                           // reference csv folder; empty: the built-in copy
+        int matchesPerDay = 0;                     // 0: the usual day (about 130); else that many
     };
 
     struct MatchInfo
@@ -91,8 +98,12 @@ public:
     // A goal now for a match in play (states 1, 3, 7, 9), published as a new version at
     // once; false for an unknown match or one not in play (also at half-time).
     bool injectGoal(int livesourceid, bool home);
+    // The same for the first match of today's list that can score; its livesourceid, or 0.
+    int injectGoalInPlay(bool home);
     int currentVersion() const;
     int teamCount() const;
+    // Days of fixtures built so far (each is built when first needed).
+    int builtDays() const;
     int leagueCount() const;
 
 Q_SIGNALS:
@@ -100,7 +111,11 @@ Q_SIGNALS:
 
 private:
     void tick();
+    // The first publication, at the first need; what it publishes is the state of that moment
+    // either way, so even const readers may start it.
+    void ensureStarted() const;
     Options m_options;
+    bool m_started = false;
     quint64 m_seed = 0;
     quint16 m_port = 0;
     QString m_host = QStringLiteral("127.0.0.1");

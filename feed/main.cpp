@@ -1,5 +1,6 @@
 // strova-feed: runs the stand-in match data service.
 
+#include "FeedMatchDay.h"
 #include "FeedReference.h"
 #include "StrovaFeed.h"
 
@@ -23,7 +24,8 @@ int main(int argc, char **argv)
     const QCommandLineOption newest(QStringLiteral("newest-version"), QStringLiteral("Newest application version to announce."), QStringLiteral("v"), QStringLiteral("1.1.2"));
     const QCommandLineOption data(QStringLiteral("data"), QStringLiteral("Folder of the reference csv files."), QStringLiteral("dir"));
     const QCommandLineOption exportDir(QStringLiteral("export"), QStringLiteral("Write the feed as static files into this folder and keep them current."), QStringLiteral("dir"));
-    parser.addOptions({ host, port, seed, speed, newest, data, exportDir });
+    const QCommandLineOption matches(QStringLiteral("matches"), QStringLiteral("Matches of each day (default: about 130)."), QStringLiteral("n"));
+    parser.addOptions({ host, port, seed, speed, newest, data, exportDir, matches });
     parser.process(app);
 
     StrovaFeed::Options options;
@@ -39,6 +41,13 @@ int main(int argc, char **argv)
     if (!ok || options.speed <= 0 || options.speed > 100000) {
         std::fprintf(stderr, "strova-feed: --speed needs a number above 0\n");
         return 2;
+    }
+    if (parser.isSet(matches)) {
+        options.matchesPerDay = parser.value(matches).toInt(&ok);
+        if (!ok || options.matchesPerDay < 1 || options.matchesPerDay > FeedMatchDay::kMaxMatches) {
+            std::fprintf(stderr, "strova-feed: --matches needs a whole number from 1 to %d\n", FeedMatchDay::kMaxMatches);
+            return 2;
+        }
     }
     options.newestVersion = parser.value(newest);
     options.dataDir = FeedReference::findDataDir(parser.value(data));

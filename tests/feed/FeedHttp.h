@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers of the strova-feed tests: a blocking GET over a real QNetworkAccessManager
+// Small helpers of the strova-feed tests: a blocking GET or POST over a real QNetworkAccessManager
 // and the record splitting of the text replies.
 
 #include <QEventLoop>
@@ -16,11 +16,8 @@ struct FeedHttpReply
     QByteArray body;
 };
 
-inline FeedHttpReply feedGet(QNetworkAccessManager &nam, const QUrl &url, int timeoutMs = 10000)
+inline FeedHttpReply feedWait(QNetworkReply *reply, int timeoutMs)
 {
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    QNetworkReply *reply = nam.get(request);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
@@ -36,9 +33,26 @@ inline FeedHttpReply feedGet(QNetworkAccessManager &nam, const QUrl &url, int ti
     return r;
 }
 
+inline FeedHttpReply feedGet(QNetworkAccessManager &nam, const QUrl &url, int timeoutMs = 10000)
+{
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    return feedWait(nam.get(request), timeoutMs);
+}
+
 inline FeedHttpReply feedGet(QNetworkAccessManager &nam, const QString &base, const QByteArray &encodedPath)
 {
     return feedGet(nam, QUrl::fromEncoded(base.toUtf8() + encodedPath));
+}
+
+// A form POST (application/x-www-form-urlencoded).
+inline FeedHttpReply feedPost(QNetworkAccessManager &nam, const QString &base, const QByteArray &encodedPath,
+                              const QByteArray &form)
+{
+    QNetworkRequest request(QUrl::fromEncoded(base.toUtf8() + encodedPath));
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    return feedWait(nam.post(request, form), 10000);
 }
 
 // Records of a text reply; an empty reply has none.

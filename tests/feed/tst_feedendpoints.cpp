@@ -43,6 +43,13 @@ private:
                 return m;
         return {};
     }
+    StrovaFeed::MatchInfo inPlayMatch() const
+    {
+        for (const StrovaFeed::MatchInfo &m : m_feed->todayMatches())
+            if ((m.state == 1 || m.state == 3) && m.predictStart.toSecsSinceEpoch() * 1000 > m_feed->serviceTimeMsecs() - 60 * 60 * 1000)
+                return m;
+        return {};
+    }
     StrovaFeed::MatchInfo notBegunMatch() const
     {
         for (const StrovaFeed::MatchInfo &m : m_feed->todayMatches())
@@ -63,6 +70,7 @@ private Q_SLOTS:
         QVERIFY(m_feed->baseUrl().endsWith(u'/'));
         QVERIFY(playedMatch().scheduleid > 0);
         QVERIFY(notBegunMatch().scheduleid > 0);
+        QVERIFY(inPlayMatch().scheduleid > 0);
     }
 
     void embeddedFeedWorksFromAnyDirectory()
@@ -415,6 +423,123 @@ private Q_SLOTS:
                  QStringLiteral("Nice app"));
     }
 
+    // A harness scores goals from outside the process: a form names the match and the side
+    // (in the body or the query), the goal goes out as the next version at once, and the
+    // reply says which match scored in which version. Loopback clients only (see below).
+    void operatorGoal_data()
+    {
+        QTest::addColumn<QByteArray>("query");
+        QTest::addColumn<QByteArray>("form");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("home");
+        const QByteArray id = QByteArray::number(inPlayMatch().livesourceid);
+        const QByteArray waiting = QByteArray::number(notBegunMatch().livesourceid);
+        QTest::newRow("home goal") << QByteArray() << "id=" + id + "&side=home" << 200 << true;
+        QTest::newRow("guest goal in the query") << "?id=" + id + "&side=guest" << QByteArray() << 200 << false;
+        QTest::newRow("home unless said") << QByteArray() << "id=" + id << 200 << true;
+        QTest::newRow("any match in play") << QByteArray() << QByteArray("side=guest") << 200 << false;
+        QTest::newRow("match not begun") << QByteArray() << "id=" + waiting << 409 << true;
+        QTest::newRow("unknown match") << QByteArray() << QByteArray("id=424242") << 409 << true;
+        QTest::newRow("unknown side") << QByteArray() << "id=" + id + "&side=left" << 400 << true;
+        QTest::newRow("id not a number") << QByteArray() << QByteArray("id=5x&side=home") << 400 << true;
+    }
+    void operatorGoal()
+    {
+        QFETCH(QByteArray, query);
+        QFETCH(QByteArray, form);
+        QFETCH(int, status);
+        QFETCH(bool, home);
+        QHash<int, StrovaFeed::MatchInfo> before;
+        for (const StrovaFeed::MatchInfo &m : m_feed->todayMatches())
+            before.insert(m.livesourceid, m);
+        const int version = m_feed->currentVersion();
+        const FeedHttpReply r = feedPost(m_nam, m_feed->baseUrl(), "operator/goal" + query, form);
+        QCOMPARE(r.status, status);
+        QCOMPARE(r.type, QByteArray("application/json"));
+        if (status != 200) {
+            QCOMPARE(m_feed->currentVersion(), version);
+            return;
+        }
+        const QJsonObject reply = QJsonDocument::fromJson(r.body).object();
+        QCOMPARE(reply.value(QStringLiteral("version")).toInt(), version + 1);
+        QCOMPARE(m_feed->currentVersion(), version + 1);
+        QCOMPARE(qint64(reply.value(QStringLiteral("time")).toDouble()), m_feed->serviceTimeMsecs());
+        const int scored = reply.value(QStringLiteral("livesourceid")).toInt();
+        QVERIFY(before.contains(scored));
+        const QJsonArray changed = QJsonDocument::fromJson(get("js/newlive/" + QByteArray::number(version + 1) + ".js")).array();
+        QCOMPARE(changed.size(), 1);
+        const QJsonObject o = changed.first().toObject();
+        QCOMPARE(o.value(QStringLiteral("livesourceid")).toInt(), scored);
+        QCOMPARE(o.value(QStringLiteral("hometeamsource")).toInt(), before.value(scored).homeScore + (home ? 1 : 0));
+        QCOMPARE(o.value(QStringLiteral("guestteamsource")).toInt(), before.value(scored).guestScore + (home ? 0 : 1));
+    }
+
+    // Nothing is built before it is needed (the app starts the feed in-process before its
+    // first frame): a new feed has no day; the first request builds today and yesterday
+    // (today's list), each other day is built when first asked for, and a feed that runs on
+    // keeps only the days it serves.
+    void daysAreBuiltWhenFirstAsked()
+    {
+        StrovaFeed feed(options());
+        QCOMPARE(feed.builtDays(), 0);
+        QVERIFY(feed.listen());
+        QCOMPARE(feed.builtDays(), 0);
+        QCOMPARE(feedGet(m_nam, feed.baseUrl(), "mb/mbteam.html?id=1001").status, 200);
+        QCOMPARE(feed.builtDays(), 2);
+        QVERIFY(!feedGet(m_nam, feed.baseUrl(), "js/db/mbschedule/2026-03-10.js").body.isEmpty());
+        QVERIFY(!feedGet(m_nam, feed.baseUrl(), "js/db/mbschedule/2026-03-10.js").body.isEmpty());
+        QCOMPARE(feed.builtDays(), 3);
+        for (int d = -8; d <= 8; ++d)
+            QVERIFY(!feedGet(m_nam, feed.baseUrl(), "js/db/mbschedule/" + QDate(2026, 3, 5).addDays(d).toString(QStringLiteral("yyyy-MM-dd")).toUtf8() + ".js").body.isEmpty());
+        QCOMPARE(feed.builtDays(), 17);
+        // three days on: the three oldest are gone, the three new ones not built until asked
+        feed.advance(3 * 86400);
+        QCOMPARE(feed.builtDays(), 14);
+    }
+
+    // A day of a chosen size (strova-feed --matches N), up to days far larger than the usual
+    // one: every fixture has its own ids and its details.
+    void dayOfAChosenSize_data()
+    {
+        QTest::addColumn<int>("matches");
+        QTest::newRow("one") << 1;
+        QTest::newRow("forty") << 40;
+        QTest::newRow("a thousand") << 1000;
+        QTest::newRow("more than a thousand") << 1500;
+    }
+    void dayOfAChosenSize()
+    {
+        QFETCH(int, matches);
+        StrovaFeed::Options o = options();
+        o.matchesPerDay = matches;
+        StrovaFeed feed(o);
+        QVERIFY(feed.listen());
+        QSet<int> schedules, lives;
+        for (const StrovaFeed::MatchInfo &m : feed.todayMatches()) {
+            schedules.insert(m.scheduleid);
+            lives.insert(m.livesourceid);
+        }
+        QVERIFY(feed.todayMatches().size() >= matches);
+        QCOMPARE(schedules.size(), feed.todayMatches().size());
+        QCOMPARE(lives.size(), feed.todayMatches().size());
+        for (const QByteArray day : { QByteArray("2026-03-04"), QByteArray("2026-03-06") }) {
+            const QList<QStringList> rows = feedRecords(feedGet(m_nam, feed.baseUrl(), "js/db/mbschedule/" + day + ".js").body);
+            QCOMPARE(rows.size(), matches);
+            if (day == "2026-03-06") {
+                // tomorrow's ids are new ones, and each is once in the day
+                for (const QStringList &r : rows) {
+                    QVERIFY(!schedules.contains(r.at(14).toInt()));
+                    schedules.insert(r.at(14).toInt());
+                }
+            }
+        }
+        // the last fixture of yesterday in full
+        const QList<QStringList> yesterday = feedRecords(feedGet(m_nam, feed.baseUrl(), "js/db/mbschedule/2026-03-04.js").body);
+        const QByteArray last = yesterday.last().at(14).toUtf8();
+        QCOMPARE(feedRecords(feedGet(m_nam, feed.baseUrl(), "js/db/mbmatchinfo/en_US/" + last + ".js").body).size(), 36);
+        QCOMPARE(feedRecords(feedGet(m_nam, feed.baseUrl(), "mb/mbrts.html?id=" + last).body).size(), 1);
+    }
+
     void operatorPagesOnlyForLoopback()
     {
         QHostAddress outside;
@@ -427,6 +552,9 @@ private Q_SLOTS:
         QVERIFY(feed.listen(QHostAddress::AnyIPv4));
         const QString viaOutside = QStringLiteral("http://%1:%2/").arg(outside.toString()).arg(feed.serverPort());
         QCOMPARE(feedGet(m_nam, viaOutside, "operator/devices").status, 404);
+        const int version = feed.currentVersion();
+        QCOMPARE(feedPost(m_nam, viaOutside, "operator/goal", "side=home").status, 404);
+        QCOMPARE(feed.currentVersion(), version);
         QCOMPARE(feedGet(m_nam, viaOutside, "mb/mbteam.html?id=1001").status, 200);
         QCOMPARE(feedGet(m_nam, feed.baseUrl(), "operator/devices").status, 200);
     }

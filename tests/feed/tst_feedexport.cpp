@@ -229,10 +229,14 @@ private Q_SLOTS:
         feed.terminate();
         QVERIFY(feed.waitForFinished(5000));
 
-        QProcess bad;
-        bad.start(program, { QStringLiteral("--speed"), QStringLiteral("fast") });
-        QVERIFY(bad.waitForFinished(10000));
-        QCOMPARE(bad.exitCode(), 2);
+        for (const QStringList &args : { QStringList { QStringLiteral("--speed"), QStringLiteral("fast") },
+                                         QStringList { QStringLiteral("--matches"), QStringLiteral("0") },
+                                         QStringList { QStringLiteral("--matches"), QStringLiteral("10000") } }) {
+            QProcess bad;
+            bad.start(program, args);
+            QVERIFY(bad.waitForFinished(10000));
+            QCOMPARE(bad.exitCode(), 2);
+        }
     }
 };
 
