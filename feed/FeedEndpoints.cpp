@@ -171,17 +171,25 @@ FeedReply FeedEndpoints::answer(const QString &path, const QString &rawQuery, co
     static const QRegularExpression scheduleDay(QStringLiteral("^/js/db/mbschedule/([0-9]{4}-[0-9]{2}-[0-9]{2})\\.js$"));
     static const QRegularExpression archive(QStringLiteral("^/js/db/(mbgameevent|mbmatchinfo)/([A-Za-z_]{1,8})/([0-9]{1,9})\\.js$"));
     static const QRegularExpression current(QStringLiteral("^/mb/(mbgameevent|mbmatchinfo)/([0-9]{1,9})_([A-Za-z_]{1,8})\\.html$"));
+    static const QRegularExpression picture(QStringLiteral("^/mbnews/pic/([0-9]{1,9})\\.png$"));
     static const QRegularExpression download(QStringLiteral("^/download/apk/([A-Za-z_]{1,8})/strova_(.+)\\.apk$"));
     static const QByteArray json = "application/json";
 
-    // the first "id" field, its name in any case (as nginx reads $arg_id)
-    QString rawId;
-    for (const auto &[k, v] : QUrlQuery(rawQuery).queryItems(QUrl::FullyEncoded))
-        if (k.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0) {
+    // the first "id" field, its name in any case (as nginx reads $arg_id); likewise the
+    // "language" of the news, which are in zh_CN unless it names another
+    QString rawId, rawLanguage;
+    bool haveId = false, haveLanguage = false;
+    for (const auto &[k, v] : QUrlQuery(rawQuery).queryItems(QUrl::FullyEncoded)) {
+        if (!haveId && k.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0) {
             rawId = v;
-            break;
+            haveId = true;
+        } else if (!haveLanguage && k.compare(QLatin1String("language"), Qt::CaseInsensitive) == 0) {
+            rawLanguage = v;
+            haveLanguage = true;
         }
+    }
     const int id = canonicalId(rawId);
+    const int language = FeedNews::languageIndex(rawLanguage);
 
     if (path == QLatin1String("/mb/mblstoday.html")) {
         if (rawId.isEmpty())
@@ -234,15 +242,21 @@ FeedReply FeedEndpoints::answer(const QString &path, const QString &rawQuery, co
             return ok(page);
     }
     if (path == QLatin1String("/mbnews/types.html"))
-        return ok(m_news.types(), json);
+        return ok(m_news.types(language), json);
     if (path == QLatin1String("/mbnews/top.html"))
-        return ok(m_news.top(), json);
+        return ok(m_news.top(language), json);
     if (path == QLatin1String("/mbnews/list.html"))
-        return ok(id >= 0 ? m_news.list(id) : QByteArray(), json);
+        return ok(id >= 0 ? m_news.list(id, language) : QByteArray(), json);
     if (path == QLatin1String("/mbnews/info.html"))
-        return ok(id >= 0 ? m_news.info(id) : QByteArray(), json);
+        return ok(id >= 0 ? m_news.info(id, language) : QByteArray(), json);
     if (path == QLatin1String("/mbnews/reviews.html"))
-        return ok(id >= 0 ? m_news.reviews(id) : QByteArray(), json);
+        return ok(id >= 0 ? m_news.reviews(id, language) : QByteArray(), json);
+    if (const auto m = picture.match(path); m.hasMatch()) {
+        const int article = canonicalId(m.captured(1));
+        const QByteArray png = article >= 0 ? m_news.picture(article) : QByteArray();
+        if (!png.isEmpty())
+            return ok(png, "image/png");
+    }
     if (path == QLatin1String("/mbnews/review.html")) {
         QString article, petname, content;
         for (const auto &[k, v] : formFields(rawQuery, body)) {

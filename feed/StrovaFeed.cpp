@@ -36,6 +36,7 @@ StrovaFeed::StrovaFeed(const Options &options, QObject *parent) : QObject(parent
         : int(2 * (QDateTime::currentSecsSinceEpoch() - QDateTime(QDate(2020, 1, 1), QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch()));
     m_live = std::make_unique<FeedLiveFeed>(firstVersion);
     m_news = std::make_unique<FeedNews>(start / 1000);
+    m_news->setPictureBase(publicBase(options.publicUrl));
     m_inbox = std::make_unique<FeedInbox>();
     m_endpoints = std::make_unique<FeedEndpoints>(
         *m_sim, *m_live, *m_reference, *m_news, *m_inbox, [this] { return m_clock->nowMsecs(); },
@@ -58,6 +59,13 @@ StrovaFeed::StrovaFeed(const Options &options, QObject *parent) : QObject(parent
 
 StrovaFeed::~StrovaFeed() = default;
 
+QString StrovaFeed::publicBase(const QString &url)
+{
+    if (url.isEmpty() || url.endsWith(u'/'))
+        return url;
+    return url + u'/';
+}
+
 QString StrovaFeed::startEmbedded(QObject *parent)
 {
     auto *feed = new StrovaFeed(Options(), parent);
@@ -77,6 +85,9 @@ bool StrovaFeed::listen(const QHostAddress &address, quint16 port)
     m_host = any || address.isLoopback() ? QStringLiteral("127.0.0.1")
            : address.protocol() == QAbstractSocket::IPv6Protocol ? u'[' + address.toString() + u']'
                                                                   : address.toString();
+    // the news name their pictures on the host the clients reach
+    if (m_options.publicUrl.isEmpty())
+        m_news->setPictureBase(baseUrl());
     return m_port != 0;
 }
 

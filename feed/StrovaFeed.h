@@ -53,6 +53,8 @@ public:
         bool manualClock = false;                  // the clock moves only through advance()
         QString dataDir;                           // reference csv folder; empty: the built-in copy
         int matchesPerDay = 0;                     // 0: the usual day (about 130); else that many
+        QString publicUrl;                         // base URL clients reach the feed by (behind a
+                                                   // proxy); empty: the address listened on
     };
 
     struct MatchInfo
@@ -111,6 +113,7 @@ Q_SIGNALS:
 
 private:
     void tick();
+    static QString publicBase(const QString &url);
     // The first publication, at the first need; what it publishes is the state of that moment
     // either way, so even const readers may start it.
     void ensureStarted() const;

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHostAddress>
+#include <QUrl>
 #include <cstdio>
 
 int main(int argc, char **argv)
@@ -25,7 +26,8 @@ int main(int argc, char **argv)
     const QCommandLineOption data(QStringLiteral("data"), QStringLiteral("Folder of the reference csv files."), QStringLiteral("dir"));
     const QCommandLineOption exportDir(QStringLiteral("export"), QStringLiteral("Write the feed as static files into this folder and keep them current."), QStringLiteral("dir"));
     const QCommandLineOption matches(QStringLiteral("matches"), QStringLiteral("Matches of each day (default: about 130)."), QStringLiteral("n"));
-    parser.addOptions({ host, port, seed, speed, newest, data, exportDir, matches });
+    const QCommandLineOption publicUrl(QStringLiteral("public-url"), QStringLiteral("Base URL clients reach the service by, if not the address listened on (names the news pictures)."), QStringLiteral("url"));
+    parser.addOptions({ host, port, seed, speed, newest, data, exportDir, matches, publicUrl });
     parser.process(app);
 
     StrovaFeed::Options options;
@@ -48,6 +50,15 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "strova-feed: --matches needs a whole number from 1 to %d\n", FeedMatchDay::kMaxMatches);
             return 2;
         }
+    }
+    if (parser.isSet(publicUrl)) {
+        const QUrl url(parser.value(publicUrl), QUrl::StrictMode);
+        if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")) || url.host().isEmpty()
+            || url.hasQuery() || url.hasFragment()) {
+            std::fprintf(stderr, "strova-feed: --public-url needs an http(s) address\n");
+            return 2;
+        }
+        options.publicUrl = url.toString();
     }
     options.newestVersion = parser.value(newest);
     options.dataDir = FeedReference::findDataDir(parser.value(data));

@@ -4,6 +4,7 @@
 #include "FeedNews.h"
 #include "StrovaFeed.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -596,6 +597,130 @@ private Q_SLOTS:
         // a comment on an unknown article is dropped
         QCOMPARE(get("mbnews/review.html?m.newsinfoid=9999&m.petname=x&m.content=y"), QByteArray());
         QCOMPARE(get("mbnews/reviews.html?id=9999"), QByteArray());
+    }
+
+    // Every picture the news name is served by the feed itself: a PNG on the feed's own host,
+    // some named by a full address, some relative to the service base URL (as the app
+    // resolves them). A picture the news do not name is unknown.
+    void newsPicturesAreServed()
+    {
+        const QUrl base(m_feed->baseUrl());
+        QList<QJsonObject> items { QJsonDocument::fromJson(get("mbnews/top.html")).object().value(QStringLiteral("m")).toObject() };
+        for (const QJsonValue &t : QJsonDocument::fromJson(get("mbnews/types.html")).object().value(QStringLiteral("ms")).toArray())
+            for (const QJsonValue &n : QJsonDocument::fromJson(get("mbnews/list.html?id=" + QByteArray::number(t.toObject().value(QStringLiteral("a")).toInt())))
+                                           .object().value(QStringLiteral("ms")).toArray())
+                items << n.toObject();
+        QVERIFY(items.size() >= 12);
+        int relative = 0, absolute = 0;
+        QSet<QByteArray> pictures;
+        for (const QJsonObject &item : std::as_const(items)) {
+            const QString address = item.value(QStringLiteral("b")).toString();
+            const QUrl url(address);
+            QVERIFY2(!address.isEmpty(), qPrintable(item.value(QStringLiteral("d")).toString()));
+            if (url.isRelative()) {
+                ++relative;
+                QVERIFY2(!address.startsWith(u'/'), "relative to the base URL, not to the host");
+            } else {
+                ++absolute;
+                QCOMPARE(url.scheme(), base.scheme());
+                QCOMPARE(url.host(), base.host());
+                QCOMPARE(url.port(), base.port());
+            }
+            const FeedHttpReply r = feedGet(m_nam, base.resolved(url));
+            QCOMPARE(r.status, 200);
+            QCOMPARE(r.type, QByteArray("image/png"));
+            const QImage image = QImage::fromData(r.body, "PNG");
+            QCOMPARE(image.size(), QSize(640, 360));
+            pictures.insert(r.body);
+        }
+        QVERIFY(relative > 0);
+        QVERIFY(absolute > 0);
+        QVERIFY(pictures.size() >= 12); // one of its own for each article
+        int status = 0;
+        get("mbnews/pic/100.png", &status);
+        QCOMPARE(status, 404);
+        get("mbnews/pic/0101.png", &status);
+        QCOMPARE(status, 404);
+    }
+
+    // A service reached through another address (behind a proxy) names that one.
+    void newsPicturesOnThePublicAddress()
+    {
+        StrovaFeed::Options o = options();
+        o.publicUrl = QStringLiteral("https://scores.example:8443/strova");
+        StrovaFeed feed(o);
+        QVERIFY(feed.listen());
+        const QJsonArray ms = QJsonDocument::fromJson(feedGet(m_nam, feed.baseUrl(), "mbnews/list.html?id=1").body).object().value(QStringLiteral("ms")).toArray();
+        QVERIFY(!ms.isEmpty());
+        int absolute = 0;
+        for (const QJsonValue &n : ms) {
+            const QString address = n.toObject().value(QStringLiteral("b")).toString();
+            if (!QUrl(address).isRelative()) {
+                ++absolute;
+                QVERIFY2(address.startsWith(QLatin1String("https://scores.example:8443/strova/mbnews/pic/")), qPrintable(address));
+            }
+        }
+        QVERIFY(absolute > 0);
+    }
+
+    // The news speak the language the request names (?language=), zh_CN when it names none
+    // or another; the service's own comments too, while a reader's comment reads as posted
+    // in every language.
+    void newsFollowTheLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("query");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("comment");
+        QTest::newRow("zh_CN") << QByteArray("language=zh_CN") << QStringLiteral("联赛") << QStringLiteral("Strova 新闻") << QStringLiteral("太精彩了！");
+        QTest::newRow("zh_TW") << QByteArray("language=zh_TW") << QStringLiteral("聯賽") << QStringLiteral("Strova 新聞") << QStringLiteral("太精彩了！");
+        QTest::newRow("en_US") << QByteArray("language=en_US") << QStringLiteral("Leagues") << QStringLiteral("Strova News") << QStringLiteral("What a finish!");
+        QTest::newRow("none") << QByteArray() << QStringLiteral("联赛") << QStringLiteral("Strova 新闻") << QStringLiteral("太精彩了！");
+        QTest::newRow("unknown") << QByteArray("language=de_DE") << QStringLiteral("联赛") << QStringLiteral("Strova 新闻") << QStringLiteral("太精彩了！");
+    }
+    void newsFollowTheLanguage()
+    {
+        QFETCH(QByteArray, query);
+        QFETCH(QString, category);
+        QFETCH(QString, source);
+        QFETCH(QString, comment);
+        auto object = [&](const QByteArray &path) { return QJsonDocument::fromJson(get(path)).object(); };
+        const QByteArray amp = query.isEmpty() ? QByteArray() : "&" + query;
+        const QJsonArray types = object("mbnews/types.html?" + query).value(QStringLiteral("ms")).toArray();
+        QCOMPARE(types.first().toObject().value(QStringLiteral("b")).toString(), category);
+        const QJsonObject head = object("mbnews/top.html?" + query).value(QStringLiteral("m")).toObject();
+        const QJsonObject article = object("mbnews/info.html?id=101" + amp).value(QStringLiteral("m")).toObject();
+        const QJsonObject listed = object("mbnews/list.html?id=1" + amp).value(QStringLiteral("ms")).toArray().first().toObject();
+        QCOMPARE(article.value(QStringLiteral("g")).toString(), source);
+        for (const char *k : { "d", "i", "g" }) {
+            QCOMPARE(head.value(QLatin1String(k)), article.value(QLatin1String(k)));
+            QCOMPARE(listed.value(QLatin1String(k)), article.value(QLatin1String(k)));
+        }
+        const bool english = source == QLatin1String("Strova News");
+        for (const char *k : { "d", "h", "i" }) {
+            const QString text = article.value(QLatin1String(k)).toString();
+            QVERIFY(!text.isEmpty());
+            bool han = false;
+            for (const QChar c : text)
+                han |= c.script() == QChar::Script_Han;
+            QCOMPARE(han, !english);
+        }
+        QVERIFY2(article.value(QStringLiteral("h")).toString().contains(QLatin1String("\n\n")), "the text keeps its paragraphs");
+        const QJsonArray comments = object("mbnews/reviews.html?id=101" + amp).value(QStringLiteral("ms")).toArray();
+        QVERIFY(!comments.isEmpty());
+        QCOMPARE(comments.first().toObject().value(QStringLiteral("c")).toString(), comment);
+        QCOMPARE(article.value(QStringLiteral("f")).toInt(), comments.size());
+    }
+
+    void postedCommentReadsAlikeInEveryLanguage()
+    {
+        const QByteArray text = QStringLiteral("好球 & nice one ⚽").toUtf8().toPercentEncoding();
+        QCOMPARE(get("mbnews/review.html?m.newsinfoid=103&m.petname=mei&m.content=" + text + "&m.rtype=1"), QByteArray());
+        for (const QByteArray lang : { QByteArray("zh_CN"), QByteArray("zh_TW"), QByteArray("en_US") }) {
+            const QJsonArray ms = QJsonDocument::fromJson(get("mbnews/reviews.html?id=103&language=" + lang)).object().value(QStringLiteral("ms")).toArray();
+            QCOMPARE(ms.last().toObject().value(QStringLiteral("c")).toString(), QStringLiteral("好球 & nice one ⚽"));
+            QCOMPARE(ms.last().toObject().value(QStringLiteral("b")).toString(), QStringLiteral("mei"));
+        }
     }
 
     // A flood of comments on one article keeps only the newest ones, in the order posted.

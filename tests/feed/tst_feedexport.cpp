@@ -99,7 +99,16 @@ private:
                                  "mbnews/types.html", "mbnews/top.html", "mbnews/list.html?id=1", "mbnews/list.html?id=9",
                                  "mbnews/list.html", "mbnews/info.html?id=101", "mbnews/info.html?id=1",
                                  "mbnews/reviews.html?id=101", "mbnews/reviews.html?id=102", "mbnews/reviews.html?id=x",
-                                 "mbnews/review.html", "js/db/mbschedule/1999-01-01.js", "js/db/mbschedule/2026-02-40.js",
+                                 "mbnews/review.html",
+                                 // the news in each language, and their pictures
+                                 "mbnews/types.html?language=en_US", "mbnews/top.html?language=zh_TW",
+                                 "mbnews/list.html?id=2&language=en_US", "mbnews/list.html?language=zh_TW&id=3",
+                                 "mbnews/info.html?id=104&language=en_US", "mbnews/info.html?id=104&Language=zh_TW",
+                                 "mbnews/reviews.html?id=101&language=en_US", "mbnews/reviews.html?id=102&language=zh_TW",
+                                 "mbnews/types.html?language=de_DE", "mbnews/info.html?id=101&language=",
+                                 "mbnews/info.html?id=101&language=en_US&language=zh_TW",
+                                 "mbnews/pic/101.png", "mbnews/pic/112.png", "mbnews/pic/100.png", "mbnews/pic/x.png",
+                                 "mbnews/pic/0101.png", "js/db/mbschedule/1999-01-01.js", "js/db/mbschedule/2026-02-40.js",
                                  "js/db/mbgameevent/en_US/1.js", "js/db/mbgameevent/xx/1.js", "mb/mbgameevent/1_en_US.html",
                                  "mb/mbmatchinfo/1_de_DE.html",
                                  // unknown paths
@@ -191,7 +200,8 @@ private Q_SLOTS:
         static const QRegularExpression known(QStringLiteral(
             "^(mb/mblstoday(_[12]?)?\\.html|mb/mbsysdate\\.html|js/newlive/(mnb|[0-9]+)\\.js|js/db/mbschedule/[0-9-]{10}\\.js"
             "|js/db/(mbgameevent|mbmatchinfo)/(zh_CN|zh_TW|en_US)/[0-9]+\\.js|mb/(mbgameevent|mbmatchinfo)/[0-9]+_(zh_CN|zh_TW|en_US)\\.html"
-            "|mb/(mbrts|mbteam|mbleague)/[0-9]+\\.html|download/apk/i\\.html|download/apk/(zh_CN|zh_TW|en_US)/strova_1\\.2\\.0\\.apk|mbnews/(types|top)\\.html|mbnews/(list|info|reviews)/[0-9]+\\.html)$"));
+            "|mb/(mbrts|mbteam|mbleague)/[0-9]+\\.html|download/apk/i\\.html|download/apk/(zh_CN|zh_TW|en_US)/strova_1\\.2\\.0\\.apk|mbnews/(types|top)_(zh_CN|zh_TW|en_US)\\.html"
+            "|mbnews/(list|info|reviews)/[0-9]+_(zh_CN|zh_TW|en_US)\\.html|mbnews/pic/[0-9]+\\.png)$"));
         QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
         int files = 0;
         while (it.hasNext()) {
