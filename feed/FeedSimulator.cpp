@@ -196,11 +196,20 @@ FeedStatistics FeedSimulator::statisticsAt(const FeedMatch &m, qint64 t) const
     for (int s = 0; s < 2; ++s) {
         int *v = sides[s];
         v[2] = goals[s];
-        v[1] = qMax(v[1], goals[s] - own[s]);
-        v[0] = qMax(v[0], v[1]);
         v[5] = yellow[s];
         v[6] = red[s];
         v[9] = subs[s];
+        v[4] = qMax(v[4], yellow[s] + red[s]); // every card is for a foul
+    }
+    // Each count only grows, so what depends on the other side stays a maximum: the shots on
+    // target are at least the goals scored from them and the shots the other keeper saved,
+    // a side's free kicks at least the other side's fouls and offsides.
+    for (int s = 0; s < 2; ++s) {
+        int *v = sides[s];
+        const int *other = sides[1 - s];
+        v[1] = qMax(v[1], goals[s] - own[s] + other[8]);
+        v[0] = qMax(v[0], v[1]);
+        v[10] = qMax(v[10], other[4] + other[7]);
     }
     // possession drifts a little through the match
     int p = m.possession + int(std::lround(4.0 * std::sin(played / 9.0 + m.scheduleid % 7)));

@@ -209,14 +209,16 @@ private:
             QCOMPARE(row.at(6).toInt(), half[1]);
         }
         for (int s = 0; s < 2; ++s) {
-            const int v = [&](int field) { return st.at(field).toInt(); }(0);
-            Q_UNUSED(v);
-            QCOMPARE(st.at(4 + s).toInt(), goals[s]);              // goals
-            QVERIFY(st.at(2 + s).toInt() >= goals[s] - own[s]);     // shots on target
-            QVERIFY(st.at(0 + s).toInt() >= st.at(2 + s).toInt());  // shots
-            QCOMPARE(st.at(10 + s).toInt(), yellow[s]);
-            QCOMPARE(st.at(12 + s).toInt(), red[s]);
-            QCOMPARE(st.at(18 + s).toInt(), subs[s]);
+            auto v = [&](int field, int side) { return st.at(field + side).toInt(); };
+            QCOMPARE(v(4, s), goals[s]);                          // goals
+            // shots on target: the goals from them and what the other keeper saved
+            QVERIFY(v(2, s) >= goals[s] - own[s] + v(16, 1 - s));
+            QVERIFY(v(0, s) >= v(2, s));                         // shots
+            QCOMPARE(v(10, s), yellow[s]);
+            QCOMPARE(v(12, s), red[s]);
+            QVERIFY(v(8, s) >= yellow[s] + red[s]);             // fouls: every card is for one
+            QCOMPARE(v(18, s), subs[s]);
+            QVERIFY(v(22, s) >= v(8, 1 - s) + v(14, 1 - s));     // free kicks: the other's fouls and offsides
         }
         // the shares as the app reads them: x * 100 cut to a whole number
         const int homeShare = int(st.at(20).toDouble() * 100), guestShare = int(st.at(21).toDouble() * 100);
