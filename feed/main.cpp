@@ -7,7 +7,9 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QDateTime>
 #include <QHostAddress>
+#include <QTimeZone>
 #include <QUrl>
 #include <cstdio>
 
@@ -27,7 +29,9 @@ int main(int argc, char **argv)
     const QCommandLineOption exportDir(QStringLiteral("export"), QStringLiteral("Write the feed as static files into this folder and keep them current."), QStringLiteral("dir"));
     const QCommandLineOption matches(QStringLiteral("matches"), QStringLiteral("Matches of each day (default: about 130)."), QStringLiteral("n"));
     const QCommandLineOption publicUrl(QStringLiteral("public-url"), QStringLiteral("Base URL clients reach the service by, if not the address listened on (names the news pictures)."), QStringLiteral("url"));
-    parser.addOptions({ host, port, seed, speed, newest, data, exportDir, matches, publicUrl });
+    const QCommandLineOption start(QStringLiteral("start"), QStringLiteral("Service time to start the clock at, yyyy-MM-ddTHH:mm[:ss] in UTC+8 (default: now)."), QStringLiteral("time"));
+    const QCommandLineOption fixedClock(QStringLiteral("fixed-clock"), QStringLiteral("The clock stands still at the start (only goals from /operator/goal change anything)."));
+    parser.addOptions({ host, port, seed, speed, newest, data, exportDir, matches, publicUrl, start, fixedClock });
     parser.process(app);
 
     StrovaFeed::Options options;
@@ -60,6 +64,18 @@ int main(int argc, char **argv)
         }
         options.publicUrl = url.toString();
     }
+    if (parser.isSet(start)) {
+        const QString text = parser.value(start);
+        QDateTime t = QDateTime::fromString(text, QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+        if (!t.isValid())
+            t = QDateTime::fromString(text, QStringLiteral("yyyy-MM-ddTHH:mm"));
+        if (!t.isValid()) {
+            std::fprintf(stderr, "strova-feed: --start needs yyyy-MM-ddTHH:mm[:ss]\n");
+            return 2;
+        }
+        options.start = QDateTime(t.date(), t.time(), QTimeZone(8 * 3600));
+    }
+    options.manualClock = parser.isSet(fixedClock);
     options.newestVersion = parser.value(newest);
     options.dataDir = FeedReference::findDataDir(parser.value(data));
     if (!QFileInfo::exists(options.dataDir + QStringLiteral("/teams.csv"))) {

@@ -212,6 +212,43 @@ private Q_SLOTS:
         QVERIFY(files > 1000);
     }
 
+    // The options a performance harness starts the program with: a day of its size on a clock
+    // that stands still at a chosen service time, and goals sent from outside.
+    void programForAHarness()
+    {
+        const QString program = QStringLiteral(STROVA_BINARY_DIR "/bin/strova-feed");
+        if (!QFile::exists(program))
+            QSKIP("strova-feed is not built");
+        QProcess feed;
+        feed.start(program, { QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--seed"), QStringLiteral("2"),
+                              QStringLiteral("--start"), QStringLiteral("2026-03-05T20:00"), QStringLiteral("--fixed-clock"),
+                              QStringLiteral("--matches"), QStringLiteral("300") });
+        QVERIFY(feed.waitForStarted());
+        QByteArray err;
+        QRegularExpressionMatch served;
+        static const QRegularExpression serving(QStringLiteral("serving on (http://127\\.0\\.0\\.1:[0-9]+/)"));
+        QTRY_VERIFY_WITH_TIMEOUT((err += feed.readAllStandardError(), served = serving.match(QString::fromUtf8(err))).hasMatch(), 20000);
+        const QString base = served.captured(1);
+        const QByteArray eight = QByteArray::number(QDateTime(QDate(2026, 3, 5), QTime(20, 0), QTimeZone(8 * 3600)).toMSecsSinceEpoch());
+        QCOMPARE(feedGet(m_nam, base, "mb/mbsysdate.html").body, eight);
+        QCOMPARE(feedRecords(feedGet(m_nam, base, "js/db/mbschedule/2026-03-06.js").body).size(), 300);
+        const int version = QJsonDocument::fromJson(feedGet(m_nam, base, "js/newlive/mnb.js").body).object().value(QStringLiteral("fileid")).toInt();
+        const FeedHttpReply goal = feedPost(m_nam, base, "operator/goal", "side=guest");
+        QCOMPARE(goal.status, 200);
+        QCOMPARE(QJsonDocument::fromJson(goal.body).object().value(QStringLiteral("version")).toInt(), version + 1);
+        QCOMPARE(QJsonDocument::fromJson(feedGet(m_nam, base, "js/newlive/mnb.js").body).object().value(QStringLiteral("fileid")).toInt(), version + 1);
+        QCOMPARE(feedGet(m_nam, base, "mb/mbsysdate.html").body, eight); // still standing
+        feed.terminate();
+        QVERIFY(feed.waitForFinished(5000));
+
+        for (const QString &bad : { QStringLiteral("2026-03-05"), QStringLiteral("20:00"), QStringLiteral("2026-02-30T20:00") }) {
+            QProcess p;
+            p.start(program, { QStringLiteral("--start"), bad });
+            QVERIFY(p.waitForFinished(10000));
+            QCOMPARE(p.exitCode(), 2);
+        }
+    }
+
     void programServesAndExports()
     {
         const QString program = QStringLiteral(STROVA_BINARY_DIR "/bin/strova-feed");
