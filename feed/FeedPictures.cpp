@@ -232,6 +232,8 @@ QByteArray FeedPictures::articlePng(int id, int category)
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    // light compression: a picture costs a few milliseconds on the thread that serves it
+    // (the app's own, for the in-process feed), at some 30 KB
+    image.save(&buffer, "PNG", 80);
     return png;
 }
