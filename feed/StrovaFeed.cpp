@@ -186,6 +186,7 @@ int StrovaFeed::currentVersion() const
     ensureStarted();
     return m_live->currentVersion();
 }
+
 int StrovaFeed::builtDays() const { return m_sim->builtDays(); }
 int StrovaFeed::teamCount() const { return int(m_reference->teams().size()); }
 int StrovaFeed::leagueCount() const { return int(m_reference->leagues().size()); }
