@@ -1,7 +1,6 @@
 #include "FeedHttpServer.h"
 
 #include "FeedEndpoints.h"
-#include "FeedLiveFeed.h"
 #include "FeedTcpServer.h"
 
 #include <QHttpServerRequest>
@@ -12,8 +11,8 @@
 
 static const QString kVersionPath = QStringLiteral("/js/newlive/mnb.js");
 
-FeedHttpServer::FeedHttpServer(FeedEndpoints &endpoints, const FeedLiveFeed &live, QObject *parent)
-    : QAbstractHttpServer(parent), m_endpoints(endpoints), m_live(live)
+FeedHttpServer::FeedHttpServer(FeedEndpoints &endpoints, std::function<int()> currentVersion, QObject *parent)
+    : QAbstractHttpServer(parent), m_endpoints(endpoints), m_currentVersion(std::move(currentVersion))
 {
     m_since.start();
     m_holdTimer.setSingleShot(true);
@@ -77,7 +76,7 @@ bool FeedHttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocket
 
     if (versionFile) {
         const qint64 after = heldAfter(rawQuery);
-        if (after >= 0 && m_live.currentVersion() <= after) {
+        if (after >= 0 && m_currentVersion() <= after) {
             Held held;
             held.socket = socket;
             held.responder = std::make_unique<QHttpServerResponder>(makeResponder(request, socket));

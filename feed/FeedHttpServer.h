@@ -17,7 +17,6 @@
 #include <vector>
 
 class FeedEndpoints;
-class FeedLiveFeed;
 class FeedTcpServer;
 class QHttpServerResponder;
 struct FeedReply;
@@ -29,7 +28,8 @@ class FeedHttpServer : public QAbstractHttpServer
 public:
     static constexpr int kHoldMsecs = 25000;
 
-    FeedHttpServer(FeedEndpoints &endpoints, const FeedLiveFeed &live, QObject *parent = nullptr);
+    // currentVersion: the newest live-feed version (the service starts when first asked).
+    FeedHttpServer(FeedEndpoints &endpoints, std::function<int()> currentVersion, QObject *parent = nullptr);
     ~FeedHttpServer() override;
 
     // Listens on address:port through a FeedTcpServer; the port, or 0 when it is taken.
@@ -70,7 +70,7 @@ private:
     void heldConnectionClosed();
 
     FeedEndpoints &m_endpoints;
-    const FeedLiveFeed &m_live;
+    std::function<int()> m_currentVersion;
     FeedTcpServer *m_tcp = nullptr;
     int m_holdMsecs = kHoldMsecs;
     std::vector<Held> m_held; // in arrival order

@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers of the strova-feed tests: a blocking GET or form POST over a real QNetworkAccessManager,
+// Small helpers of the strova-feed tests: a blocking GET or POST over a real QNetworkAccessManager,
 // the record splitting of the text replies, and the replies read off a raw connection.
 
 #include <QEventLoop>
@@ -18,8 +18,7 @@ struct FeedHttpReply
     QHash<QByteArray, QByteArray> headers; // names in lower case
 };
 
-// Waits for a reply (at most timeoutMs) and takes what it brought.
-inline FeedHttpReply feedReply(QNetworkReply *reply, int timeoutMs)
+inline FeedHttpReply feedWait(QNetworkReply *reply, int timeoutMs)
 {
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
@@ -42,21 +41,22 @@ inline FeedHttpReply feedGet(QNetworkAccessManager &nam, const QUrl &url, int ti
 {
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    return feedReply(nam.get(request), timeoutMs);
-}
-
-// A form POST (application/x-www-form-urlencoded).
-inline FeedHttpReply feedPost(QNetworkAccessManager &nam, const QUrl &url, const QByteArray &form, int timeoutMs = 10000)
-{
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded"));
-    return feedReply(nam.post(request, form), timeoutMs);
+    return feedWait(nam.get(request), timeoutMs);
 }
 
 inline FeedHttpReply feedGet(QNetworkAccessManager &nam, const QString &base, const QByteArray &encodedPath)
 {
     return feedGet(nam, QUrl::fromEncoded(base.toUtf8() + encodedPath));
+}
+
+// A form POST (application/x-www-form-urlencoded).
+inline FeedHttpReply feedPost(QNetworkAccessManager &nam, const QString &base, const QByteArray &encodedPath,
+                              const QByteArray &form)
+{
+    QNetworkRequest request(QUrl::fromEncoded(base.toUtf8() + encodedPath));
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    return feedWait(nam.post(request, form), 10000);
 }
 
 // Records of a text reply; an empty reply has none.

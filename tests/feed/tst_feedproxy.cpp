@@ -163,7 +163,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, header);
         QNetworkRequest request(QUrl(m_feed->baseUrl() + QStringLiteral("operator/devices")));
         request.setRawHeader(header, "203.0.113.9");
-        const FeedHttpReply r = feedReply(m_nam.get(request), 5000);
+        const FeedHttpReply r = feedWait(m_nam.get(request), 5000);
         QCOMPARE(r.status, 404);
         QCOMPARE(feedGet(m_nam, m_feed->baseUrl(), "operator/devices").status, 200);
     }

@@ -121,6 +121,21 @@ private Q_SLOTS:
         QCOMPARE(feed.heldPolls(), 0);
     }
 
+    // The feed publishes its first state when first asked; a held poll as the very first
+    // request of a client that followed an earlier run sees that state, not an empty feed.
+    void firstRequestIsAHeldPoll()
+    {
+        StrovaFeed feed(options());
+        QVERIFY(feed.listen());
+        const int first = 100 + int(options().seed % 900);
+        Client c;
+        QVERIFY(c.open(feed.serverPort()));
+        c.get("js/newlive/mnb.js?after=" + QByteArray::number(first - 1));
+        QTRY_COMPARE(c.responses().size(), 1);
+        QCOMPARE(fileid(c.responses().first().body), first);
+        QCOMPARE(feed.heldPolls(), 0);
+    }
+
     // A held poll is answered by the next version, however it comes about, with exactly the
     // reply of the plain version file; until then the server goes on serving the rest.
     void heldUntilANewVersion_data()
