@@ -127,6 +127,8 @@ void FeedHttpServer::answerWhere(const std::function<bool(const Held &)> &due)
             ++it;
         }
     }
+    if (now.empty())
+        return;
     for (Held &h : now)
         answer(h);
     armHoldTimer();
@@ -148,6 +150,8 @@ void FeedHttpServer::holdTimeout()
 {
     const qint64 now = m_since.elapsed();
     answerWhere([now](const Held &h) { return h.deadline <= now; });
+    // a timer may fire a little early: what is not due yet gets its own turn
+    armHoldTimer();
 }
 
 void FeedHttpServer::armHoldTimer()
