@@ -1,16 +1,14 @@
-#include "StrovaModel.h"
+#include "globe/StrovaModel.h"
 
-#include "StrovaFactory.h"
-
-#include "IStrovaDao.h"
-#include "StrovaAlert.h"
-#include "StrovaConstant.h"
-#include "StrovaDAOImpl.h"
-#include "StrovaDevice.h"
-#include "StrovaLocale.h"
-#include "StrovaPersistence.h"
-#include "StrovaSoundPlayer.h"
-#include "UserLikeList.h"
+#include "db/IStrovaDao.h"
+#include "globe/StrovaConstant.h"
+#include "globe/StrovaFactory.h"
+#include "globe/UserLikeList.h"
+#include "platform/StrovaAlert.h"
+#include "platform/StrovaDevice.h"
+#include "platform/StrovaLocale.h"
+#include "platform/StrovaPersistence.h"
+#include "platform/StrovaSoundPlayer.h"
 
 #include <QQmlEngine>
 #include <QTimer>
@@ -44,16 +42,14 @@ double storedInterval(const QVariant &v)
 }
 }
 
-StrovaModel::StrovaModel(StrovaPersistence *store, QObject *parent)
+StrovaModel::StrovaModel(StrovaPersistence *settings, IStrovaDao *store, StrovaServer *server, QObject *parent)
     : QObject(parent),
-      m_persistenceManager(store ? store : new StrovaPersistence(this)),
+      m_persistenceManager(settings),
       m_userLikeLiveScore(new UserLikeList(this)),
-      m_strovaServer(new StrovaServer(this))
+      m_strovaDao(store),
+      m_builtDao(store),
+      m_strovaServer(server)
 {
-    if (store && !store->parent())
-        store->setParent(this);
-    m_ownDao = new StrovaDAOImpl(StrovaDAOImpl::prepareDatabaseFile());
-    m_strovaDao = m_ownDao;
     // Every change of the favourites reaches the store at once, so none is lost when
     // the run ends without passing the settings screen.
     connect(m_userLikeLiveScore, &UserLikeList::changed, this, [this] {
@@ -65,17 +61,35 @@ StrovaModel::StrovaModel(StrovaPersistence *store, QObject *parent)
 StrovaModel::~StrovaModel()
 {
     if (g_instance == this)
-        g_instance = nullptr;
-    delete m_ownDao;
+        setInstance(nullptr);
+}
+
+StrovaModel *StrovaModel::withOwnParts(StrovaPersistence *settings, const QString &serviceUrl, QObject *parent)
+{
+    if (!settings)
+        settings = new StrovaPersistence;
+    auto *model = new StrovaModel(settings, nullptr, nullptr, parent);
+    settings->setParent(model);
+    model->m_strovaServer = new StrovaServer(serviceUrl, [model] { return model->language(); }, model);
+    return model;
 }
 
 StrovaModel *StrovaModel::getInstance()
 {
-    if (!g_instance) {
-        g_instance = new StrovaModel(nullptr, nullptr);
-        StrovaLocale::setLocale(StrovaConstant::ZH_CN);
-    }
+    if (!g_instance)
+        setInstance(withOwnParts(nullptr, QString(), nullptr));
     return g_instance;
+}
+
+void StrovaModel::setInstance(StrovaModel *model)
+{
+    g_instance = model;
+    if (!model) {
+        Livesource::setNameSource({});
+        return;
+    }
+    // No new lookup starts while the application is exiting.
+    Livesource::setNameSource([model]() -> IStrovaNames * { return model->isToExit() ? nullptr : model->strovaDao(); });
 }
 
 StrovaModel *StrovaModel::create(QQmlEngine *engine, QJSEngine *)
@@ -86,9 +100,9 @@ StrovaModel *StrovaModel::create(QQmlEngine *engine, QJSEngine *)
     return model;
 }
 
-StrovaModel *StrovaModel::createDetached(StrovaPersistence *store, QObject *parent)
+StrovaModel *StrovaModel::createDetached(StrovaPersistence *settings, QObject *parent, const QString &serviceUrl)
 {
-    return new StrovaModel(store, parent);
+    return withOwnParts(settings, serviceUrl, parent);
 }
 
 void StrovaModel::requestData()
@@ -373,5 +387,5 @@ void StrovaModel::setGoalArr(const QStringList &v)
 
 void StrovaModel::setStrovaDao(IStrovaDao *dao)
 {
-    m_strovaDao = dao ? dao : m_ownDao;
+    m_strovaDao = dao ? dao : m_builtDao;
 }

@@ -65,7 +65,8 @@ QString fillTemplate(const QString &tmpl, const QList<QPair<QString, QString>> &
 
 ScoresViewModel::ScoresViewModel(QObject *parent)
     : QObject(parent),
-      m_strovaServer(new StrovaServer(this)),
+      // Today's download has counters of its own, apart from the shared client's polls.
+      m_strovaServer(StrovaModel::getInstance()->strovaServer()->sibling(this)),
       m_showLivescore_backup(new StrovaObjectList(this)),
       m_showLiveScores(new StrovaObjectList(this)),
       m_onedayLeagues(new StrovaObjectList(this)),

@@ -83,6 +83,7 @@ class TstScoresScreen : public QObject
     Q_OBJECT
 
     std::unique_ptr<StrovaFeed> m_feed;
+    std::unique_ptr<StrovaCore> m_core;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickItem *m_view = nullptr;
     ScoresViewModel *m_model = nullptr;
@@ -94,6 +95,7 @@ private Q_SLOTS:
         StrovaTestFeed::wipeStrovaHome();
         m_feed = StrovaTestFeed::start(7);
         QVERIFY(m_feed);
+        m_core = StrovaTestFeed::core(m_feed->baseUrl());
 
         StrovaModel *model = StrovaModel::getInstance();
         StrovaLocale::setLocale(StrovaConstant::EN_US);
@@ -119,6 +121,7 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         m_engine.reset();
+        m_core.reset();
         m_feed.reset();
     }
 

@@ -3,6 +3,7 @@
 
 #include "StrovaConstant.h"
 #include "StrovaDAOImpl.h"
+#include "StrovaTestStore.h"
 #include "StrovaModel.h"
 
 #include <QDir>
@@ -166,7 +167,8 @@ void TestDeliveredDb::storeAnswersInEachLanguage()
     QFile::remove(copy);
     QVERIFY(QFile::copy(deliveredPath(), copy));
     QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-    StrovaDAOImpl dao(copy);
+    const auto store = StrovaTestStore::onSharedModel(copy);
+    StrovaDAOImpl &dao = *store;
     StrovaModel *model = StrovaModel::getInstance();
     model->setStrovaDao(&dao);
     model->setLanguage(language);

@@ -15,6 +15,7 @@
 #include "StrovaShell.h"
 #include "StrovaSoundPlayer.h"
 #include "StrovaTestServer.h"
+#include "StrovaTestStore.h"
 #include "UserLikeList.h"
 
 #include <QDir>
@@ -170,7 +171,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(m_dir));
         QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Strova").removeRecursively();
         m_http = std::make_unique<StrovaTestServer>();
-        StrovaConstant::setServiceUrl(m_http->baseUrl());
+        shared()->strovaServer()->setBaseUrl(m_http->baseUrl());
         QCOMPARE(shared()->getLeaguageType(), 1);
         StrovaShell::setCurrent(&m_shell);
     }
@@ -178,7 +179,7 @@ private Q_SLOTS:
     {
         m_http->reset();
         // A real store file with two leagues and four clubs; league 30 and team 999 are unknown.
-        m_dao = std::make_unique<StrovaDAOImpl>(QStringLiteral("%1/names-%2.db").arg(m_dir).arg(++m_serial));
+        m_dao = StrovaTestStore::onSharedModel(QStringLiteral("%1/names-%2.db").arg(m_dir).arg(++m_serial));
         QVERIFY(m_dao->crateTables());
         QVERIFY(m_dao->insertData_league({QVariantMap{{"LEAGUEID", 10}, {"NATIONALITYID", 1}, {"SHORTNAME", "英超"}, {"LANGUAGETYPEID", 1}},
                                           QVariantMap{{"LEAGUEID", 20}, {"NATIONALITYID", 2}, {"SHORTNAME", "西甲"}, {"LANGUAGETYPEID", 1}}}));

@@ -5,6 +5,8 @@
 #include "IStrovaDao.h"
 #include "StrovaAlert.h"
 #include "StrovaConstant.h"
+#include "StrovaCore.h"
+#include "StrovaDAOImpl.h"
 #include "StrovaDesktop.h"
 #include "StrovaDevice.h"
 #include "StrovaLocale.h"
@@ -53,6 +55,9 @@ class TestStrovaModel : public QObject
 private:
     std::unique_ptr<StrovaTestServer> m_http;
     std::unique_ptr<QTemporaryDir> m_dir;
+    // The parts the program builds, whose model is the shared one.
+    QTemporaryDir m_coreDir;
+    std::unique_ptr<StrovaCore> m_core;
     QString storeFile() const { return m_dir->filePath("Strova.ini"); }
 
     void seed(const QVariantMap &entries)
@@ -63,17 +68,28 @@ private:
     }
     std::unique_ptr<StrovaModel> model()
     {
-        return std::unique_ptr<StrovaModel>(StrovaModel::createDetached(new StrovaPersistence(storeFile())));
+        return std::unique_ptr<StrovaModel>(
+                StrovaModel::createDetached(new StrovaPersistence(storeFile()), nullptr, m_http->baseUrl()));
     }
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        StrovaCore::Options parts;
+        parts.databaseFile = m_coreDir.filePath("Strova.db");
+        parts.settingsFile = m_coreDir.filePath("Strova.ini");
+        m_core = std::make_unique<StrovaCore>(parts);
+    }
+    void cleanupTestCase()
+    {
+        m_core.reset();
+    }
     void init()
     {
         m_http = std::make_unique<StrovaTestServer>();
         m_http->reply(kServerTime, "1772712000000");
         m_http->reply("js/newlive/mnb.js", "{\"fileid\":1}");
         m_http->reply("mb/mbinfo.html", "");
-        StrovaConstant::setServiceUrl(m_http->baseUrl());
         m_dir = std::make_unique<QTemporaryDir>();
         StrovaLocale::setLocale(StrovaConstant::ZH_CN);
     }
@@ -441,7 +457,7 @@ private Q_SLOTS:
         StrovaAlert::instance()->answer(requested.last().at(0).toInt(), 0); // Yes
         StrovaAlert::instance()->answer(requested.last().at(0).toInt(), 0); // a second answer does nothing
         StrovaDesktop::instance()->setUrlOpener({});
-        QCOMPARE(opened, QList<QUrl>{QUrl(StrovaServer::downloadAddress("1.2.0"))});
+        QCOMPARE(opened, QList<QUrl>{QUrl(m->strovaServer()->downloadAddress("1.2.0"))});
     }
 
     void reachableFromQml()
@@ -469,8 +485,12 @@ private Q_SLOTS:
     {
         StrovaModel *shared = StrovaModel::getInstance();
         QCOMPARE(StrovaModel::getInstance(), shared);
+        // The one the parts were built with, on their client, store and settings.
+        QCOMPARE(shared, m_core->model());
         QVERIFY(shared->strovaServer());
+        QCOMPARE(shared->strovaServer(), m_core->server());
         QVERIFY(shared->strovaDao());
+        QCOMPARE(shared->strovaDao(), static_cast<IStrovaDao *>(m_core->store()));
         QVERIFY(shared->persistenceManager());
         QVERIFY(!shared->timer()); // until the start-up step runs
         QCOMPARE(shared->filterScoreArr_scoreView(), (QList<int>{0, 1}));

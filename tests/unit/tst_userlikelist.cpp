@@ -242,11 +242,10 @@ private Q_SLOTS:
         StrovaTestServer http;
         http.reply("mb/mbsysdate.html", "1772712000000");
         http.reply("mb/mbinfo.html", "");
-        StrovaConstant::setServiceUrl(http.baseUrl());
         QTemporaryDir dir;
         const QString file = dir.filePath("Strova.ini");
-        auto run = [&file] {
-            std::unique_ptr<StrovaModel> m(StrovaModel::createDetached(new StrovaPersistence(file)));
+        auto run = [&file, &http] {
+            std::unique_ptr<StrovaModel> m(StrovaModel::createDetached(new StrovaPersistence(file), nullptr, http.baseUrl()));
             m->requestData();
             return m;
         };
@@ -272,7 +271,6 @@ private Q_SLOTS:
             second->toggleFollow(back.data());
         }
         QCOMPARE(run()->userLikeLiveScore()->count(), 0);
-        StrovaConstant::setServiceUrl(QString());
     }
 };
 
