@@ -27,7 +27,7 @@ constexpr int kEuropeanCountries[] = { 1, 2, 3, 4, 5, 6, 7, 13 };
 FeedMatchDay::FeedMatchDay(const FeedReference &reference, quint64 seed) : m_reference(reference), m_seed(seed)
 {
     for (const FeedName &l : reference.leagues()) {
-        const int n = reference.teamsOfLeague(l.id).size();
+        const int n = int(reference.teamsOfLeague(l.id).size());
         if (n >= 2) {
             m_domestic << l.id;
             if (std::find(std::begin(kEuropeanCountries), std::end(kEuropeanCountries), l.parent)

@@ -2,6 +2,7 @@
 
 #include "db/IStrovaNameService.h"
 #include "globe/StrovaFactory.h"
+#include "platform/StrovaLog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -75,8 +76,9 @@ bool insertRows(SQLite::Database *db, const char *sql, const QVariantList &rows,
         }
         transaction.commit();
         return true;
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
         // The transaction rolls back as it goes out of scope.
+        qCWarning(lcStore) << "SQL error, rolled back:" << e.what();
         return false;
     }
 }
@@ -95,6 +97,7 @@ struct NameKind;
 template <>
 struct NameKind<Teamcn>
 {
+    static constexpr const char *name = "team";
     static constexpr const char *select = "select * from team where teamid=:id and languagetypeid=:lenguageType";
     static constexpr bool fromService = true;
     // The field of a service row that names its language.
@@ -111,6 +114,7 @@ struct NameKind<Teamcn>
 template <>
 struct NameKind<Leaguecn>
 {
+    static constexpr const char *name = "league";
     static constexpr const char *select = "select * from league where leagueid=:id and languagetypeid=:lenguageType";
     static constexpr bool fromService = true;
     static constexpr int serviceLanguageField = 3;
@@ -126,6 +130,7 @@ struct NameKind<Leaguecn>
 template <>
 struct NameKind<Countrycn>
 {
+    static constexpr const char *name = "country";
     static constexpr const char *select = "select countryid, shortname, languagetypeid from country where "
                                           "countryid=:id and languagetypeid=:lenguageType";
     // The service has no country look-up.
@@ -144,7 +149,9 @@ StrovaDAOImpl::StrovaDAOImpl(const QString &f, LanguageType languageType, IStrov
 {
     try {
         m_db = std::make_unique<SQLite::Database>(utf8(file), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        qCWarning(lcStore).noquote() << QStringLiteral("no database at %1 (%2); names come from the service only")
+                                                .arg(file, QString::fromUtf8(e.what()));
         m_db.reset();
         return;
     }
@@ -223,7 +230,7 @@ QSharedPointer<Record> StrovaDAOImpl::lookUp(int id, StrovaCallback<QSharedPoint
         if (!m_service)
             return {};
         Kind::request(*m_service, id,
-                      IStrovaNameService::Records(m_replyGuard.get(), [this, callback](const QStringList &records) {
+                      IStrovaNameService::Records(m_replyGuard.get(), [this, id, callback](const QStringList &records) {
                           const int language = languageType();
                           QSharedPointer<Record> last;
                           for (const QString &record : records) {
@@ -235,6 +242,8 @@ QSharedPointer<Record> StrovaDAOImpl::lookUp(int id, StrovaCallback<QSharedPoint
                               cache<Record>().add(last, Kind::id(*last));
                               keep(last);
                           }
+                          qCDebug(lcStore) << NameKind<Record>::name << id << "from the service:"
+                                           << (last ? "found" : "not in the language");
                           callback(last);
                       }));
     }
@@ -253,7 +262,8 @@ QSharedPointer<Record> StrovaDAOImpl::query(int id)
         query.bind(":lenguageType", int32_t(languageType()));
         if (query.executeStep())
             return NameKind<Record>::fromRow(rowOf(query));
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        qCWarning(lcStore) << "lookup of" << id << "failed:" << e.what();
     }
     return {};
 }
@@ -305,7 +315,8 @@ bool StrovaDAOImpl::execute(const char *sql)
         SQLite::Statement statement(*m_db, sql);
         statement.exec();
         return true;
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        qCWarning(lcStore) << "SQL error:" << e.what();
         return false;
     }
 }
@@ -322,8 +333,9 @@ bool StrovaDAOImpl::executeAll(std::initializer_list<const char *> statements)
         }
         transaction.commit();
         return true;
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
         // The transaction rolls back as it goes out of scope.
+        qCWarning(lcStore) << "SQL error, rolled back:" << e.what();
         return false;
     }
 }
@@ -361,7 +373,8 @@ bool StrovaDAOImpl::insertData_team(const TeamcnPtr &team)
         statement.bind("@languagetypeid", int32_t(team->getLanguagetypeid()));
         statement.exec();
         return true;
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        qCWarning(lcStore) << "SQL error:" << e.what();
         return false;
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/StrovaAlert.h"
 #include "platform/StrovaDevice.h"
 #include "platform/StrovaLocale.h"
+#include "platform/StrovaLog.h"
 #include "platform/StrovaPersistence.h"
 #include "platform/StrovaSoundPlayer.h"
 
@@ -116,8 +117,11 @@ void StrovaModel::requestData()
 void StrovaModel::loadPersistence()
 {
     StrovaPersistence *store = m_persistenceManager;
-    if (!store->isOpen())
+    if (!store->isOpen()) {
+        qCInfo(lcModel).noquote() << "settings file" << store->fileName() << "unreadable; defaults kept";
         return;
+    }
+    qCDebug(lcModel).noquote() << "settings from" << store->fileName();
     const QVariant hasVoice = store->value(kHasVoice);
     if (hasVoice.isValid())
         setHasVoice(hasVoice.toBool());
@@ -150,6 +154,7 @@ void StrovaModel::savePersistenceDate()
 
 void StrovaModel::saveFavourites()
 {
+    qCDebug(lcModel) << "favourites written:" << m_userLikeLiveScore->count();
     m_persistenceManager->setValue(kMyLikeLiveScore, m_userLikeLiveScore->storedForm());
     m_persistenceManager->sync();
 }
@@ -330,6 +335,7 @@ void StrovaModel::setLanguage(const QString &language)
 {
     if (m_language == language)
         return;
+    qCDebug(lcModel).noquote() << "language" << m_language << "->" << language;
     m_language = language;
     StrovaLocale::setLocale(language);
     if (m_strovaDao)

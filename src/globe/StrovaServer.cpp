@@ -4,6 +4,7 @@
 #include "globe/StrovaHTTPServer.h"
 #include "platform/StrovaAlert.h"
 #include "platform/StrovaDesktop.h"
+#include "platform/StrovaLog.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -122,6 +123,7 @@ void StrovaServer::getServerLivecoreVersion(IncrementReceiver receiver)
     ++m_noResultCount;
     emit stateChanged();
     if (m_noResultCount == NORESULTTOALETNUM) {
+        qCInfo(lcFeed) << "no version poll answered" << NORESULTTOALETNUM << "times running; polls pause";
         StrovaAlert::instance()->showNoNetwork();
         return;
     }
@@ -129,8 +131,10 @@ void StrovaServer::getServerLivecoreVersion(IncrementReceiver receiver)
         return;
     request(StrovaConstant::LIVESCORE_VERSION_URL(m_baseUrl) + QStringLiteral("mnb.js"), [this, receiver](const QString &reply) {
         int serverVersion = 0;
-        if (!readFileId(reply, &serverVersion))
+        if (!readFileId(reply, &serverVersion)) {
+            qCDebug(lcFeed) << "version poll reply without a file id";
             return;
+        }
         m_noResultCount = 0;
         if (m_updateLock) {
             ++m_effectCount;
@@ -140,12 +144,16 @@ void StrovaServer::getServerLivecoreVersion(IncrementReceiver receiver)
                 ++m_fetchGeneration;
                 m_updateLock = false;
                 m_newestVersion_local = serverVersion;
+                qCInfo(lcFeed) << "fetch given up after" << m_effectCount << "locked polls; now at version"
+                               << serverVersion;
             }
         } else if (m_newestVersion_local != -1 && serverVersion > m_newestVersion_local) {
+            qCDebug(lcFeed) << "versions" << m_newestVersion_local + 1 << "to" << serverVersion << "missing";
             m_effectCount = 0;
             m_updateLock = true;
             fetchIncrement(m_newestVersion_local + 1, serverVersion, m_fetchGeneration, receiver);
         } else if (m_newestVersion_local == -1) {
+            qCDebug(lcFeed) << "first version" << serverVersion;
             m_newestVersion_local = serverVersion;
         }
         emit stateChanged();
@@ -159,8 +167,12 @@ void StrovaServer::fetchIncrement(int version, int target, int generation, Incre
             return;
         QJsonParseError error;
         const QJsonDocument doc = QJsonDocument::fromJson(reply.toUtf8(), &error);
-        if (error.error != QJsonParseError::NoError)
-            return; // the fetch stops here; the lock stays until the polls give up on it
+        if (error.error != QJsonParseError::NoError) {
+            // The fetch stops here; the lock stays until the polls give up on it.
+            qCInfo(lcFeed) << "increment" << version << "is no JSON:" << error.errorString();
+            return;
+        }
+        qCDebug(lcFeed) << "increment" << version << "handed on";
         receiver(doc.isArray() ? QJsonValue(doc.array()) : QJsonValue());
         if (generation != m_fetchGeneration)
             return; // the receiver's work ended this fetch

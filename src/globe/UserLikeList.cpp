@@ -1,6 +1,6 @@
-#include "UserLikeList.h"
+#include "globe/UserLikeList.h"
 
-#include "StrovaFactory.h"
+#include "globe/StrovaFactory.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // The user's followed matches: one ordered list of shared match records for the whole
 // run, its stored form, the merge of freshly downloaded records and the follow toggle.
 
-#include "StrovaObjectList.h"
-#include "Livesource.h"
+#include "platform/StrovaObjectList.h"
+#include "vo/Livesource.h"
 
 #include <QVariant>
 

@@ -1,11 +1,11 @@
-#include "ScoresViewModel.h"
+#include "model/ScoresViewModel.h"
 
-#include "IStrovaDao.h"
-#include "StrovaConstant.h"
-#include "StrovaFactory.h"
-#include "StrovaModel.h"
-#include "StrovaServer.h"
-#include "StrovaShell.h"
+#include "db/IStrovaDao.h"
+#include "globe/StrovaConstant.h"
+#include "globe/StrovaFactory.h"
+#include "globe/StrovaModel.h"
+#include "globe/StrovaServer.h"
+#include "platform/StrovaShell.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

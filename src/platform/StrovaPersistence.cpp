@@ -1,4 +1,4 @@
-#include "StrovaPersistence.h"
+#include "platform/StrovaPersistence.h"
 
 #include <QDataStream>
 #include <QIODevice>

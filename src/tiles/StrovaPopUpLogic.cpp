@@ -1,6 +1,6 @@
-#include "StrovaPopUpLogic.h"
+#include "tiles/StrovaPopUpLogic.h"
 
-#include "StrovaModel.h"
+#include "globe/StrovaModel.h"
 
 StrovaPopUpLogic::StrovaPopUpLogic(QObject *parent) : QObject(parent) {}
 

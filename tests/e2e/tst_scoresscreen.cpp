@@ -3,15 +3,15 @@
 // a goal published by the feed reaches the row (score, highlight) and rolls its line
 // through the goal panel.
 
-#include "Livesource.h"
-#include "ScoresViewModel.h"
-#include "StrovaConstant.h"
+#include "vo/Livesource.h"
+#include "model/ScoresViewModel.h"
+#include "globe/StrovaConstant.h"
 #include "StrovaFeed.h"
-#include "StrovaLocale.h"
-#include "StrovaModel.h"
+#include "platform/StrovaLocale.h"
+#include "globe/StrovaModel.h"
 #include "StrovaTestFeed.h"
-#include "StrovaServer.h"
-#include "StrovaShell.h"
+#include "globe/StrovaServer.h"
+#include "platform/StrovaShell.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>

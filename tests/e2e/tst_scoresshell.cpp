@@ -3,14 +3,14 @@
 // the tab bar and the same kept scores screen), and the filter pop-up leads to the league
 // chooser, whose select all + invert + OK empties the list with its notice.
 
-#include "Livesource.h"
-#include "ScoresViewModel.h"
-#include "StrovaApp.h"
-#include "StrovaConstant.h"
+#include "vo/Livesource.h"
+#include "model/ScoresViewModel.h"
+#include "platform/StrovaApp.h"
+#include "globe/StrovaConstant.h"
 #include "StrovaFeed.h"
-#include "StrovaLocale.h"
-#include "StrovaModel.h"
-#include "StrovaServer.h"
+#include "platform/StrovaLocale.h"
+#include "globe/StrovaModel.h"
+#include "globe/StrovaServer.h"
 #include "StrovaTestFeed.h"
 
 #include <QDir>

@@ -2,14 +2,14 @@
 // tab bar's visibility, the StrovaShell service, skins, the alert dialog and the
 // application window. The QML files are in tests/qml/shell.
 
-#include "StrovaAlert.h"
-#include "StrovaApp.h"
-#include "StrovaConstant.h"
-#include "StrovaCore.h"
-#include "StrovaDAOImpl.h"
-#include "StrovaLocale.h"
-#include "StrovaServer.h"
-#include "StrovaStyle.h"
+#include "platform/StrovaAlert.h"
+#include "platform/StrovaApp.h"
+#include "globe/StrovaConstant.h"
+#include "globe/StrovaCore.h"
+#include "db/StrovaDAOImpl.h"
+#include "platform/StrovaLocale.h"
+#include "globe/StrovaServer.h"
+#include "tiles/StrovaStyle.h"
 #include "StrovaFeed.h"
 
 #include <QQmlEngine>

@@ -4,19 +4,19 @@
 // details and filter taps through a fake shell, and a refresh during a download.
 
 #include "FakeGoalPanelView.h"
-#include "IStrovaShell.h"
-#include "LeagueChoiseModel.h"
-#include "ScoresViewModel.h"
-#include "StrovaConstant.h"
-#include "StrovaDAOImpl.h"
-#include "StrovaFactory.h"
-#include "StrovaModel.h"
-#include "StrovaPopUpLogic.h"
-#include "StrovaShell.h"
-#include "StrovaSoundPlayer.h"
+#include "platform/IStrovaShell.h"
+#include "tiles/LeagueChoiseModel.h"
+#include "model/ScoresViewModel.h"
+#include "globe/StrovaConstant.h"
+#include "db/StrovaDAOImpl.h"
+#include "globe/StrovaFactory.h"
+#include "globe/StrovaModel.h"
+#include "tiles/StrovaPopUpLogic.h"
+#include "platform/StrovaShell.h"
+#include "platform/StrovaSoundPlayer.h"
 #include "StrovaTestServer.h"
 #include "StrovaTestStore.h"
-#include "UserLikeList.h"
+#include "globe/UserLikeList.h"
 
 #include <QDir>
 #include <QJsonArray>

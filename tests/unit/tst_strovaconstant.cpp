@@ -1,7 +1,7 @@
 // Strova's constants: density metrics, service time to device time, date patterns, texts.
 
-#include "StrovaConstant.h"
-#include "StrovaLocale.h"
+#include "globe/StrovaConstant.h"
+#include "platform/StrovaLocale.h"
 
 #include <QtTest>
 #include <ctime>

@@ -3,14 +3,14 @@
 // language at each look-up, match records finding their names through it, the service
 // client on the given address; and nothing process-wide happening on first use.
 
-#include "StrovaConstant.h"
-#include "StrovaCore.h"
-#include "StrovaDAOImpl.h"
-#include "StrovaFactory.h"
-#include "StrovaLocale.h"
-#include "StrovaModel.h"
-#include "StrovaPersistence.h"
-#include "StrovaServer.h"
+#include "globe/StrovaConstant.h"
+#include "globe/StrovaCore.h"
+#include "db/StrovaDAOImpl.h"
+#include "globe/StrovaFactory.h"
+#include "platform/StrovaLocale.h"
+#include "globe/StrovaModel.h"
+#include "platform/StrovaPersistence.h"
+#include "globe/StrovaServer.h"
 #include "StrovaTestServer.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
 // The reference name store on a real SQLite file, with a scripted service on 127.0.0.1
 // behind it, and the lazy name fields of match records that use it.
 
-#include "StrovaConstant.h"
-#include "StrovaDAOImpl.h"
-#include "StrovaFactory.h"
-#include "StrovaModel.h"
+#include "globe/StrovaConstant.h"
+#include "db/StrovaDAOImpl.h"
+#include "globe/StrovaFactory.h"
+#include "globe/StrovaModel.h"
 #include "StrovaTestServer.h"
 #include "StrovaTestStore.h"
 

@@ -2,19 +2,19 @@
 // server-time schedule, the language switch, goal sound, network check, device
 // description, favourites reaching the store, the update offer.
 
-#include "IStrovaDao.h"
-#include "StrovaAlert.h"
-#include "StrovaConstant.h"
-#include "StrovaCore.h"
-#include "StrovaDAOImpl.h"
-#include "StrovaDesktop.h"
-#include "StrovaDevice.h"
-#include "StrovaLocale.h"
-#include "StrovaModel.h"
-#include "StrovaPersistence.h"
-#include "StrovaSoundPlayer.h"
+#include "db/IStrovaDao.h"
+#include "platform/StrovaAlert.h"
+#include "globe/StrovaConstant.h"
+#include "globe/StrovaCore.h"
+#include "db/StrovaDAOImpl.h"
+#include "platform/StrovaDesktop.h"
+#include "platform/StrovaDevice.h"
+#include "platform/StrovaLocale.h"
+#include "globe/StrovaModel.h"
+#include "platform/StrovaPersistence.h"
+#include "platform/StrovaSoundPlayer.h"
 #include "StrovaTestServer.h"
-#include "UserLikeList.h"
+#include "globe/UserLikeList.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -1,6 +1,6 @@
 // Strova's key/value store: values come back with their types, across a reopen, and clear.
 
-#include "StrovaPersistence.h"
+#include "platform/StrovaPersistence.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

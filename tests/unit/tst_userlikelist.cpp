@@ -2,12 +2,12 @@
 // schedule id for schedule records), the follow toggle, delete-all, the stored form in a
 // real settings file, and a favourite that survives a restart of the model.
 
-#include "StrovaConstant.h"
-#include "StrovaFactory.h"
-#include "StrovaModel.h"
-#include "StrovaPersistence.h"
+#include "globe/StrovaConstant.h"
+#include "globe/StrovaFactory.h"
+#include "globe/StrovaModel.h"
+#include "platform/StrovaPersistence.h"
 #include "StrovaTestServer.h"
-#include "UserLikeList.h"
+#include "globe/UserLikeList.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
