@@ -7,7 +7,7 @@
 #include "vo/Leaguecn.h"
 #include "vo/Livesource.h"
 #include "platform/StrovaObjectList.h"
-#include "tiles/StrovaPopUpLogic.h"
+#include "model/StrovaPopUpLogic.h"
 
 #include <QDateTime>
 #include <QHash>

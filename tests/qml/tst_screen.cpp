@@ -3,7 +3,7 @@
 // The QML files are in tests/qml/screen; ScreenFixture builds the records they show.
 
 #include "platform/IStrovaShell.h"
-#include "tiles/LiveScoreRowClock.h"
+#include "model/LiveScoreRowClock.h"
 #include "vo/Livesource.h"
 #include "globe/StrovaConstant.h"
 #include "platform/StrovaLocale.h"

@@ -19,8 +19,6 @@ const QSet<QString> kAllowedUpward = {
     QStringLiteral("vo -> globe/StrovaConstant.h"),
     // Database rows become records in the one place where every record is built.
     QStringLiteral("db -> globe/StrovaFactory.h"),
-    // The filter pop-up's logic still lives beside its QML.
-    QStringLiteral("model -> tiles/StrovaPopUpLogic.h"),
 };
 
 // Headers of other libraries of this tree that a folder may include by name.

@@ -2,7 +2,7 @@
 // pending flags of the right screen, OK applying them (then pop, then callback), Cancel
 // leaving the applied flags alone, and the search narrowing the tiles.
 
-#include "tiles/LeagueChoiseModel.h"
+#include "model/LeagueChoiseModel.h"
 #include "platform/IStrovaShell.h"
 #include "platform/StrovaShell.h"
 

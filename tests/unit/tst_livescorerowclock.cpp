@@ -1,7 +1,7 @@
 // The match row's clock: running minute, state texts, the blinking marker and its
 // 1000 ms interval, against the shared server time.
 
-#include "tiles/LiveScoreRowClock.h"
+#include "model/LiveScoreRowClock.h"
 #include "vo/Livesource.h"
 #include "globe/StrovaConstant.h"
 #include "platform/StrovaLocale.h"

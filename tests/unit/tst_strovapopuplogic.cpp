@@ -4,7 +4,7 @@
 
 #include "globe/StrovaModel.h"
 #include "platform/StrovaPersistence.h"
-#include "tiles/StrovaPopUpLogic.h"
+#include "model/StrovaPopUpLogic.h"
 
 #include <QSignalSpy>
 #include <QtTest>

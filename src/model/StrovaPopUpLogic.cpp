@@ -1,4 +1,4 @@
-#include "tiles/StrovaPopUpLogic.h"
+#include "model/StrovaPopUpLogic.h"
 
 #include "globe/StrovaModel.h"
 

@@ -1,4 +1,4 @@
-#include "tiles/LiveScoreRowClock.h"
+#include "model/LiveScoreRowClock.h"
 
 #include "globe/StrovaConstant.h"
 #include "globe/StrovaModel.h"

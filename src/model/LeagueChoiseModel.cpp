@@ -1,4 +1,4 @@
-#include "tiles/LeagueChoiseModel.h"
+#include "model/LeagueChoiseModel.h"
 
 #include "platform/StrovaCallback.h"
 #include "globe/StrovaConstant.h"
