@@ -2,7 +2,6 @@
 
 #include "db/IStrovaDao.h"
 #include "globe/StrovaConstant.h"
-#include "globe/StrovaFactory.h"
 #include "globe/UserLikeList.h"
 #include "platform/StrovaAlert.h"
 #include "platform/StrovaDevice.h"
@@ -32,14 +31,11 @@ StrovaModel *g_instance = nullptr;
 
 // The stored interval, or the default for an entry that is absent, not a number, NaN, 0
 // (or otherwise unusable as a timer period: negative or infinite).
-double storedInterval(const QVariant &v)
+double storedInterval(std::optional<double> seconds)
 {
-    if (!StrovaFactory::isNumber(v))
+    if (!seconds || !std::isfinite(*seconds) || *seconds <= 0)
         return StrovaConstant::DEFAULTREFRESHTIME;
-    const double seconds = v.toDouble();
-    if (!std::isfinite(seconds) || seconds <= 0)
-        return StrovaConstant::DEFAULTREFRESHTIME;
-    return seconds;
+    return *seconds;
 }
 }
 
@@ -122,19 +118,16 @@ void StrovaModel::loadPersistence()
         return;
     }
     qCDebug(lcModel).noquote() << "settings from" << store->fileName();
-    const QVariant hasVoice = store->value(kHasVoice);
-    if (hasVoice.isValid())
-        setHasVoice(hasVoice.toBool());
-    const QVariant beginGameWarn = store->value(kBeginGameWarn);
-    if (beginGameWarn.isValid())
-        setBeginGameWarn(beginGameWarn.toBool());
-    const QVariant redYellowCardWarn = store->value(kRedYellowCardWarn);
-    if (redYellowCardWarn.isValid())
-        setRedYellowCardWarn(redYellowCardWarn.toBool());
-    setFushTime(storedInterval(store->value(kFushTime)));
-    const QVariant language = store->value(kLanguage);
-    if (language.typeId() == QMetaType::QString && !language.toString().isEmpty())
-        setLanguage(language.toString());
+    if (const std::optional<bool> hasVoice = store->flag(kHasVoice))
+        setHasVoice(*hasVoice);
+    if (const std::optional<bool> beginGameWarn = store->flag(kBeginGameWarn))
+        setBeginGameWarn(*beginGameWarn);
+    if (const std::optional<bool> redYellowCardWarn = store->flag(kRedYellowCardWarn))
+        setRedYellowCardWarn(*redYellowCardWarn);
+    setFushTime(storedInterval(store->number(kFushTime)));
+    const std::optional<QString> language = store->text(kLanguage);
+    if (language && !language->isEmpty())
+        setLanguage(*language);
     m_restoringFavourites = true;
     m_userLikeLiveScore->restore(store->value(kMyLikeLiveScore));
     m_restoringFavourites = false;
@@ -143,19 +136,19 @@ void StrovaModel::loadPersistence()
 void StrovaModel::savePersistenceDate()
 {
     StrovaPersistence *store = m_persistenceManager;
-    store->setValue(kHasVoice, m_hasVoice);
-    store->setValue(kFushTime, m_fushTime);
-    store->setValue(kBeginGameWarn, m_beginGameWarn);
-    store->setValue(kRedYellowCardWarn, m_redYellowCardWarn);
-    store->setValue(kLanguage, m_language);
-    store->setValue(kMyLikeLiveScore, m_userLikeLiveScore->storedForm());
+    store->setFlag(kHasVoice, m_hasVoice);
+    store->setNumber(kFushTime, m_fushTime);
+    store->setFlag(kBeginGameWarn, m_beginGameWarn);
+    store->setFlag(kRedYellowCardWarn, m_redYellowCardWarn);
+    store->setText(kLanguage, m_language);
+    store->setText(kMyLikeLiveScore, m_userLikeLiveScore->storedText());
     store->sync();
 }
 
 void StrovaModel::saveFavourites()
 {
     qCDebug(lcModel) << "favourites written:" << m_userLikeLiveScore->count();
-    m_persistenceManager->setValue(kMyLikeLiveScore, m_userLikeLiveScore->storedForm());
+    m_persistenceManager->setText(kMyLikeLiveScore, m_userLikeLiveScore->storedText());
     m_persistenceManager->sync();
 }
 

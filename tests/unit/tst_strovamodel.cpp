@@ -6,6 +6,7 @@
 #include "platform/StrovaAlert.h"
 #include "globe/StrovaConstant.h"
 #include "globe/StrovaCore.h"
+#include "globe/StrovaFactory.h"
 #include "db/StrovaDAOImpl.h"
 #include "platform/StrovaDesktop.h"
 #include "platform/StrovaDevice.h"
@@ -16,6 +17,9 @@
 #include "StrovaTestServer.h"
 #include "globe/UserLikeList.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -181,6 +185,95 @@ private Q_SLOTS:
         QCOMPARE(again->fushTime(), 3.0);
         QCOMPARE(again->timer()->interval(), 3000);
         QCOMPARE(again->language(), StrovaConstant::FT_CH);
+    }
+
+    // What the model keeps is one plain line per setting and the favourites as JSON text.
+    void settingsFileIsReadable()
+    {
+        {
+            auto m = model();
+            m->requestData();
+            m->setHasVoice(false);
+            m->setFushTime(2.5);
+            m->setLanguage(StrovaConstant::EN_US);
+            const LivesourcePtr followed = StrovaFactory::createNewLiveScore(
+                    {{"livesourceid", 31}, {"scheduleid", 310}, {"factstarttime", "2026-03-05 19:30:00"},
+                     {"dateString", QStringLiteral("2026/03/05 星期四")}});
+            m->toggleFollow(followed.data());
+            m->savePersistenceDate();
+        }
+        QFile file(storeFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        for (const QByteArray &line : {QByteArray("hasVoice=false\n"), QByteArray("fushTime=2.5\n"),
+                                       QByteArray("beginGameWarn=true\n"), QByteArray("redYellowCardWarn=true\n"),
+                                       QByteArray("language=en_US\n")})
+            QVERIFY2(text.contains(line), text.constData());
+        QVERIFY2(!text.contains("@"), text.constData());
+        QVERIFY2(text.contains(QStringLiteral("2026-03-05 19:30:00").toUtf8()), text.constData());
+
+        const QVariant favourites = StrovaPersistence(storeFile()).value("myLikeLiveScore");
+        QCOMPARE(favourites.typeId(), int(QMetaType::QString));
+        QJsonParseError error;
+        const QJsonDocument json = QJsonDocument::fromJson(favourites.toString().toUtf8(), &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(json.array().size(), 1);
+        const QJsonObject match = json.array().first().toObject();
+        QCOMPARE(match.value("livesourceid").toInt(), 31);
+        QCOMPARE(match.value("scheduleid").toInt(), 310);
+        QCOMPARE(match.value("factstarttime").toString(), QStringLiteral("2026-03-05 19:30:00"));
+        QVERIFY(match.value("predictstarttime").isNull());
+        QCOMPARE(match.value("isUserLike").toBool(), true);
+        QCOMPARE(match.value("dateString").toString(), QStringLiteral("2026/03/05 星期四"));
+    }
+
+    // A settings file a person wrote (in the form the model writes) is applied as it reads.
+    void handWrittenSettingsAreApplied()
+    {
+        QFile file(storeFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\n"
+                   "hasVoice=false\n"
+                   "fushTime=4\n"
+                   "beginGameWarn=0\n"
+                   "redYellowCardWarn=true\n"
+                   "language=zh_TW\n"
+                   "myLikeLiveScore=\"[{\\\"livesourceid\\\":31,\\\"scheduleid\\\":310,"
+                   "\\\"factstarttime\\\":\\\"2026-03-05 19:30:00\\\",\\\"isUserLike\\\":true}]\"\n");
+        file.close();
+        auto m = model();
+        m->requestData();
+        QCOMPARE(m->hasVoice(), false);
+        QCOMPARE(m->timer()->interval(), 4000);
+        QCOMPARE(m->beginGameWarn(), false);
+        QCOMPARE(m->redYellowCardWarn(), true);
+        QCOMPARE(m->language(), StrovaConstant::FT_CH);
+        QCOMPARE(m->userLikeRecords().size(), 1);
+        const LivesourcePtr followed = m->userLikeRecords().first();
+        QCOMPARE(followed->livesourceid(), 31);
+        QCOMPARE(followed->scheduleid(), 310);
+        QCOMPARE(followed->factstarttime(), QDateTime(QDate(2026, 3, 5), QTime(19, 30)));
+        QVERIFY(followed->isUserLike());
+    }
+
+    // Favourites an earlier build kept as a typed list come back, and are kept as text from then on.
+    void typedFavouritesOfAnEarlierBuild()
+    {
+        const QDateTime fact(QDate(2026, 3, 5), QTime(19, 32, 10, 500));
+        seed({{"myLikeLiveScore", QVariantList{QVariantMap{{"livesourceid", 41}, {"scheduleid", 410},
+                                                           {"factstarttime", fact}, {"isUserLike", true}}}}});
+        auto m = model();
+        m->requestData();
+        QCOMPARE(m->userLikeRecords().size(), 1);
+        QCOMPARE(m->userLikeRecords().first()->livesourceid(), 41);
+        QCOMPARE(m->userLikeRecords().first()->factstarttime(), fact);
+        m->saveFavourites();
+        const QVariant kept = StrovaPersistence(storeFile()).value("myLikeLiveScore");
+        QCOMPARE(kept.typeId(), int(QMetaType::QString));
+        QVERIFY(kept.toString().contains(QStringLiteral("\"factstarttime\":\"2026-03-05 19:32:10.500\"")));
+        auto again = model();
+        again->requestData();
+        QCOMPARE(again->userLikeRecords().first()->factstarttime(), fact);
     }
 
     void storeThatCannotBeOpenedAppliesNothing()
@@ -425,7 +518,7 @@ private Q_SLOTS:
         emit m->userLikeList()->changed();
         StrovaPersistence other(storeFile());
         QVERIFY(other.contains("myLikeLiveScore"));
-        QCOMPARE(other.value("myLikeLiveScore"), QVariant(m->userLikeList()->storedForm()));
+        QCOMPARE(other.value("myLikeLiveScore"), QVariant(m->userLikeList()->storedText()));
         // Nothing else was written by it.
         QVERIFY(!other.contains("hasVoice"));
     }
