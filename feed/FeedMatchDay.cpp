@@ -28,7 +28,7 @@ FeedMatchDay::FeedMatchDay(const FeedReference &reference, quint64 seed, int mat
     : m_reference(reference), m_seed(seed), m_matches(qBound(0, matches, kMaxMatches))
 {
     for (const FeedName &l : reference.leagues()) {
-        const int n = reference.teamsOfLeague(l.id).size();
+        const int n = int(reference.teamsOfLeague(l.id).size());
         if (n >= 2) {
             m_domestic << l.id;
             if (std::find(std::begin(kEuropeanCountries), std::end(kEuropeanCountries), l.parent)

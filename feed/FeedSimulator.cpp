@@ -242,10 +242,10 @@ bool FeedSimulator::injectGoal(int livesourceid, bool home, qint64 t)
     int minute = 0, half = 1;
     switch (s.state) {
     case 1:
-        minute = qMin<qint64>(45, (t - m->kickoff) / 60 + 1);
+        minute = int(qMin<qint64>(45, (t - m->kickoff) / 60 + 1));
         break;
     case 3:
-        minute = qMin<qint64>(90, 46 + (t - m->secondHalfStart) / 60);
+        minute = int(qMin<qint64>(90, 46 + (t - m->secondHalfStart) / 60));
         half = 2;
         break;
     case 7:
@@ -253,7 +253,7 @@ bool FeedSimulator::injectGoal(int livesourceid, bool home, qint64 t)
         half = 3;
         break;
     case 9:
-        minute = qMin<qint64>(120, 106 + (t - m->extraSecond) / 60);
+        minute = int(qMin<qint64>(120, 106 + (t - m->extraSecond) / 60));
         half = 3;
         break;
     default:

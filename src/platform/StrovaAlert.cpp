@@ -1,4 +1,4 @@
-#include "StrovaAlert.h"
+#include "platform/StrovaAlert.h"
 
 #include <QQmlEngine>
 

@@ -163,7 +163,7 @@ private Q_SLOTS:
     {
         QList<QStringList> rows;
         QList<int> sizes;
-        for (const QByteArray p : { QByteArray("mb/mblstoday.html"), QByteArray("mb/mblstoday.html?id=1"), QByteArray("mb/mblstoday.html?id=2") }) {
+        for (const QByteArray &p : { QByteArray("mb/mblstoday.html"), QByteArray("mb/mblstoday.html?id=1"), QByteArray("mb/mblstoday.html?id=2") }) {
             const QList<QStringList> part = feedRecords(get(p));
             sizes << int(part.size());
             rows += part;
@@ -396,7 +396,7 @@ private Q_SLOTS:
         o.dataDir = dir.path();
         StrovaFeed feed(o);
         QVERIFY(feed.listen());
-        for (const QByteArray path : { QByteArray("mb/mbteam.html?id=11"), QByteArray("mb/mbleague.html?id=1") }) {
+        for (const QByteArray &path : { QByteArray("mb/mbteam.html?id=11"), QByteArray("mb/mbleague.html?id=1") }) {
             const QList<QStringList> rows = feedRecords(feedGet(m_nam, feed.baseUrl(), path).body);
             QCOMPARE(rows.size(), 3);
             for (const QStringList &r : rows)
@@ -666,7 +666,7 @@ private Q_SLOTS:
         QCOMPARE(article.value(QStringLiteral("c")).toInt(), id.toInt());
         QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$")).match(article.value(QStringLiteral("e")).toString()).hasMatch());
 
-        const int before = QJsonDocument::fromJson(get("mbnews/reviews.html?id=" + id)).object().value(QStringLiteral("ms")).toArray().size();
+        const qsizetype before = QJsonDocument::fromJson(get("mbnews/reviews.html?id=" + id)).object().value(QStringLiteral("ms")).toArray().size();
         QCOMPARE(get("mbnews/review.html?m.newsinfoid=" + id + "&m.petname=kit&m.content=Great%20game%2C%20really&m.rtype=1"), QByteArray());
         const QJsonArray reviews = QJsonDocument::fromJson(get("mbnews/reviews.html?id=" + id)).object().value(QStringLiteral("ms")).toArray();
         QCOMPARE(reviews.size(), before + 1);

@@ -63,7 +63,7 @@ QHash<int, int> teamLeagues()
 QHash<int, int> csvColumn(const char *name)
 {
     QHash<int, int> map;
-    for (const QString dir : { QStringLiteral("/data/"), QStringLiteral("/feed/data/") }) {
+    for (const QString &dir : { QStringLiteral("/data/"), QStringLiteral("/feed/data/") }) {
         QFile f(QStringLiteral(STROVA_SOURCE_DIR) + dir + QLatin1String(name));
         if (!f.open(QIODevice::ReadOnly))
             continue;
@@ -80,7 +80,7 @@ QHash<int, int> csvColumn(const char *name)
 QHash<QString, int> countriesByName()
 {
     QHash<QString, int> map;
-    for (const QString dir : { QStringLiteral("/data/"), QStringLiteral("/feed/data/") }) {
+    for (const QString &dir : { QStringLiteral("/data/"), QStringLiteral("/feed/data/") }) {
         QFile f(QStringLiteral(STROVA_SOURCE_DIR) + dir + QStringLiteral("countries.csv"));
         if (!f.open(QIODevice::ReadOnly))
             continue;
@@ -114,7 +114,7 @@ private:
     QList<QStringList> today(StrovaFeed &feed)
     {
         QList<QStringList> rows;
-        for (const QByteArray p : { QByteArray("mb/mblstoday.html"), QByteArray("mb/mblstoday.html?id=1"), QByteArray("mb/mblstoday.html?id=2") })
+        for (const QByteArray &p : { QByteArray("mb/mblstoday.html"), QByteArray("mb/mblstoday.html?id=1"), QByteArray("mb/mblstoday.html?id=2") })
             rows += feedRecords(feedGet(m_nam, feed.baseUrl(), p).body);
         return rows;
     }
@@ -596,7 +596,7 @@ private Q_SLOTS:
         b.advance(4000);
         c.advance(4000);
         const QByteArray sid = QByteArray::number(a.todayMatches().at(30).scheduleid);
-        for (const QByteArray path : { QByteArray("mb/mblstoday.html?id=1"), QByteArray("js/db/mbschedule/2026-03-01.js"),
+        for (const QByteArray &path : { QByteArray("mb/mblstoday.html?id=1"), QByteArray("js/db/mbschedule/2026-03-01.js"),
                                        "mb/mbgameevent/" + sid + "_en_US.html", "mb/mbmatchinfo/" + sid + "_en_US.html",
                                        "mb/mbrts.html?id=" + sid, QByteArray("js/newlive/mnb.js") })
             QCOMPARE(feedGet(m_nam, a.baseUrl(), path).body, feedGet(m_nam, b.baseUrl(), path).body);

@@ -1,6 +1,6 @@
 // Strova's texts: one translation installed at a time, every key in every language.
 
-#include "StrovaLocale.h"
+#include "platform/StrovaLocale.h"
 
 #include <QDirIterator>
 #include <QFile>
