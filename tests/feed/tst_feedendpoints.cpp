@@ -605,7 +605,7 @@ private Q_SLOTS:
         QVERIFY(feed.todayMatches().size() >= matches);
         QCOMPARE(schedules.size(), feed.todayMatches().size());
         QCOMPARE(lives.size(), feed.todayMatches().size());
-        for (const QByteArray day : { QByteArray("2026-03-04"), QByteArray("2026-03-06") }) {
+        for (const QByteArray &day : { QByteArray("2026-03-04"), QByteArray("2026-03-06") }) {
             const QList<QStringList> rows = feedRecords(feedGet(m_nam, feed.baseUrl(), "js/db/mbschedule/" + day + ".js").body);
             QCOMPARE(rows.size(), matches);
             if (day == "2026-03-06") {
@@ -798,7 +798,7 @@ private Q_SLOTS:
     {
         const QByteArray text = QStringLiteral("好球 & nice one ⚽").toUtf8().toPercentEncoding();
         QCOMPARE(get("mbnews/review.html?m.newsinfoid=103&m.petname=mei&m.content=" + text + "&m.rtype=1"), QByteArray());
-        for (const QByteArray lang : { QByteArray("zh_CN"), QByteArray("zh_TW"), QByteArray("en_US") }) {
+        for (const QByteArray &lang : { QByteArray("zh_CN"), QByteArray("zh_TW"), QByteArray("en_US") }) {
             const QJsonArray ms = QJsonDocument::fromJson(get("mbnews/reviews.html?id=103&language=" + lang)).object().value(QStringLiteral("ms")).toArray();
             QCOMPARE(ms.last().toObject().value(QStringLiteral("c")).toString(), QStringLiteral("好球 & nice one ⚽"));
             QCOMPARE(ms.last().toObject().value(QStringLiteral("b")).toString(), QStringLiteral("mei"));
