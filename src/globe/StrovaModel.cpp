@@ -27,7 +27,7 @@ const QString kMyLikeLiveScore = QStringLiteral("myLikeLiveScore");
 constexpr double kServerTimeEvery = 60;
 
 // The folder the goal sound's relative address is resolved against.
-const QUrl kViewsFolder(QStringLiteral("qrc:/Strova/src/views/"));
+const QUrl kViewsFolder(QStringLiteral("qrc:/Strova/views/"));
 
 StrovaModel *g_instance = nullptr;
 

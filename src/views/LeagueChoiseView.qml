@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -7,17 +8,10 @@ import Strova
 // The league chooser: the day's leagues as tiles with check boxes, a search field that
 // narrows them by name, and select all / invert / Cancel / OK. It edits the flags of the
 // screen that opened it (scores or schedule); LeagueChoiseModel does the work.
-Item {
+// Rebuilt each time it is shown.
+StrovaScreen {
     id: view
     Material.accent: "#1f6fb2"
-
-    // What the navigator reads and sends (the chooser is rebuilt each time it is shown).
-    property bool keepAlive: false
-    property bool hidesTabBar: false
-    property var viewData: null
-    property var navigator: null
-    signal activated()
-    signal deactivated()
 
     readonly property alias chooser: chooser
     readonly property alias allLeagues: chooser.allLeagues
@@ -116,12 +110,13 @@ Item {
             cellHeight: StrovaConstant.getLeagueChiseBtnHeight() + 10
             model: chooser.shownLeagues
             delegate: Item {
-                required property QtObject modelData
+                id: cell
+                required property Leaguecn modelData
                 width: datasList.cellWidth
                 height: datasList.cellHeight
                 ChoiseGameItemRenderer {
                     anchors { fill: parent; margins: 4 }
-                    league: modelData
+                    league: cell.modelData
                     outerDocument: chooser
                 }
             }

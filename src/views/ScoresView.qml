@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Strova
@@ -5,18 +6,12 @@ import Strova
 // Today's matches with live scores: the goal panel of the ticker, the filter result
 // text, the list of match rows and a busy indicator while the day is loading. Refresh
 // and filter buttons go into the action bar. ScoresViewModel does the work.
-Item {
+StrovaScreen {
     id: view
 
-    // What the navigator reads and sends: the screen is kept for the whole run.
-    property bool keepAlive: true
-    property bool hidesTabBar: false
-    property var viewData: null
-    property var navigator: null
-    signal activated()
-    signal deactivated()
-    // The action bar's right-hand part.
-    property Component actionContent: actionButtons
+    // Kept for the whole run; the refresh and filter buttons go into the action bar.
+    keepAlive: true
+    actionContent: actionButtons
     // Shown on its own (no navigator around it): the screen draws its own action bar.
     property bool standalone: false
 
@@ -112,10 +107,9 @@ Item {
             width: parent.width
             height: visible ? 48 : 0
             color: StrovaStyle.actionBarColor
-            Loader {
+            StrovaActionBarPart {
                 anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
-                active: view.standalone
-                sourceComponent: actionButtons
+                content: view.standalone ? actionButtons : null
             }
         }
 
