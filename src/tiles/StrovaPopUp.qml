@@ -120,10 +120,35 @@ Popup {
                 font.pixelSize: popup.labelSize
                 onClicked: if (popup.logic) popup.logic.stateChoice = value
             }
-            StateChoice { id: all; objectName: "all"; value: 0; text: qsTrId("Filter.All"); checked: true }
-            StateChoice { id: start; objectName: "start"; value: 1; text: qsTrId("Filter.InPlay") }
-            StateChoice { id: ft; objectName: "ft"; value: 2; text: qsTrId("Filter.Finished") }
-            StateChoice { id: wait; objectName: "wait"; value: 3; text: qsTrId("Filter.NotStarted") }
+            StateChoice {
+                id: all
+                objectName: "all"
+                value: 0
+                //% "All"
+                text: qsTrId("Filter.All")
+                checked: true
+            }
+            StateChoice {
+                id: start
+                objectName: "start"
+                value: 1
+                //% "In play"
+                text: qsTrId("Filter.InPlay")
+            }
+            StateChoice {
+                id: ft
+                objectName: "ft"
+                value: 2
+                //% "Finished"
+                text: qsTrId("Filter.Finished")
+            }
+            StateChoice {
+                id: wait
+                objectName: "wait"
+                value: 3
+                //% "Not started"
+                text: qsTrId("Filter.NotStarted")
+            }
         }
 
         Rectangle { x: 14; width: parent.width - 28; height: 1; color: "#e3e7ec" }
@@ -137,6 +162,7 @@ Popup {
                 id: featuredOnly
                 objectName: "featuredOnly"
                 width: featuredGrid.width / 2
+                //% "Featured"
                 text: qsTrId("Filter.Featured")
                 font.pixelSize: popup.labelSize
                 ButtonGroup.group: group2
@@ -147,6 +173,7 @@ Popup {
                 id: allMatches
                 objectName: "allMatches"
                 width: featuredGrid.width / 2
+                //% "All matches"
                 text: qsTrId("Filter.AllMatches")
                 font.pixelSize: popup.labelSize
                 ButtonGroup.group: group2
@@ -167,6 +194,7 @@ Popup {
                 width: parent.width
                 y: 4
                 font.pixelSize: popup.labelSize
+                //% "Leagues"
                 text: qsTrId("Filter.Leagues")
                 rightPadding: 34
                 onClicked: if (popup.logic) popup.logic.gotoLeagueChoiseView()
@@ -189,6 +217,7 @@ Popup {
                 id: btnCnl
                 objectName: "btnCnl"
                 flat: true
+                //% "Cancel"
                 text: qsTrId("Button.Cancel")
                 font.pixelSize: popup.labelSize
                 onClicked: if (popup.logic) popup.logic.closePopup(); else popup.close()
@@ -197,6 +226,7 @@ Popup {
                 id: btnOK
                 objectName: "btnOK"
                 highlighted: true
+                //% "OK"
                 text: qsTrId("Button.OK")
                 font.pixelSize: popup.labelSize
                 onClicked: if (popup.logic) popup.logic.okClick(); else popup.close()

@@ -60,6 +60,7 @@ StrovaScreen {
                     objectName: "searchField"
                     anchors { left: searchIcon.right; right: clearSearch.left; leftMargin: 4; rightMargin: 4; verticalCenter: parent.verticalCenter }
                     verticalAlignment: TextInput.AlignVCenter
+                    //% "Search leagues"
                     placeholderText: qsTrId("League.Search")
                     font.pixelSize: view.labelSize
                     background: null
@@ -152,6 +153,7 @@ StrovaScreen {
                     Layout.fillWidth: true
                     Layout.preferredHeight: StrovaConstant.getLeagueChiseBtnHeight() + 8
                     flat: true
+                    //% "Select all"
                     text: qsTrId("League.SelectAll")
                     font.pixelSize: view.labelSize
                     onClicked: chooser.selectedAll()
@@ -162,6 +164,7 @@ StrovaScreen {
                     Layout.fillWidth: true
                     Layout.preferredHeight: StrovaConstant.getLeagueChiseBtnHeight() + 8
                     flat: true
+                    //% "Invert"
                     text: qsTrId("League.Invert")
                     font.pixelSize: view.labelSize
                     onClicked: chooser.inverseSelectedAll()
@@ -171,6 +174,7 @@ StrovaScreen {
                     objectName: "cancelBtn"
                     Layout.fillWidth: true
                     Layout.preferredHeight: StrovaConstant.getLeagueChiseBtnHeight() + 8
+                    //% "Cancel"
                     text: qsTrId("Button.Cancel")
                     font.pixelSize: view.labelSize
                     onClicked: chooser.cancle()
@@ -181,6 +185,7 @@ StrovaScreen {
                     Layout.fillWidth: true
                     Layout.preferredHeight: StrovaConstant.getLeagueChiseBtnHeight() + 8
                     highlighted: true
+                    //% "OK"
                     text: qsTrId("Button.OK")
                     font.pixelSize: view.labelSize
                     onClicked: chooser.okSelect()

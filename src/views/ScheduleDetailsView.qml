@@ -16,6 +16,7 @@ StrovaPlaceholderPage {
     navigationContent: backButton
 
     objectName: "ScheduleDetailsView"
+    //% "Match details"
     name: qsTrId("Details.Title")
 
     onActivated: {

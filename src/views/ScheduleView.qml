@@ -6,5 +6,6 @@ StrovaPlaceholderPage {
     keepAlive: true
 
     objectName: "ScheduleView"
+    //% "Schedule"
     name: qsTrId("Tab.Schedule")
 }

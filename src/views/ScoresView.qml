@@ -79,6 +79,7 @@ StrovaScreen {
                 objectName: "toResushBtn"
                 readonly property url reRushIcon: "../assets/refush_" + ({ "160": 320, "240": 480, "320": 720 })[StrovaConstant.densitySuffix()] + ".png"
                 iconSource: reRushIcon
+                //% "Refresh"
                 Accessible.name: qsTrId("Scores.Refresh")
                 onClicked: svModel.refushData()
             }
@@ -87,6 +88,7 @@ StrovaScreen {
                 objectName: "gameChoiseBtn"
                 readonly property url moreBtnIcon: "../assets/more_down_" + (StrovaConstant.densitySuffix() === "160" ? 32 : 48) + ".png"
                 iconSource: moreBtnIcon
+                //% "Filter matches"
                 Accessible.name: qsTrId("Scores.Filter")
                 onClicked: svModel.gameFiltersChise()
                 Component.onCompleted: view.gameChoiseBtn = gameChoiseBtn
@@ -167,6 +169,7 @@ StrovaScreen {
                 visible: text.length > 0
                 // The model says "no result" in its own words; the user reads it in the
                 // current language.
+                //% "No matches fit this filter"
                 text: svModel.filterResultString.length > 0 ? qsTrId("Scores.NoFilterResult") : ""
                 color: "#6b7785"
                 font.pixelSize: view.labelSize
@@ -249,6 +252,7 @@ StrovaScreen {
         objectName: "loadingText"
         anchors { top: busy.bottom; topMargin: 6; horizontalCenter: busy.horizontalCenter }
         visible: busy.visible
+        //% "Loading…"
         text: qsTrId("Scores.Loading")
         color: "#6b7785"
         font.pixelSize: view.labelSize
