@@ -129,7 +129,7 @@ int main(int argc, char *argv[])
             model->saveFavourites();
     });
 
-    engine.load(QUrl(QStringLiteral("qrc:/Strova/src/app/STROVA.qml")));
+    engine.load(QUrl(QStringLiteral("qrc:/Strova/app/STROVA.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
     if (StrovaApp::instance()->windowed()) {

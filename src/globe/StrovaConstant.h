@@ -45,7 +45,7 @@ public:
     static inline const QString SCHEDULE_FOMATE_STRING = QStringLiteral("YYYY-MM-DD");
     static inline const QString EEE_FOMATE_STRING = QStringLiteral("YYYY/MM/DD EEEE");
 
-    // Relative to the QML files' folder (qrc:/Strova/src/views/).
+    // Relative to the QML files' folder (qrc:/Strova/views/).
     static inline const QString GoalSoundUrl = QStringLiteral("../assets/dodo.mp3");
 
     enum State {

@@ -25,7 +25,7 @@ const QString kMyLikeLiveScore = QStringLiteral("myLikeLiveScore");
 constexpr double kServerTimeEvery = 60;
 
 // The folder the goal sound's relative address is resolved against.
-const QUrl kViewsFolder(QStringLiteral("qrc:/Strova/src/views/"));
+const QUrl kViewsFolder(QStringLiteral("qrc:/Strova/views/"));
 
 StrovaModel *g_instance = nullptr;
 
@@ -177,6 +177,7 @@ void StrovaModel::offerUpdate(const QString &newestVersion)
 {
     if (newestVersion.isEmpty() || newestVersion == StrovaConstant::CURRENTVERSION)
         return;
+    //% "Version ##version## is available. Download it now?"
     QString text = qtTrId("General.HasUpdate");
     text.replace(QLatin1String("##version##"), newestVersion);
     StrovaAlert::instance()->show(QStringLiteral("Update Version"), text,
@@ -220,10 +221,12 @@ bool StrovaModel::checkConnction()
         if (name == QLatin1String("wifi"))
             return true;
         if (name == QLatin1String("mobile")) {
+            //% "You are on a mobile network; refreshing scores uses mobile data."
             StrovaAlert::instance()->show(QString(), qtTrId("General.NetworkGP"));
             return true;
         }
     }
+    //% "No network is available. Please turn on Wi-Fi or mobile data."
     StrovaAlert::instance()->show(QString(), qtTrId("General.NetworkTip"));
     return false;
 }

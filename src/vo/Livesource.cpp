@@ -214,11 +214,21 @@ QString Livesource::getGameEventStartTime() const
 QString Livesource::getState() const
 {
     switch (m_state) {
-    case 0: return qtTrId("General.State_0");
-    case 1: return qtTrId("General.State_1");
-    case 2: return qtTrId("General.State_2");
-    case 3: return qtTrId("General.State_3");
-    case 4: return qtTrId("General.State_4");
+    case 0:
+        //% "Not started"
+        return qtTrId("General.State_0");
+    case 1:
+        //% "1st half"
+        return qtTrId("General.State_1");
+    case 2:
+        //% "Half-time"
+        return qtTrId("General.State_2");
+    case 3:
+        //% "2nd half"
+        return qtTrId("General.State_3");
+    case 4:
+        //% "Full time"
+        return qtTrId("General.State_4");
     default: return {};
     }
 }

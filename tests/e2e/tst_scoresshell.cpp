@@ -89,7 +89,7 @@ private Q_SLOTS:
 
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_engine->addImportPath(QStringLiteral("qrc:/"));
-        m_engine->load(QUrl(QStringLiteral("qrc:/Strova/src/app/STROVA.qml")));
+        m_engine->load(QUrl(QStringLiteral("qrc:/Strova/app/STROVA.qml")));
         QCOMPARE(m_engine->rootObjects().size(), 1);
         m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
         QVERIFY(m_window);

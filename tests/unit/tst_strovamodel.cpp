@@ -443,7 +443,7 @@ private Q_SLOTS:
         m->playGoalSound();
         m->playGoalSound(); // two goals close together: two players
         QCOMPARE(played.count(), 2);
-        QCOMPARE(played.first().first().toUrl(), QUrl("qrc:/Strova/src/assets/dodo.mp3"));
+        QCOMPARE(played.first().first().toUrl(), QUrl("qrc:/Strova/assets/dodo.mp3"));
         // Each player goes away once it ends or fails.
         QTRY_COMPARE_WITH_TIMEOUT(StrovaSoundPlayer::instance()->activeCount(), 0, 10000);
     }
