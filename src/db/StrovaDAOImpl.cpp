@@ -3,6 +3,7 @@
 #include "StrovaFactory.h"
 #include "StrovaModel.h"
 #include "StrovaServer.h"
+#include "platform/StrovaPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -103,8 +104,10 @@ StrovaDAOImpl::StrovaDAOImpl(const QString &f)
         m_db = std::make_unique<SQLite::Database>(utf8(file), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     } catch (const std::exception &) {
         m_db.reset();
+        qCInfo(lcStrovaStore) << "cannot open the database" << file;
         return;
     }
+    qCInfo(lcStrovaStore) << "opened the database" << file;
     // A fresh file (the delivered database was missing) gets the tables, so names
     // fetched from the service can still be kept.
     crateTables();
@@ -114,20 +117,19 @@ StrovaDAOImpl::~StrovaDAOImpl() = default;
 
 QString StrovaDAOImpl::deliveredDatabaseDir()
 {
-    const QString fromEnv = qEnvironmentVariable("STROVA_DB_DIR");
-    if (!fromEnv.isEmpty())
-        return fromEnv;
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/db");
+    return StrovaPaths::deliveredDatabaseDir();
 }
 
 QString StrovaDAOImpl::prepareDatabaseFile()
 {
     const QString delivered = deliveredDatabaseDir() + QStringLiteral("/Strova.db");
+    qCInfo(lcStrovaStore) << "delivered database" << delivered;
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
                         + QStringLiteral("/Strova/db");
     const QString writable = dir + QStringLiteral("/Strova.db");
     QDir().mkpath(dir);
     if (!QFileInfo::exists(writable) && QFileInfo::exists(delivered)) {
+        qCInfo(lcStrovaStore) << "copying the delivered database" << delivered << "to" << writable;
         // Copy through a temporary name so a broken copy never passes for the database.
         const QString partial = writable + QStringLiteral(".part");
         QFile::remove(partial);
