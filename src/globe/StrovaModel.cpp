@@ -23,6 +23,7 @@ const QString kBeginGameWarn = QStringLiteral("beginGameWarn");
 const QString kRedYellowCardWarn = QStringLiteral("redYellowCardWarn");
 const QString kLanguage = QStringLiteral("language");
 const QString kMyLikeLiveScore = QStringLiteral("myLikeLiveScore");
+const QString kNotifyFollowed = QStringLiteral("notifyFollowed");
 
 constexpr double kServerTimeEvery = 60;
 
@@ -117,6 +118,9 @@ void StrovaModel::loadPersistence()
     const QVariant language = store->value(kLanguage);
     if (language.typeId() == QMetaType::QString && !language.toString().isEmpty())
         setLanguage(language.toString());
+    const QVariant notifyFollowed = store->value(kNotifyFollowed);
+    if (notifyFollowed.isValid())
+        setNotifyFollowed(notifyFollowed.toBool());
     m_restoringFavourites = true;
     m_userLikeLiveScore->restore(store->value(kMyLikeLiveScore));
     m_restoringFavourites = false;
@@ -131,6 +135,7 @@ void StrovaModel::savePersistenceDate()
     store->setValue(kRedYellowCardWarn, m_redYellowCardWarn);
     store->setValue(kLanguage, m_language);
     store->setValue(kMyLikeLiveScore, m_userLikeLiveScore->storedForm());
+    store->setValue(kNotifyFollowed, m_notifyFollowed);
     store->sync();
 }
 
@@ -283,6 +288,14 @@ void StrovaModel::setIsToExit(bool v)
         return;
     m_isToExit = v;
     emit isToExitChanged();
+}
+
+void StrovaModel::setNotifyFollowed(bool v)
+{
+    if (m_notifyFollowed == v)
+        return;
+    m_notifyFollowed = v;
+    emit notifyFollowedChanged();
 }
 
 void StrovaModel::setAll_downLoadSchedules(const QVariantList &v)
