@@ -35,6 +35,15 @@ StrovaNotifications::StrovaNotifications(const QDBusConnection &bus, QObject *pa
         const QDBusPendingReply<QStringList> reply = *call;
         if (reply.isValid())
             m_bodyMarkup = reply.value().contains(QStringLiteral("body-markup"));
+        m_capabilitiesKnown = true;
+        const QStringList waiting = m_entries.keys();
+        for (const QString &key : waiting) {
+            Entry &entry = m_entries[key];
+            if (entry.hasQueued && !entry.pending) {
+                entry.hasQueued = false;
+                send(key, entry.queued);
+            }
+        }
     });
 }
 
@@ -45,7 +54,7 @@ void StrovaNotifications::show(const QString &key, const QString &summary, const
         return;
     Entry &entry = m_entries[key];
     const Content content{summary, body, actionLabel};
-    if (entry.pending) {
+    if (entry.pending || !m_capabilitiesKnown) {
         // Sent once the service has named the notification to replace.
         entry.queued = content;
         entry.hasQueued = true;

@@ -47,7 +47,8 @@ private:
     struct Entry
     {
         uint id = 0;
-        // A Notify call is on its way; a newer content waits for its id.
+        // A Notify call is on its way; a newer content waits for its id (or, before the
+        // service's capabilities are known, for them).
         bool pending = false;
         bool hasQueued = false;
         Content queued;
@@ -57,6 +58,7 @@ private:
 
     QDBusConnection m_bus;
     QHash<QString, Entry> m_entries;
-    // Until the service tells its capabilities, the body is escaped (the usual case).
+    // Whether the service reads markup in the body; notifications wait for the answer.
+    bool m_capabilitiesKnown = false;
     bool m_bodyMarkup = true;
 };
