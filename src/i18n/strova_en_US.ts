@@ -211,5 +211,21 @@
         <source>Today</source>
         <translation>Today</translation>
     </message>
+    <message id="Scores.Follow">
+        <source>Follow</source>
+        <translation>Follow</translation>
+    </message>
+    <message id="Scores.List">
+        <source>Today&apos;s matches</source>
+        <translation>Today&apos;s matches</translation>
+    </message>
+    <message id="League.ClearSearch">
+        <source>Clear search</source>
+        <translation>Clear search</translation>
+    </message>
+    <message id="Details.Back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
 </context>
 </TS>

@@ -211,5 +211,21 @@
         <source>Today</source>
         <translation>今天</translation>
     </message>
+    <message id="Scores.Follow">
+        <source>Follow</source>
+        <translation>关注</translation>
+    </message>
+    <message id="Scores.List">
+        <source>Today&apos;s matches</source>
+        <translation>今日比赛</translation>
+    </message>
+    <message id="League.ClearSearch">
+        <source>Clear search</source>
+        <translation>清除搜索</translation>
+    </message>
+    <message id="Details.Back">
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
 </context>
 </TS>

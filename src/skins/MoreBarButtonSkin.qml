@@ -11,6 +11,10 @@ AbstractButton {
 
     property url iconSource
 
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: clicked()
+
     readonly property int densityClass: StrovaConstant.dpi
     readonly property string density: densityClass === 240 ? "240" : densityClass === 320 ? "320" : "160"
     readonly property string backgroundPicture: (down || checked)

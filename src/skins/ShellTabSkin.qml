@@ -12,6 +12,12 @@ TabButton {
 
     property url iconSource
 
+    Accessible.role: Accessible.PageTab
+    Accessible.name: text
+    Accessible.checkable: true
+    Accessible.checked: checked
+    Accessible.onPressAction: if (tab.TabBar.tabBar) tab.TabBar.tabBar.setCurrentIndex(tab.TabBar.index)
+
     readonly property int densityClass: StrovaConstant.dpi
     readonly property bool ownPictures: densityClass === 160 || densityClass === 240 || densityClass === 320
     readonly property string density: densityClass === 240 ? "240" : densityClass === 320 ? "320" : "160"

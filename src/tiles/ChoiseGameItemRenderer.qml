@@ -32,6 +32,15 @@ Rectangle {
         leagueSelectedChangeEvent(league)
     }
 
+    // For a screen reader the tile is the check box of its league; the box drawn inside
+    // only shows the flag.
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: league ? league.shortname : ""
+    Accessible.checkable: true
+    Accessible.checked: checked
+    Accessible.onToggleAction: toggle()
+    Accessible.onPressAction: toggle()
+
     implicitHeight: Math.max(StrovaConstant.getLeagueChiseBtnHeight(), nameLabel.implicitHeight + 16)
     radius: 6
     color: checked ? "#e8f1fb" : "#f6f7f9"
@@ -41,6 +50,7 @@ Rectangle {
     CheckBox {
         id: checkBox
         objectName: "checkBox"
+        Accessible.ignored: true
         anchors { left: parent.left; verticalCenter: parent.verticalCenter }
         checked: tile.checked
         // The tile's tap area lies over the box: the box only shows the flag.

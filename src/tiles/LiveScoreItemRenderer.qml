@@ -31,6 +31,30 @@ Item {
     readonly property color goalColor: "#ff0000"
     readonly property string density: StrovaConstant.densitySuffix()
 
+    // One list item for a screen reader: league, home team, score, guest team, then the
+    // minute or state ("Coast League 1, Harbour Town 1 2 : 0 Harbour Town 2, 1st half 30").
+    // Before kick-off there is no score to say.
+    readonly property string spokenText: {
+        const r = row.liveScore
+        if (!r)
+            return ""
+        const home = r.homeTeam ? r.homeTeam.teamname : ""
+        const guest = r.guestTeam ? r.guestTeam.teamname : ""
+        const score = row.hasKickedOff ? r.hometeamsource + " : " + r.guestteamsource : ":"
+        const parts = [r.league ? r.league.shortname : "", home + " " + score + " " + guest, row.timeString.trim()]
+        return parts.filter(p => p.length > 0).join(", ")
+    }
+    Accessible.role: Accessible.ListItem
+    Accessible.name: spokenText
+
+    // Follows the row's match, or no longer (the follow mark flips).
+    function toggleFollow() {
+        if (!row.liveScore)
+            return
+        StrovaModel.toggleFollow(row.liveScore)
+        row.followTapped(row.liveScore)
+    }
+
     width: ListView.view ? ListView.view.width : 400
     // The density's row height, scaled for a list of many rows, never less than the
     // three lines need.
@@ -334,6 +358,14 @@ Item {
         height: width
         readonly property bool followed: row.liveScore !== null && row.liveScore.isUserLike
 
+        Accessible.role: Accessible.CheckBox
+        //% "Follow"
+        Accessible.name: qsTrId("Scores.Follow")
+        Accessible.checkable: true
+        Accessible.checked: followed
+        Accessible.onToggleAction: row.toggleFollow()
+        Accessible.onPressAction: row.toggleFollow()
+
         Image {
             id: likeIcon
             objectName: "likeIcon"
@@ -371,10 +403,7 @@ Item {
             preventStealing: true
             onClicked: (mouse) => {
                 mouse.accepted = true
-                if (!row.liveScore)
-                    return
-                StrovaModel.toggleFollow(row.liveScore)
-                row.followTapped(row.liveScore)
+                row.toggleFollow()
             }
         }
     }

@@ -19,6 +19,11 @@ AbstractButton {
     }
     readonly property bool beveled: look === "beveled"
 
+    // A button with only an icon gets its name where it is used.
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: clicked()
+
     implicitHeight: Math.max(36, Math.round(StrovaConstant.getNavigaorLabelSize_20() * 2.1))
     implicitWidth: Math.max(implicitHeight, implicitContentWidth + leftPadding + rightPadding)
     leftPadding: text.length > 0 ? 12 : 6

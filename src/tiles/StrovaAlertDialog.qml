@@ -89,6 +89,8 @@ Dialog {
                     required property string modelData
                     objectName: "alertButton" + index
                     text: modelData
+                    Accessible.role: Accessible.Button
+                    Accessible.name: modelData
                     flat: index > 0
                     highlighted: index === 0
                     font.pixelSize: StrovaConstant.getDataLabelSize_14()

@@ -115,6 +115,8 @@ Popup {
             columns: 2
             component StateChoice: RadioButton {
                 required property int value
+                Accessible.role: Accessible.RadioButton
+                Accessible.name: text
                 width: stateGrid.width / 2
                 ButtonGroup.group: group1
                 font.pixelSize: popup.labelSize
@@ -161,6 +163,8 @@ Popup {
             RadioButton {
                 id: featuredOnly
                 objectName: "featuredOnly"
+                Accessible.role: Accessible.RadioButton
+                Accessible.name: text
                 width: featuredGrid.width / 2
                 //% "Featured"
                 text: qsTrId("Filter.Featured")
@@ -172,6 +176,8 @@ Popup {
             RadioButton {
                 id: allMatches
                 objectName: "allMatches"
+                Accessible.role: Accessible.RadioButton
+                Accessible.name: text
                 width: featuredGrid.width / 2
                 //% "All matches"
                 text: qsTrId("Filter.AllMatches")
@@ -188,9 +194,15 @@ Popup {
             objectName: "leagueChooce"
             width: parent.width
             height: leagueChoocebtn.height + 8
+            // For a screen reader the row is one button that leads on to the chooser (an
+            // ItemDelegate would speak as a list item whatever role it is given).
+            Accessible.role: Accessible.Button
+            Accessible.name: leagueChoocebtn.text
+            Accessible.onPressAction: leagueChoocebtn.clicked()
             ItemDelegate {
                 id: leagueChoocebtn
                 objectName: "LeagueChoocebtn"
+                Accessible.ignored: true
                 width: parent.width
                 y: 4
                 font.pixelSize: popup.labelSize
@@ -216,6 +228,8 @@ Popup {
             Button {
                 id: btnCnl
                 objectName: "btnCnl"
+                Accessible.role: Accessible.Button
+                Accessible.name: text
                 flat: true
                 //% "Cancel"
                 text: qsTrId("Button.Cancel")
@@ -225,6 +239,8 @@ Popup {
             Button {
                 id: btnOK
                 objectName: "btnOK"
+                Accessible.role: Accessible.Button
+                Accessible.name: text
                 highlighted: true
                 //% "OK"
                 text: qsTrId("Button.OK")

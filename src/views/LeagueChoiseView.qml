@@ -58,6 +58,8 @@ StrovaScreen {
                 TextField {
                     id: searchField
                     objectName: "searchField"
+                    Accessible.role: Accessible.EditableText
+                    Accessible.name: placeholderText
                     anchors { left: searchIcon.right; right: clearSearch.left; leftMargin: 4; rightMargin: 4; verticalCenter: parent.verticalCenter }
                     verticalAlignment: TextInput.AlignVCenter
                     //% "Search leagues"
@@ -72,6 +74,9 @@ StrovaScreen {
                 ToolButton {
                     id: clearSearch
                     objectName: "clearSearch"
+                    Accessible.role: Accessible.Button
+                    //% "Clear search"
+                    Accessible.name: qsTrId("League.ClearSearch")
                     anchors { right: parent.right; rightMargin: 2; verticalCenter: parent.verticalCenter }
                     width: visible ? parent.height : 0
                     height: parent.height
@@ -102,6 +107,9 @@ StrovaScreen {
         GridView {
             id: datasList
             objectName: "datasList"
+            Accessible.role: Accessible.List
+            //% "Leagues"
+            Accessible.name: qsTrId("Filter.Leagues")
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.margins: view.gap
@@ -150,6 +158,8 @@ StrovaScreen {
                 Button {
                     id: selectAllBtn
                     objectName: "selectAllBtn"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
                     Layout.fillWidth: true
                     Layout.preferredHeight: StrovaConstant.getLeagueChiseBtnHeight() + 8
                     flat: true
@@ -161,6 +171,8 @@ StrovaScreen {
                 Button {
                     id: invertBtn
                     objectName: "invertBtn"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
                     Layout.fillWidth: true
                     Layout.preferredHeight: StrovaConstant.getLeagueChiseBtnHeight() + 8
                     flat: true
@@ -172,6 +184,8 @@ StrovaScreen {
                 Button {
                     id: cancelBtn
                     objectName: "cancelBtn"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
                     Layout.fillWidth: true
                     Layout.preferredHeight: StrovaConstant.getLeagueChiseBtnHeight() + 8
                     //% "Cancel"
@@ -182,6 +196,8 @@ StrovaScreen {
                 Button {
                     id: okBtn
                     objectName: "okBtn"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
                     Layout.fillWidth: true
                     Layout.preferredHeight: StrovaConstant.getLeagueChiseBtnHeight() + 8
                     highlighted: true

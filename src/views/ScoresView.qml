@@ -179,6 +179,9 @@ StrovaScreen {
         ListView {
             id: scoreList
             objectName: "scoreList"
+            Accessible.role: Accessible.List
+            //% "Today's matches"
+            Accessible.name: qsTrId("Scores.List")
             // On a large screen the rows keep a readable width, centred.
             width: Math.min(parent.width, 760)
             x: (parent.width - width) / 2

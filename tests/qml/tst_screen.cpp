@@ -9,6 +9,7 @@
 #include "StrovaLocale.h"
 #include "StrovaModel.h"
 #include "StrovaObjectList.h"
+#include "StrovaQuickTestSetup.h"
 #include "StrovaShell.h"
 
 #include <QJSValue>
@@ -169,14 +170,13 @@ private:
     QVariant m_lastData;
 };
 
-class ScreenSetup : public QObject
+class ScreenSetup : public StrovaQuickTestSetup
 {
     Q_OBJECT
 
-public Q_SLOTS:
-    void qmlEngineAvailable(QQmlEngine *engine)
+protected:
+    void prepare(QQmlEngine *) override
     {
-        engine->addImportPath(QStringLiteral("qrc:/"));
         qmlRegisterSingletonType<ScreenFixture>("StrovaTest", 1, 0, "Fixture",
                                                 [](QQmlEngine *, QJSEngine *) -> QObject * {
                                                     return new ScreenFixture;

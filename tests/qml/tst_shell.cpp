@@ -6,6 +6,7 @@
 #include "StrovaApp.h"
 #include "StrovaConstant.h"
 #include "StrovaLocale.h"
+#include "StrovaQuickTestSetup.h"
 #include "StrovaStyle.h"
 #include "StrovaFeed.h"
 
@@ -40,6 +41,7 @@ public:
     }
     Q_INVOKABLE void setWindowed(bool windowed) { StrovaApp::instance()->setWindowed(windowed); }
 
+    Q_INVOKABLE void setLocale(const QString &locale) { StrovaLocale::setLocale(locale); }
     Q_INVOKABLE void setDpi(int dpi) { StrovaConstant::setDpi(dpi); }
     Q_INVOKABLE int dpi() const { return StrovaConstant::getDpi(); }
     Q_INVOKABLE void setBackgroundAlpha(const QVariant &alpha) { StrovaStyle::instance()->setBackgroundAlpha(alpha); }
@@ -71,14 +73,13 @@ private:
     QStringList m_events;
 };
 
-class ShellSetup : public QObject
+class ShellSetup : public StrovaQuickTestSetup
 {
     Q_OBJECT
 
-public Q_SLOTS:
-    void qmlEngineAvailable(QQmlEngine *engine)
+protected:
+    void prepare(QQmlEngine *) override
     {
-        engine->addImportPath(QStringLiteral("qrc:/"));
         StrovaLocale::setLocale(StrovaConstant::EN_US);
         // The window test shows the real first screens: give them the bundled feed.
         const QString url = StrovaFeed::startEmbedded(this);
