@@ -14,7 +14,7 @@ Rectangle {
     readonly property bool checked: league !== null
                                     && (isSourceView ? league.temporarySelected : league.temporarySelected_schedule)
     readonly property alias checkBox: checkBox
-    readonly property int labelSize: StrovaConstant.getDataLabelSize_14()
+    readonly property int labelSize: StrovaConstant.dataLabelSize14
 
     // Sent after a tap has flipped the league.
     signal leagueSelectedChangeEvent(Leaguecn league)
@@ -41,10 +41,10 @@ Rectangle {
     Accessible.onToggleAction: toggle()
     Accessible.onPressAction: toggle()
 
-    implicitHeight: Math.max(StrovaConstant.getLeagueChiseBtnHeight(), nameLabel.implicitHeight + 16)
+    implicitHeight: Math.max(StrovaConstant.leagueChoiseBtnHeight, nameLabel.implicitHeight + 16)
     radius: 6
-    color: checked ? "#e8f1fb" : "#f6f7f9"
-    border.color: checked ? "#3f86f0" : "#d5dde6"
+    color: checked ? StrovaStyle.tileCheckedColor : StrovaStyle.tileColor
+    border.color: checked ? StrovaStyle.accentLightColor : StrovaStyle.borderColor
     border.width: 1
 
     CheckBox {
@@ -64,7 +64,7 @@ Rectangle {
         anchors { left: checkBox.right; right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
         text: tile.league ? tile.league.shortname : ""
         elide: Text.ElideRight
-        color: tile.checked ? "#104d76" : "#6b7785"
+        color: tile.checked ? StrovaStyle.accentColor : StrovaStyle.mutedTextColor
         font.pixelSize: tile.labelSize
         // A long name gets a little smaller before it is cut.
         fontSizeMode: Text.HorizontalFit

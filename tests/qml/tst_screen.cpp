@@ -116,6 +116,8 @@ public:
     Q_INVOKABLE void resetShell() { m_pops = m_pushes = 0; m_lastKind.clear(); m_lastData.clear(); emit shellChanged(); }
     Q_INVOKABLE void resetCallbacks() { m_callbacks = 0; emit callbacksChanged(); }
     Q_INVOKABLE void setLocale(const QString &locale) { StrovaLocale::setLocale(locale); }
+    Q_INVOKABLE void setDpi(int dpi) { StrovaConstant::setDpi(dpi); }
+    Q_INVOKABLE int dpi() const { return StrovaConstant::getDpi(); }
 
     int pops() const { return m_pops; }
     int pushes() const { return m_pushes; }

@@ -284,6 +284,31 @@ Item {
             compare(Accessibility.describe(follow).name, "關注")
         }
 
+        // What the row shows follows its match and the density class by itself: the
+        // kick-off time, the half-time score, the text sizes and the pictures.
+        function test_rowFollowsItsSources() {
+            const row = makeRow({ state: 1, startMinutesAgo: 30, homeHalf: 1, awayHalf: 0 })
+            const minutes = text => Number(text.slice(0, 2)) * 60 + Number(text.slice(3, 5))
+            const start = minutes(child(row, "startTime").text)
+            row.liveScore.factstarttime = new Date(row.liveScore.factstarttime.getTime() + 15 * 60000)
+            compare((minutes(child(row, "startTime").text) - start + 1440) % 1440, 15)
+            compare(child(row, "halfScore").text, "")
+            row.liveScore.state = 2
+            compare(child(row, "halfScore").text, "HT 1:0")
+            row.liveScore.awayhalfmatchsource = 2
+            compare(child(row, "halfScore").text, "HT 1:2")
+
+            const before = Fixture.dpi()
+            for (const d of [{ dpi: 160, football: "football_16.png" }, { dpi: 320, football: "football_24.png" }]) {
+                Fixture.setDpi(d.dpi)
+                compare(child(row, "homeName").font.pixelSize, StrovaConstant.getDataLabelSize_16())
+                compare(child(row, "timeLabel").font.pixelSize, StrovaConstant.getDataLabelSize_12())
+                compare(child(row, "grounder").source.toString().split("/").pop(), d.football)
+                compare(child(row, "likeIcon").source.toString().split("/").pop(), "like_" + d.dpi + ".png")
+            }
+            Fixture.setDpi(before)
+        }
+
         // Texts follow a change of language.
         function test_languageSwitch() {
             const row = makeRow({ state: 4 })
