@@ -14,6 +14,7 @@
 #include "globe/StrovaModel.h"
 #include "platform/StrovaPersistence.h"
 #include "platform/StrovaSoundPlayer.h"
+#include "StrovaTestNetwork.h"
 #include "StrovaTestServer.h"
 #include "globe/UserLikeList.h"
 
@@ -326,7 +327,7 @@ private Q_SLOTS:
         }
         QCOMPARE(fetched, fetchTicks);
         QTRY_COMPARE(m_http->count(kServerTime), 1 + fetchTicks.size());
-        QTest::qWait(50);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(m_http->count(kServerTime), 1 + fetchTicks.size());
     }
 
@@ -485,7 +486,7 @@ private Q_SLOTS:
         auto m = model();
         m->sendUserInfor();
         QTRY_COMPARE(m_http->count("mb/mbinfo.html"), 1);
-        QTest::qWait(50);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(m_http->count("mb/mbinfo.html"), 1);
         const auto r = *std::find_if(m_http->requests().cbegin(), m_http->requests().cend(),
                                      [](const StrovaTestServer::Request &x) { return x.path == "mb/mbinfo.html"; });
@@ -528,7 +529,7 @@ private Q_SLOTS:
         auto m = model();
         const int before = StrovaAlert::instance()->shownCount();
         m->checkUpdateAndNetWork();
-        QTest::qWait(50);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(StrovaAlert::instance()->shownCount(), before);
         QVERIFY(m_http->requests().isEmpty());
 
