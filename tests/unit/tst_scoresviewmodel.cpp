@@ -3,22 +3,22 @@
 // of live increments with goal detection and goal lines, the favourites beside it, the
 // details and filter taps through a fake shell, and a refresh during a download.
 
-#include "FakeGoalPanelView.h"
-#include "platform/IStrovaShell.h"
-#include "model/LeagueChoiseModel.h"
-#include "model/ScoresViewModel.h"
-#include "globe/StrovaServer.h"
-#include "globe/StrovaConstant.h"
 #include "db/StrovaDAOImpl.h"
+#include "FakeGoalPanelView.h"
+#include "globe/StrovaConstant.h"
 #include "globe/StrovaFactory.h"
 #include "globe/StrovaModel.h"
+#include "globe/StrovaServer.h"
+#include "globe/UserLikeList.h"
+#include "model/LeagueChoiseModel.h"
+#include "model/ScoresViewModel.h"
 #include "model/StrovaPopUpLogic.h"
+#include "platform/IStrovaShell.h"
 #include "platform/StrovaShell.h"
 #include "platform/StrovaSoundPlayer.h"
 #include "StrovaTestNetwork.h"
 #include "StrovaTestServer.h"
 #include "StrovaTestStore.h"
-#include "globe/UserLikeList.h"
 
 #include <QDir>
 #include <QJsonArray>

@@ -1,8 +1,8 @@
 // The reference name store on a real SQLite file, with a scripted service on 127.0.0.1
 // behind it, and the lazy name fields of match records that use it.
 
-#include "globe/StrovaConstant.h"
 #include "db/StrovaDAOImpl.h"
+#include "globe/StrovaConstant.h"
 #include "globe/StrovaFactory.h"
 #include "globe/StrovaModel.h"
 #include "StrovaTestNetwork.h"

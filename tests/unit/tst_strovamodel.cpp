@@ -3,20 +3,20 @@
 // description, favourites reaching the store, the update offer.
 
 #include "db/IStrovaDao.h"
-#include "platform/StrovaAlert.h"
+#include "db/StrovaDAOImpl.h"
 #include "globe/StrovaConstant.h"
 #include "globe/StrovaCore.h"
 #include "globe/StrovaFactory.h"
-#include "db/StrovaDAOImpl.h"
+#include "globe/StrovaModel.h"
+#include "globe/UserLikeList.h"
+#include "platform/StrovaAlert.h"
 #include "platform/StrovaDesktop.h"
 #include "platform/StrovaDevice.h"
 #include "platform/StrovaLocale.h"
-#include "globe/StrovaModel.h"
 #include "platform/StrovaPersistence.h"
 #include "platform/StrovaSoundPlayer.h"
 #include "StrovaTestNetwork.h"
 #include "StrovaTestServer.h"
-#include "globe/UserLikeList.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,10 +1,10 @@
 // Strova's service client against a scripted HTTP service on 127.0.0.1: today's download
 // in three parts, the live-feed poll with its lock and counters, and every endpoint.
 
-#include "platform/StrovaAlert.h"
 #include "globe/StrovaConstant.h"
-#include "platform/StrovaDesktop.h"
 #include "globe/StrovaServer.h"
+#include "platform/StrovaAlert.h"
+#include "platform/StrovaDesktop.h"
 #include "StrovaTestNetwork.h"
 #include "StrovaTestServer.h"
 
