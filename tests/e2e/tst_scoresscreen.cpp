@@ -3,16 +3,16 @@
 // a goal published by the feed reaches the row (score, highlight) and rolls its line
 // through the goal panel.
 
-#include "vo/Livesource.h"
-#include "model/ScoresViewModel.h"
 #include "globe/StrovaConstant.h"
-#include "StrovaFeed.h"
-#include "platform/StrovaLocale.h"
 #include "globe/StrovaModel.h"
-#include "StrovaTestFeed.h"
 #include "globe/StrovaServer.h"
+#include "model/ScoresViewModel.h"
+#include "platform/StrovaLocale.h"
 #include "platform/StrovaShell.h"
 #include "StrovaTestWindow.h"
+#include "StrovaFeed.h"
+#include "StrovaTestFeed.h"
+#include "vo/Livesource.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>

@@ -3,16 +3,16 @@
 // the tab bar and the same kept scores screen), and the filter pop-up leads to the league
 // chooser, whose select all + invert + OK empties the list with its notice.
 
-#include "vo/Livesource.h"
-#include "model/ScoresViewModel.h"
-#include "platform/StrovaApp.h"
 #include "globe/StrovaConstant.h"
-#include "StrovaFeed.h"
-#include "platform/StrovaLocale.h"
 #include "globe/StrovaModel.h"
 #include "globe/StrovaServer.h"
+#include "model/ScoresViewModel.h"
+#include "platform/StrovaApp.h"
+#include "platform/StrovaLocale.h"
+#include "StrovaFeed.h"
 #include "StrovaTestFeed.h"
 #include "StrovaTestWindow.h"
+#include "vo/Livesource.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>
