@@ -11,7 +11,8 @@ Runs both under Xvfb with Mesa's software renderer, each against nothing but its
              on the first screen and with matches in play on screen, no goal coming
              (the feed's clock stands still; Strova is switched to "in play")
   memory     resident and anonymous memory on a normal day (the feed's default seed,
-             clock held at 20:00 service time) and on a day of 1000 matches
+             clock held at 20:00 service time) and on a day of 1000 matches, the
+             median of --memory-runs runs
   goals      publish to frame over --goals goals sent to the feed's /operator/goal:
              publish to increment fetched (seen on a proxy between app and feed),
              fetched to the first frame whose sync began after it
@@ -22,7 +23,8 @@ Both apps get libstrova-perf-probe.so by LD_PRELOAD (see perfprobe.cpp), which w
 the start-up moments and every frame with a CLOCK_MONOTONIC time stamp.
 
 Usage: build/tools/strova-perf [--build DIR] [--display :N] [--runs N] [--seconds S]
-                               [--goals N] [--settle S] [--no-growth]
+                               [--memory-runs N] [--goals N] [--settle S] [--no-growth]
+                               [--verbose]
 Python 3 standard library only.
 """
 
@@ -422,16 +424,17 @@ class Harness:
             self.results[name]["start"] = {k: statistics.median(m[k] for m in moments) * 1000
                                            for k in ("app", "window", "frame")}
 
-    def steady(self, name, app):
+    def settled(self, app):
+        """Memory and libraries once the first screen has had --settle seconds."""
         app.first("swap")
         time.sleep(self.args.settle)
         app.alive()
-        result = self.results[name]
-        result["memory"] = memory(app.pid)
-        result["libraries"] = len(libraries(app.pid))
-        result["qt"] = next((re.sub(r".*libQt6Core\.so\.", "", p) for p in libraries(app.pid)
-                             if re.search(r"libQt6Core\.so\.\d+\.\d+", p)), "?")
-        result["first screen"] = app.measure(self.args.seconds, self.xvfb.pid if self.xvfb else None)
+        found = libraries(app.pid)
+        qt = next((re.sub(r".*libQt6Core\.so\.", "", p) for p in found if re.search(r"libQt6Core\.so\.\d+\.\d+", p)), "?")
+        return memory(app.pid), len(found), qt
+
+    def xserver(self):
+        return self.xvfb.pid if self.xvfb else None
 
     def goals(self, app, feed, proxy):
         rnd = random.Random(16)
@@ -445,6 +448,9 @@ class Harness:
             fetched = wait_until(lambda: proxy.reply_time(path), 10, f"Strova to fetch {path}")
             framed = wait_until(lambda: app.alive() and app.frame_after(fetched), 10, "the frame of a goal")
             latencies.append((fetched - published, framed - fetched, framed - published))
+            if self.args.verbose:
+                print(f"goal {n + 1:2}: version {version}, fetched after {(fetched - published) * 1000:.0f} ms, "
+                      f"on the screen {(framed - fetched) * 1000:.0f} ms later", file=sys.stderr)
         self.results["strova"]["goals"] = latencies
         self.results["strova"]["goal connections"] = proxy.connections - connections_before
 
@@ -458,25 +464,39 @@ class Harness:
 
         self.start_up(normal)
 
-        empty = App(self, [self.empty])
-        self.steady("empty", empty)
-        empty.stop()
+        # Memory varies by a few MB from run to run (thread arenas): the median of
+        # --memory-runs runs of each. The first Strova run also gives frames and goals.
+        samples = {"empty": [], "strova": [], "1000": []}
+        for n in range(self.args.memory_runs):
+            empty = App(self, [self.empty])
+            mem, self.results["empty"]["libraries"], _ = self.settled(empty)
+            samples["empty"].append(mem)
+            if n == 0:
+                self.results["empty"]["first screen"] = empty.measure(self.args.seconds, self.xserver())
+            empty.stop()
 
-        proxy = Proxy(normal.port)
-        strova = App(self, self.strova_argv(f"http://127.0.0.1:{proxy.port}/"), call=IN_PLAY_FILTER)
-        self.steady("strova", strova)
-        strova.call()
-        time.sleep(2)
-        self.results["strova"]["live rows"] = strova.measure(self.args.seconds, self.xvfb.pid if self.xvfb else None)
-        self.goals(strova, normal, proxy)
-        strova.stop()
-        proxy.close()
+            proxy = Proxy(normal.port)
+            strova = App(self, self.strova_argv(f"http://127.0.0.1:{proxy.port}/"), call=IN_PLAY_FILTER)
+            mem, self.results["strova"]["libraries"], self.results["strova"]["qt"] = self.settled(strova)
+            samples["strova"].append(mem)
+            if n == 0:
+                self.results["strova"]["first screen"] = strova.measure(self.args.seconds, self.xserver())
+                strova.call()
+                time.sleep(2)
+                self.results["strova"]["live rows"] = strova.measure(self.args.seconds, self.xserver())
+                self.goals(strova, normal, proxy)
+            strova.stop()
+            proxy.close()
 
-        thousand = App(self, self.strova_argv(big.url))
-        thousand.first("swap")
-        time.sleep(self.args.settle)
-        self.results["strova"]["1000 memory"] = memory(thousand.alive() and thousand.pid)
-        thousand.stop()
+            thousand = App(self, self.strova_argv(big.url))
+            samples["1000"].append(self.settled(thousand)[0])
+            thousand.stop()
+
+        def median(runs):
+            return {key: statistics.median(run[key] for run in runs) for key in runs[0]}
+        self.results["empty"]["memory"] = median(samples["empty"])
+        self.results["strova"]["memory"] = median(samples["strova"])
+        self.results["strova"]["1000 memory"] = median(samples["1000"])
 
         if not self.args.no_growth:
             played = self.feed("--start", f"{today}T19:00", "--speed", "60")
@@ -518,9 +538,9 @@ class Harness:
         row("live rows, no goal: CPU (% of one core)", e["first screen"]["cpu"], s["live rows"]["cpu"], "{:.2f}")
         if s["live rows"]["xcpu"] is not None:
             row("live rows, no goal: X server CPU (%)", e["first screen"]["xcpu"], s["live rows"]["xcpu"], "{:.2f}")
+        print(f"memory: the median of {self.args.memory_runs} runs")
         row("normal day: resident memory (MB)", e["memory"]["VmRSS"] / mb, s["memory"]["VmRSS"] / mb)
         row("normal day: anonymous memory (MB)", e["memory"]["RssAnon"] / mb, s["memory"]["RssAnon"] / mb)
-        row("normal day: proportional set size (MB)", e["memory"]["Pss"] / mb, s["memory"]["Pss"] / mb)
         row("1000 matches: resident memory (MB)", e["memory"]["VmRSS"] / mb, s["1000 memory"]["VmRSS"] / mb)
         row("1000 matches: anonymous memory (MB)", e["memory"]["RssAnon"] / mb, s["1000 memory"]["RssAnon"] / mb)
 
@@ -544,9 +564,11 @@ def main():
     parser.add_argument("--display", help="an X display to use (default: an Xvfb of its own)")
     parser.add_argument("--runs", type=int, default=5, help="start-ups of each app to take the median of")
     parser.add_argument("--seconds", type=float, default=10, help="length of each frame and CPU measurement")
+    parser.add_argument("--memory-runs", type=int, default=3, help="runs of each app to take memory medians of")
     parser.add_argument("--goals", type=int, default=20, help="goals to measure the latency of")
     parser.add_argument("--settle", type=float, default=8, help="seconds after the first frame before measuring")
     parser.add_argument("--no-growth", action="store_true", help="leave out the hour at 60 times speed")
+    parser.add_argument("--verbose", action="store_true", help="print each goal's latency on stderr")
     args = parser.parse_args()
     harness = Harness(args)
     try:
