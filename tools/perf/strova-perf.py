@@ -457,7 +457,7 @@ class Harness:
     def run(self):
         self.start_xvfb()
         today = datetime.datetime.now(SERVICE_ZONE).date().isoformat()
-        self.results = {"empty": {}, "strova": {}}
+        self.results = {"empty": {}, "strova": {}, "load": os.getloadavg()[0]}
         self.results["renderer"] = self.renderer()
         normal = self.feed("--start", f"{today}T20:00", "--fixed-clock")
         big = self.feed("--start", f"{today}T20:00", "--fixed-clock", "--matches", "1000")
@@ -518,6 +518,8 @@ class Harness:
         mb = 1024.0
         print(f"Strova performance harness: Qt {s['qt']}, {self.results['renderer']}, Xvfb {self.display}, "
               f"{os.cpu_count()} cores")
+        # Other work on the machine shows in the CPU and start-up figures.
+        print(f"load average (1 min) at the start {self.results['load']:.1f}, at the end {os.getloadavg()[0]:.1f}")
         print(f"{'':46}{'empty app':>11}{'Strova':>11}{'ratio':>8}")
 
         def row(label, a, b, fmt="{:.1f}", ratio=True):
