@@ -264,6 +264,7 @@ class App:
         self.process = subprocess.Popen(argv, env=environment, stdin=subprocess.DEVNULL,
                                         stdout=subprocess.DEVNULL, stderr=self.stderr)
         self.pid = self.process.pid
+        harness.apps.append(self)
 
     def events(self):
         out = []
@@ -323,7 +324,8 @@ class App:
 
     def stop(self):
         stop(self.process)
-        self.stderr.close()
+        if not self.stderr.closed:
+            self.stderr.close()
 
 
 # ---- the harness -----------------------------------------------------------------------
@@ -345,6 +347,7 @@ class Harness:
         self.xvfb = None
         self.display = args.display
         self.feeds = []
+        self.apps = []
         self.results = {}
 
     def app_environment(self):
@@ -390,6 +393,8 @@ class Harness:
         return [self.strova, "--window", "--service-url", url]
 
     def close(self):
+        for app in self.apps:
+            app.stop()
         for feed in self.feeds:
             feed.stop()
         if self.xvfb:
@@ -572,6 +577,10 @@ def main():
     parser.add_argument("--no-growth", action="store_true", help="leave out the hour at 60 times speed")
     parser.add_argument("--verbose", action="store_true", help="print each goal's latency on stderr")
     args = parser.parse_args()
+    if min(args.runs, args.memory_runs, args.goals) < 1 or args.seconds <= 0 or args.settle < 0:
+        parser.error("--runs, --memory-runs and --goals need at least 1, --seconds more than 0")
+    # Stopped from outside, it still stops what it started.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     harness = Harness(args)
     try:
         harness.run()
