@@ -1,8 +1,11 @@
 #include "platform/StrovaPersistence.h"
 
 #include <QDataStream>
+#include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QLocale>
+#include <QLockFile>
 #include <QSettings>
 
 namespace {
@@ -17,6 +20,23 @@ QByteArray encode(const QVariant &value)
     out.setVersion(kStreamVersion);
     out << value;
     return bytes;
+}
+
+// A run killed while QSettings wrote its lock file leaves that file empty (or, killed while
+// clearing the lock of an earlier killed run, a second one beside it). QSettings waits until
+// such a file is 30 s old before it removes it, and the save on the GUI thread waits with it.
+// A lock file that names no owner is removed at once; one that names an owner is left to
+// QSettings, which clears it at once when that owner is gone.
+void removeOwnerlessLocks(const QString &settingsFile)
+{
+    for (QString lock = settingsFile + QStringLiteral(".lock"); QFileInfo::exists(lock);
+         lock += QStringLiteral(".rmlock")) {
+        qint64 pid = 0;
+        QString host;
+        QString app;
+        if (!QLockFile(lock).getLockInfo(&pid, &host, &app))
+            QFile::remove(lock);
+    }
 }
 
 QVariant decode(const QVariant &raw)
@@ -58,11 +78,13 @@ StrovaPersistence::StrovaPersistence(QObject *parent)
       m_settings(new QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Strova"),
                                QStringLiteral("Strova"), this))
 {
+    removeOwnerlessLocks(m_settings->fileName());
 }
 
 StrovaPersistence::StrovaPersistence(const QString &file, QObject *parent)
     : QObject(parent), m_settings(new QSettings(file, QSettings::IniFormat, this))
 {
+    removeOwnerlessLocks(m_settings->fileName());
 }
 
 StrovaPersistence::~StrovaPersistence()

@@ -4,6 +4,9 @@
 
 #include "platform/StrovaPersistence.h"
 
+#include <QLockFile>
+#include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
@@ -214,6 +217,60 @@ private Q_SLOTS:
         StrovaPersistence store;
         QVERIFY(store.fileName().endsWith(QLatin1String("/Strova/Strova.ini")));
         QVERIFY(store.fileName().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")));
+    }
+
+    // Lock files left by a run killed while saving. One that names no owner (killed while
+    // writing it) would hold up the next save for 30 s: it goes when the store opens. One
+    // that names an owner stays for QSettings to judge.
+    void lockLeftOversOfAKilledRun_data()
+    {
+        QTest::addColumn<QString>("lockOwner");   // "none" (empty file), "dead", "live"
+        QTest::addColumn<bool>("emptyRemovalLock"); // a ".rmlock" beside it, empty
+        QTest::addColumn<bool>("lockKept");
+
+        QTest::newRow("empty lock") << "none" << false << false;
+        QTest::newRow("dead owner, empty removal lock") << "dead" << true << true;
+        QTest::newRow("live owner") << "live" << false << true;
+    }
+    void lockLeftOversOfAKilledRun()
+    {
+        QFETCH(QString, lockOwner);
+        QFETCH(bool, emptyRemovalLock);
+        QFETCH(bool, lockKept);
+
+        QTemporaryDir dir;
+        const QString file = dir.filePath("Strova.ini");
+        const QString lock = file + ".lock";
+        QLockFile live(lock);
+        if (lockOwner == "live") {
+            QVERIFY(live.tryLock(0));
+        } else {
+            QFile f(lock);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            if (lockOwner == "dead") {
+                // A process that has ended, named as QLockFile names an owner.
+                QProcess ended;
+                ended.start("true");
+                QVERIFY(ended.waitForStarted());
+                const qint64 pid = ended.processId();
+                QVERIFY(ended.waitForFinished());
+                f.write(QByteArray::number(pid) + "\nstrova\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+            }
+        }
+        if (emptyRemovalLock) {
+            QFile f(lock + ".rmlock");
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+
+        StrovaPersistence store(file);
+        QCOMPARE(QFile::exists(lock), lockKept);
+        QVERIFY(!QFile::exists(lock + ".rmlock"));
+        if (lockOwner == "live")
+            return;
+        store.setValue("hasVoice", false);
+        store.sync();
+        QCOMPARE(store.value("hasVoice"), QVariant(false));
+        QVERIFY(QSettings(file, QSettings::IniFormat).contains("hasVoice"));
     }
 
     void unreadableFileIsNotOpen()
