@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QtTest>
 #include <cmath>
 #include <optional>
@@ -59,6 +60,12 @@ private Q_SLOTS:
         QTest::newRow("text of digits") << QVariant(QStringLiteral("5"));
         QTest::newRow("empty text") << QVariant(QString());
         QTest::newRow("date") << QVariant(QDateTime(QDate(2026, 3, 5), QTime(20, 0)));
+        QTest::newRow("date in UTC") << QVariant(QDateTime(QDate(2026, 3, 29), QTime(2, 30), Qt::UTC));
+        QTest::newRow("date in a named zone")
+                << QVariant(QDateTime(QDate(2026, 3, 5), QTime(20, 0), QTimeZone("Asia/Shanghai")));
+        QTest::newRow("favourite without a half start")
+                << QVariant(QVariantList{QVariantMap{{"livesourceid", 7}, {"halfstarttime", QVariant()}}});
+        QTest::newRow("list of texts") << QVariant(QStringList{"zh_CN", QString(), "曼联"});
         QTest::newRow("list of maps") << QVariant(QVariantList{
                 QVariantMap{{"livesourceid", 7}, {"predictstarttime", QDateTime(QDate(2026, 3, 5), QTime(19, 30))},
                             {"isUserLike", true}, {"name", QStringLiteral("曼联 & co")}}});
@@ -78,6 +85,37 @@ private Q_SLOTS:
         const QVariant back = reopened.value("key");
         QCOMPARE(back.typeId(), value.typeId());
         QCOMPARE(back, value);
+    }
+
+    // Stored values whose counts or nesting would have Qt's stream decoder allocate
+    // gigabytes or run out of stack (a damaged or hand-made file) read as absent; the
+    // other keys of the file still read.
+    void valuesTooBigToDecodeAreIgnored_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        const QByteArray list = QByteArray::fromHex("0000000900");
+        QTest::newRow("list of 4294967295") << list + QByteArray::fromHex("ffffffff");
+        QTest::newRow("texts of 1000000000") << QByteArray::fromHex("0000000b00" "3b9aca00");
+        QTest::newRow("map of 4294967295") << QByteArray::fromHex("0000000800" "ffffffff");
+        QTest::newRow("list in a list of 2147483647")
+                << list + QByteArray::fromHex("00000001") + list + QByteArray::fromHex("7fffffff");
+        QByteArray deep;
+        for (int i = 0; i < 100000; ++i)
+            deep += list + QByteArray::fromHex("00000001");
+        QTest::newRow("lists 100000 deep") << deep + QByteArray::fromHex("0000000000");
+    }
+    void valuesTooBigToDecodeAreIgnored()
+    {
+        QFETCH(QByteArray, stored);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("Strova.ini");
+        StrovaPersistence(file).setValue("hasVoice", false);
+        QSettings(file, QSettings::IniFormat).setValue("myLikeLiveScore", stored);
+
+        StrovaPersistence store(file);
+        QVERIFY(store.isOpen());
+        QVERIFY(!store.value("myLikeLiveScore").isValid());
+        QCOMPARE(store.value("hasVoice"), QVariant(false));
     }
 
     void nanSurvives()
