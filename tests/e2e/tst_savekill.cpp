@@ -46,7 +46,7 @@ struct Saves
         if (line.startsWith(QLatin1String("started "))) {
             started = line.mid(8);
         } else if (line.startsWith(QLatin1String("saving "))) {
-            const int space = line.indexOf(QLatin1Char(' '), 7);
+            const qsizetype space = line.indexOf(QLatin1Char(' '), 7);
             lastAnnounced = line.mid(7, space - 7).toInt();
             announced.insert(lastAnnounced, line.mid(space + 1));
         } else if (line.startsWith(QLatin1String("saved "))) {

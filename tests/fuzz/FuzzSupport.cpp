@@ -3,7 +3,7 @@
 #include "globe/StrovaConstant.h"
 #include "globe/StrovaModel.h"
 #include "platform/StrovaLocale.h"
-#include "tiles/LiveScoreRowClock.h"
+#include "model/LiveScoreRowClock.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -54,8 +54,8 @@ void start()
     static char name[] = "strova-fuzz";
     static char *argv[] = {name, nullptr};
     new QGuiApplication(argc, argv);
-    // A scheme no request can use: every request fails without the event loop.
-    StrovaConstant::setServiceUrl(QStringLiteral("strova-fuzz:/"));
+    // The bare shared model: its service client has no address, so every request fails
+    // without the event loop.
     StrovaModel *model = StrovaModel::getInstance();
     model->setHasVoice(false);
     model->setStrovaDao(&nameStore());

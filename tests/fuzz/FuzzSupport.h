@@ -16,8 +16,8 @@
 namespace StrovaFuzz {
 
 // Call from LLVMFuzzerInitialize: the application object, the folders, a quiet log, and
-// the shared model on the memory name store, without sound and without a service (every
-// request fails at once).
+// the shared model on the memory name store, without sound and without a service address
+// (every request fails at once).
 void start();
 // Call at the end of every input.
 void endInput();

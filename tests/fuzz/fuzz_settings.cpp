@@ -19,7 +19,7 @@ namespace {
 struct Started
 {
     bool readable;
-    bool hasVoice, beginGameWarn, redYellowCardWarn;
+    bool hasVoice, beginGameWarn, redYellowCardWarn, notifyFollowed;
     double fushTime;
     QString language;
     QVariantList favourites;
@@ -27,6 +27,7 @@ struct Started
     bool operator==(const Started &o) const
     {
         return hasVoice == o.hasVoice && beginGameWarn == o.beginGameWarn && redYellowCardWarn == o.redYellowCardWarn
+                && notifyFollowed == o.notifyFollowed
                 && (fushTime == o.fushTime || (std::isnan(fushTime) && std::isnan(o.fushTime)))
                 && language == o.language && favourites == o.favourites;
     }
@@ -37,7 +38,8 @@ Started startOn(const QString &file)
 {
     StrovaModel *model = StrovaModel::createDetached(new StrovaPersistence(file));
     model->requestData();
-    Started started{model->persistenceManager()->isOpen(), model->hasVoice(), model->beginGameWarn(), model->redYellowCardWarn(), model->fushTime(),
+    Started started{model->persistenceManager()->isOpen(), model->hasVoice(), model->beginGameWarn(),
+                    model->redYellowCardWarn(), model->notifyFollowed(), model->fushTime(),
                     model->language(), model->userLikeList()->storedForm()};
     for (const LivesourcePtr &match : model->userLikeRecords())
         StrovaFuzz::readRow(*match);

@@ -5,7 +5,7 @@
 
 #include "globe/StrovaFactory.h"
 #include "globe/StrovaServer.h"
-#include "tiles/LiveScoreRowClock.h"
+#include "model/LiveScoreRowClock.h"
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {

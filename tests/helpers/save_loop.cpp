@@ -9,15 +9,19 @@
 //
 // Every change is drawn from a generator seeded by the one argument. A <state> is one
 // word per setting and the followed matches in order, e.g.
-// "voice=1 begin=0 cards=1 interval=3 language=en_US likes=4,9,2".
+// "voice=1 begin=0 cards=1 notify=1 interval=3 language=en_US likes=4,9,2".
 //
 // `strova-save-loop --read` only prints the started line (and "unreadable" when the file
 // cannot be read) and ends.
 
+#include "db/StrovaDAOImpl.h"
 #include "globe/StrovaConstant.h"
+#include "globe/StrovaCore.h"
 #include "globe/StrovaFactory.h"
 #include "globe/StrovaModel.h"
 #include "globe/UserLikeList.h"
+#include "platform/StrovaLocale.h"
+#include "platform/StrovaPersistence.h"
 
 #include <QGuiApplication>
 #include <QRandomGenerator>
@@ -33,7 +37,7 @@ const double kIntervals[] = {1, 2, 3, 5, 10};
 
 struct State
 {
-    bool voice, begin, cards;
+    bool voice, begin, cards, notify;
     double interval;
     QString language;
     QList<int> likes;
@@ -43,15 +47,16 @@ struct State
         QStringList ids;
         for (int id : likes)
             ids << QString::number(id);
-        return QStringLiteral("voice=%1 begin=%2 cards=%3 interval=%4 language=%5 likes=%6")
-                .arg(int(voice)).arg(int(begin)).arg(int(cards)).arg(interval).arg(language, ids.join(QLatin1Char(',')));
+        return QStringLiteral("voice=%1 begin=%2 cards=%3 notify=%4 interval=%5 language=%6 likes=%7")
+                .arg(int(voice)).arg(int(begin)).arg(int(cards)).arg(int(notify)).arg(interval)
+                .arg(language, ids.join(QLatin1Char(',')));
     }
 };
 
 State stateOf(StrovaModel *model)
 {
-    State s{model->hasVoice(), model->beginGameWarn(), model->redYellowCardWarn(), model->fushTime(),
-            model->language(), {}};
+    State s{model->hasVoice(), model->beginGameWarn(), model->redYellowCardWarn(), model->notifyFollowed(),
+            model->fushTime(), model->language(), {}};
     for (const LivesourcePtr &match : model->userLikeRecords())
         s.likes << match->livesourceid();
     return s;
@@ -80,9 +85,14 @@ int main(int argc, char *argv[])
     const bool readOnly = app.arguments().value(1) == QLatin1String("--read");
     const quint32 seed = app.arguments().value(1).toUInt();
 
-    // No service: the start-up step's requests fail where they are made, silently.
-    StrovaConstant::setServiceUrl(QStringLiteral("http://127.0.0.1:1/"));
-    StrovaModel *model = StrovaModel::getInstance();
+    // Built as the program builds its parts, on the user's settings file. No service: the
+    // start-up step's requests fail, silently.
+    StrovaLocale::setLocale(StrovaConstant::ZH_CN);
+    StrovaCore::Options parts;
+    parts.serviceUrl = QStringLiteral("http://127.0.0.1:1/");
+    parts.databaseFile = StrovaDAOImpl::prepareDatabaseFile();
+    StrovaCore core(parts);
+    StrovaModel *model = core.model();
     model->requestData();
     if (!model->persistenceManager()->isOpen())
         say(QStringLiteral("unreadable"));
@@ -116,10 +126,12 @@ int main(int argc, char *argv[])
             next.voice = !next.voice;
             next.begin = random.bounded(2);
             next.cards = random.bounded(2);
+            next.notify = random.bounded(2);
             change = [model, next] {
                 model->setHasVoice(next.voice);
                 model->setBeginGameWarn(next.begin);
                 model->setRedYellowCardWarn(next.cards);
+                model->setNotifyFollowed(next.notify);
                 model->savePersistenceDate();
             };
         } else if (action == 5) {
