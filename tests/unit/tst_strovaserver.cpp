@@ -315,6 +315,9 @@ private Q_SLOTS:
         QTest::newRow("no fileid") << 200 << QByteArray("{\"filesize\":5}");
         QTest::newRow("fileid not an integer") << 200 << QByteArray("{\"fileid\":\"abc\"}");
         QTest::newRow("fileid a fraction") << 200 << QByteArray("{\"fileid\":1.5}");
+        QTest::newRow("fileid beyond int") << 200 << QByteArray("{\"fileid\":3e9}");
+        QTest::newRow("fileid 1e300") << 200 << QByteArray("{\"fileid\":1e300}");
+        QTest::newRow("fileid -1e300") << 200 << QByteArray("{\"fileid\":-1e300}");
         QTest::newRow("array") << 200 << QByteArray("[1]");
         QTest::newRow("HTTP error") << 404 << QByteArray("{\"fileid\":3}");
     }
