@@ -211,5 +211,9 @@
         <source>Today</source>
         <translation>Today</translation>
     </message>
+    <message id="Schedule.NoMatches">
+        <source>No matches on this day</source>
+        <translation>No matches on this day</translation>
+    </message>
 </context>
 </TS>

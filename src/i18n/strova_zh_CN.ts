@@ -211,5 +211,9 @@
         <source>Today</source>
         <translation>今天</translation>
     </message>
+    <message id="Schedule.NoMatches">
+        <source>No matches on this day</source>
+        <translation>当天没有比赛</translation>
+    </message>
 </context>
 </TS>

@@ -211,5 +211,9 @@
         <source>Today</source>
         <translation>今天</translation>
     </message>
+    <message id="Schedule.NoMatches">
+        <source>No matches on this day</source>
+        <translation>當天沒有比賽</translation>
+    </message>
 </context>
 </TS>
