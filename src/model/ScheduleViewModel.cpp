@@ -363,8 +363,10 @@ void ScheduleViewModel::setshowScheduleScores_schedule()
 {
     m_showScheduleScores->clear();
     const QDate day = m_day.isValid() ? m_day : m_selectedDate.date();
-    // The rows' kick-off times are service wall-clock times placed on the day's calendar fields.
-    const QDateTime base = day.startOfDay();
+    // The rows' kick-off times are service wall-clock times placed on the day's calendar
+    // fields. They are carried on the UTC clock, whose fields every time has (none falls in
+    // a daylight-saving gap) and which needs no look at the device's zone per match.
+    const QDateTime base(day, QTime(0, 0), QTimeZone::utc());
     QList<StrovaObjectList::Ptr> built;
     built.reserve(m_souceSchedules.size());
     for (const QStringList &row : std::as_const(m_souceSchedules)) {
