@@ -292,6 +292,11 @@ void ScheduleViewModel::setSchedulesByDate()
         return;
     }
     const QDate day = m_day.isValid() ? m_day : m_selectedDate.date();
+    // Today's matches are the live scores' (a refresh after the hand-over asks nothing).
+    if (day == today()) {
+        updateEmptyText();
+        return;
+    }
     const int generation = m_generation;
     // The request's callbacks die with this guard when the request is given up.
     m_requestGuard = new QObject(this);

@@ -430,8 +430,12 @@ private Q_SLOTS:
         QVERIFY(m_model->souce_schedules().isEmpty());
         QVERIFY(m_model->emptyText().isEmpty());
         QVERIFY(!m_model->loading());
+        // A refresh now asks for nothing either.
+        m_model->refushData();
+        QVERIFY(!m_model->loading());
         settle();
         QCOMPARE(m_http->count(dayPath(QDate(2026, 3, 5))), 0);
+        QCOMPARE(m_model->showScheduleScores()->count(), 0);
 
         m_model->strovaDateChoiser()->close();
         m_model->activated();
