@@ -1,13 +1,13 @@
-#include "ScheduleViewModel.h"
+#include "model/ScheduleViewModel.h"
 
-#include "IStrovaDao.h"
-#include "StrovaAlert.h"
-#include "StrovaConstant.h"
-#include "StrovaFactory.h"
-#include "StrovaModel.h"
-#include "StrovaServer.h"
-#include "StrovaShell.h"
-#include "UserLikeList.h"
+#include "db/IStrovaDao.h"
+#include "platform/StrovaAlert.h"
+#include "globe/StrovaConstant.h"
+#include "globe/StrovaFactory.h"
+#include "globe/StrovaModel.h"
+#include "globe/StrovaServer.h"
+#include "platform/StrovaShell.h"
+#include "globe/UserLikeList.h"
 
 #include <QSet>
 #include <QTimer>

@@ -4,10 +4,10 @@
 // rows from the service, builds its matches, narrows them by league through the league
 // chooser, marks the followed ones, and drives the date chooser.
 
-#include "Leaguecn.h"
-#include "Livesource.h"
-#include "StrovaDateChoiseModel.h"
-#include "StrovaObjectList.h"
+#include "vo/Leaguecn.h"
+#include "vo/Livesource.h"
+#include "model/StrovaDateChoiseModel.h"
+#include "platform/StrovaObjectList.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,7 +1,7 @@
-#include "StrovaDateChoiseModel.h"
+#include "model/StrovaDateChoiseModel.h"
 
-#include "StrovaConstant.h"
-#include "StrovaShell.h"
+#include "globe/StrovaConstant.h"
+#include "platform/StrovaShell.h"
 
 QList<QDate> StrovaDateChoiseModel::offeredDays(const QDate &centre)
 {

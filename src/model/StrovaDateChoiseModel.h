@@ -4,7 +4,7 @@
 // current language, where the wheel stands, and its two buttons: confirm the wheel's day,
 // or go to today's live scores. The pop-over only shows it and forwards taps.
 
-#include "StrovaCallback.h"
+#include "platform/StrovaCallback.h"
 
 #include <QDate>
 #include <QList>

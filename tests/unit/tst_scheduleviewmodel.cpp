@@ -4,19 +4,19 @@
 // steps across months, years and daylight saving, the hand-over to today, stale replies,
 // failures, followed matches, the deferred arrival and the details tap.
 
-#include "IStrovaShell.h"
-#include "LeagueChoiseModel.h"
-#include "ScheduleViewModel.h"
-#include "StrovaAlert.h"
-#include "StrovaConstant.h"
-#include "StrovaDAOImpl.h"
-#include "StrovaDateChoiseModel.h"
-#include "StrovaFactory.h"
-#include "StrovaModel.h"
-#include "StrovaServer.h"
-#include "StrovaShell.h"
+#include "platform/IStrovaShell.h"
+#include "model/LeagueChoiseModel.h"
+#include "model/ScheduleViewModel.h"
+#include "platform/StrovaAlert.h"
+#include "globe/StrovaConstant.h"
+#include "db/StrovaDAOImpl.h"
+#include "model/StrovaDateChoiseModel.h"
+#include "globe/StrovaFactory.h"
+#include "globe/StrovaModel.h"
+#include "globe/StrovaServer.h"
+#include "platform/StrovaShell.h"
 #include "StrovaTestServer.h"
-#include "UserLikeList.h"
+#include "globe/UserLikeList.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -153,14 +153,15 @@ private Q_SLOTS:
         QDir(m_dir).removeRecursively();
         QVERIFY(QDir().mkpath(m_dir));
         m_http = std::make_unique<StrovaTestServer>();
-        StrovaConstant::setServiceUrl(m_http->baseUrl());
+        shared()->strovaServer()->setBaseUrl(m_http->baseUrl());
         StrovaShell::setCurrent(&m_shell);
     }
     void init()
     {
         m_http->reset();
         // A real store file with two leagues; every other league id is unknown.
-        m_dao = std::make_unique<StrovaDAOImpl>(QStringLiteral("%1/names-%2.db").arg(m_dir).arg(++m_serial));
+        m_dao = std::make_unique<StrovaDAOImpl>(QStringLiteral("%1/names-%2.db").arg(m_dir).arg(++m_serial),
+                                                StrovaDAOImpl::LanguageType(), shared()->strovaServer());
         QVERIFY(m_dao->crateTables());
         QVERIFY(m_dao->insertData_league({QVariantMap{{"LEAGUEID", 10}, {"NATIONALITYID", 1}, {"SHORTNAME", "英超"}, {"LANGUAGETYPEID", 1}},
                                           QVariantMap{{"LEAGUEID", 20}, {"NATIONALITYID", 2}, {"SHORTNAME", "西甲"}, {"LANGUAGETYPEID", 1}}}));

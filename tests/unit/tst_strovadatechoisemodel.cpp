@@ -3,12 +3,13 @@
 // wheel labels in each language, where the wheel stands, a single opening however often
 // it is asked, and its two buttons (confirm, today; Escape and the like act as today).
 
-#include "IStrovaShell.h"
-#include "ScheduleViewModel.h"
-#include "StrovaConstant.h"
-#include "StrovaDateChoiseModel.h"
-#include "StrovaModel.h"
-#include "StrovaShell.h"
+#include "platform/IStrovaShell.h"
+#include "model/ScheduleViewModel.h"
+#include "globe/StrovaConstant.h"
+#include "model/StrovaDateChoiseModel.h"
+#include "globe/StrovaModel.h"
+#include "globe/StrovaServer.h"
+#include "platform/StrovaShell.h"
 #include "StrovaTestServer.h"
 
 #include <QSignalSpy>
@@ -70,7 +71,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_http = std::make_unique<StrovaTestServer>();
-        StrovaConstant::setServiceUrl(m_http->baseUrl());
+        shared()->strovaServer()->setBaseUrl(m_http->baseUrl());
         StrovaShell::setCurrent(&m_shell);
     }
     void init()

@@ -2,10 +2,10 @@
 // (walk, leagues, building and showing the matches) and the league filter. The names come
 // from a scratch SQLite store, so no lookup leaves the machine.
 
-#include "ScheduleViewModel.h"
-#include "StrovaDAOImpl.h"
-#include "StrovaModel.h"
-#include "UserLikeList.h"
+#include "model/ScheduleViewModel.h"
+#include "db/StrovaDAOImpl.h"
+#include "globe/StrovaModel.h"
+#include "globe/UserLikeList.h"
 
 #include <QTemporaryDir>
 #include <QTimeZone>
