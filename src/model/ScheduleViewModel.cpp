@@ -143,6 +143,9 @@ void ScheduleViewModel::activated()
 void ScheduleViewModel::deactivated()
 {
     setScreenActive(false);
+    // The chooser belongs to this screen: it does not stay over another tab or screen.
+    if (m_dateChoiser)
+        m_dateChoiser->close();
 }
 
 void ScheduleViewModel::init()

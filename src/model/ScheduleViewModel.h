@@ -92,7 +92,8 @@ public:
     // The wait for a day's reply, so tests can check and fire it.
     QTimer *replyWaitTimer() const { return m_replyWait; }
 
-    // Screen events: each activation runs init after the current frame.
+    // Screen events: each activation runs init after the current frame; leaving the
+    // screen closes the chooser.
     Q_INVOKABLE void activated();
     Q_INVOKABLE void deactivated();
     // Opens the date chooser while no day is chosen, if the screen is still the active one.

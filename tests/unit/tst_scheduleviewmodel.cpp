@@ -605,6 +605,12 @@ private Q_SLOTS:
         m_model->activated();
         afterTheFrame();
         QCOMPARE(openings.count(), 0);
+        // Leaving the screen takes the chooser with it; the next arrival brings it back.
+        m_model->deactivated();
+        QVERIFY(!m_model->strovaDateChoiser()->opened());
+        QCOMPARE(m_shell.tabs, QList<int>());
+        m_model->activated();
+        QTRY_VERIFY(m_model->strovaDateChoiser()->opened());
 
         confirm(QDate(2026, 3, 2));
         QVERIFY(!m_model->strovaDateChoiser()->opened());
