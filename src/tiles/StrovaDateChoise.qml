@@ -138,55 +138,64 @@ Popup {
             color: StrovaStyle.textColor
         }
 
-        Tumbler {
-            id: dateList
-            objectName: "dateList"
+        // The wheel as a screen reader finds it: a list of the days, the middle one
+        // selected. (Qt 6.4 replaces an explicit role on a control with the control's
+        // own, so the role sits on this item around the wheel.)
+        Item {
+            id: wheelBox
             anchors { top: title.bottom; topMargin: 6; bottom: buttons.top; bottomMargin: 6
                       left: parent.left; right: parent.right; leftMargin: 12; rightMargin: 12 }
-            model: popup.logic ? popup.logic.labels : []
-            wrap: true
-            visibleItemCount: Math.max(3, Math.min(7, 2 * Math.floor(height / (popup.labelSize * 2.6) / 2) + 1))
             Accessible.role: Accessible.List
             //% "Days"
             Accessible.name: qsTrId("Schedule.Days")
-            onCurrentIndexChanged: {
-                if (!popup.placing && popup.logic && count > 0)
-                    popup.logic.currentIndex = currentIndex
-            }
 
-            delegate: Text {
-                id: dayLabel
-                required property int index
-                required property string modelData
-                readonly property bool current: index === dateList.currentIndex
-                text: modelData
-                textFormat: Text.PlainText
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                font.pixelSize: current ? popup.labelSize + 2 : popup.labelSize
-                font.bold: current
-                color: current ? StrovaStyle.accentColor : StrovaStyle.mutedTextColor
-                opacity: 1.0 - Math.abs(Tumbler.displacement) / (dateList.visibleItemCount / 2 + 0.5)
-                Accessible.role: Accessible.ListItem
-                Accessible.name: modelData
-                Accessible.selected: current
-                Accessible.selectable: true
-            }
+            Tumbler {
+                id: dateList
+                objectName: "dateList"
+                anchors.fill: parent
+                model: popup.logic ? popup.logic.labels : []
+                wrap: true
+                visibleItemCount: Math.max(3, Math.min(7, 2 * Math.floor(height / (popup.labelSize * 2.6) / 2) + 1))
+                Accessible.ignored: true
+                onCurrentIndexChanged: {
+                    if (!popup.placing && popup.logic && count > 0)
+                        popup.logic.currentIndex = currentIndex
+                }
 
-            // The middle row, between two lines.
-            Rectangle {
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: parent.height / 2 - height / 2 - parent.height / parent.visibleItemCount / 2
-                width: parent.width * 0.9
-                height: 1
-                color: StrovaStyle.dividerColor
-            }
-            Rectangle {
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: parent.height / 2 - height / 2 + parent.height / parent.visibleItemCount / 2
-                width: parent.width * 0.9
-                height: 1
-                color: StrovaStyle.dividerColor
+                delegate: Text {
+                    id: dayLabel
+                    required property int index
+                    required property string modelData
+                    readonly property bool current: index === dateList.currentIndex
+                    text: modelData
+                    textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    font.pixelSize: current ? popup.labelSize + 2 : popup.labelSize
+                    font.bold: current
+                    color: current ? StrovaStyle.accentColor : StrovaStyle.mutedTextColor
+                    opacity: 1.0 - Math.abs(Tumbler.displacement) / (dateList.visibleItemCount / 2 + 0.5)
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: modelData
+                    Accessible.selected: current
+                    Accessible.selectable: true
+                }
+
+                // The middle row, between two lines.
+                Rectangle {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: parent.height / 2 - height / 2 - parent.height / parent.visibleItemCount / 2
+                    width: parent.width * 0.9
+                    height: 1
+                    color: StrovaStyle.dividerColor
+                }
+                Rectangle {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: parent.height / 2 - height / 2 + parent.height / parent.visibleItemCount / 2
+                    width: parent.width * 0.9
+                    height: 1
+                    color: StrovaStyle.dividerColor
+                }
             }
         }
 
