@@ -91,14 +91,22 @@ QStringList StrovaServer::splitRecords(const QString &reply)
 }
 
 void StrovaServer::request(const QString &address, std::function<void(const QString &)> ok, bool alertOnFault,
-                           const QVariantMap &fields)
+                           const QVariantMap &fields, StrovaCallback<> failed)
 {
     StrovaCallback<const QString &> okCallback;
     if (ok)
         okCallback = StrovaCallback<const QString &>(this, std::move(ok));
     StrovaCallback<> fault;
-    if (alertOnFault)
-        fault = StrovaCallback<>(this, [] { StrovaAlert::instance()->showNoNetwork(); });
+    if (alertOnFault || failed) {
+        const bool askerWaits = bool(failed);
+        fault = StrovaCallback<>(this, [alertOnFault, askerWaits, failed] {
+            if (askerWaits && !failed)
+                return;
+            if (alertOnFault)
+                StrovaAlert::instance()->showNoNetwork();
+            failed();
+        });
+    }
     auto *http = new StrovaHTTPServer(address, std::move(okCallback), std::move(fault));
     http->send(fields);
 }
@@ -222,14 +230,14 @@ void StrovaServer::fetchIncrement(int version, int target, int generation, Incre
     });
 }
 
-void StrovaServer::scheduleRequest(const QString &day, Records callback)
+void StrovaServer::scheduleRequest(const QString &day, Records callback, StrovaCallback<> failed)
 {
     request(StrovaConstant::SCHEDULE_URL(m_baseUrl) + segment(day) + QStringLiteral(".js"),
             [this, callback](const QString &reply) {
                 callback(splitRecords(reply));
                 resetNoResultCount();
             },
-            true);
+            true, {}, std::move(failed));
 }
 
 // Past matches are read from the archive, today's and later ones from the dynamic pages.

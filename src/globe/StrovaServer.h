@@ -50,7 +50,9 @@ public:
     // The pauses before the next part of a download of today, so tests can check and fire them.
     QList<QTimer *> partPauses() const;
     void getServerLivecoreVersion(IncrementReceiver receiver);
-    void scheduleRequest(const QString &day, Records callback);
+    // failed runs after the network alert when the request fails. A failed callback whose
+    // receiver is gone by then (a request its asker gave up) fails silently.
+    void scheduleRequest(const QString &day, Records callback, StrovaCallback<> failed = {});
     void gameEventRequest(int scheduleid, Records callback, int timeType);
     void scheduleLineupRequest(int scheduleid, Records callback, int timeType);
     void teamByIdRequest(int teamid, Records callback) override;
@@ -82,7 +84,7 @@ private:
     // GET of one service address; ok runs only while this client lives. alertOnFault
     // shows the network alert when the request fails; otherwise failures are silent.
     void request(const QString &address, std::function<void(const QString &)> ok, bool alertOnFault = false,
-                 const QVariantMap &fields = {});
+                 const QVariantMap &fields = {}, StrovaCallback<> failed = {});
     void resetNoResultCount();
     void requestTodayPart(int part, StrovaCallback<const QStringList &, bool> callback);
     void fetchIncrement(int version, int target, int generation, IncrementReceiver receiver);
