@@ -121,6 +121,8 @@ StrovaScreen {
             objectName: "dataGroup"
             width: parent.width
             height: 0
+            // Closed, the panel and its ticker are out of the scene: nothing to draw.
+            visible: height > 0
             clip: true
             color: StrovaStyle.goalPanelColor
             Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: StrovaStyle.goalPanelLineColor; visible: parent.height > 0 }
