@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMediaDevices>
 #include <QMediaPlayer>
+#include <QQuickWindow>
 #include <QTimer>
 
 namespace {
@@ -12,6 +13,19 @@ namespace {
 constexpr int kLongestSoundMs = 30000;
 // The next sound's player is set up this long after a sound starts.
 constexpr int kPrepareDelayMs = 1000;
+// A sound waits for the next frame of a shown window, at most this long.
+constexpr int kFrameWaitMs = 100;
+
+// The window on the display whose next frame shows what the sound is for, if any.
+QQuickWindow *shownWindow()
+{
+    const auto windows = QGuiApplication::topLevelWindows();
+    for (QWindow *window : windows) {
+        if (auto *quick = qobject_cast<QQuickWindow *>(window); quick && quick->isExposed())
+            return quick;
+    }
+    return nullptr;
+}
 }
 
 void StrovaSoundPlayer::chooseBackend()
@@ -61,6 +75,31 @@ void StrovaSoundPlayer::play(const QUrl &source)
     // Qt's media backends need a GUI application; a windowless program plays nothing.
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return;
+    // Setting up the player takes the GUI thread for a while: the frame that shows the
+    // goal goes first, the sound right after it.
+    QQuickWindow *window = shownWindow();
+    if (!window) {
+        start(source);
+        return;
+    }
+    // Whichever comes first, the frame or the end of the wait, starts the sound; the
+    // wait's timer goes with it and takes the frame's connection along.
+    auto *wait = new QTimer(this);
+    wait->setSingleShot(true);
+    auto go = [this, wait, source] {
+        if (wait->property("done").toBool())
+            return;
+        wait->setProperty("done", true);
+        wait->deleteLater();
+        start(source);
+    };
+    connect(window, &QQuickWindow::frameSwapped, wait, go, Qt::QueuedConnection);
+    connect(wait, &QTimer::timeout, this, go);
+    wait->start(kFrameWaitMs);
+}
+
+void StrovaSoundPlayer::start(const QUrl &source)
+{
     QMediaPlayer *player = nullptr;
     if (m_ready && m_ready->source() == source && m_ready->error() == QMediaPlayer::NoError) {
         player = m_ready.data();

@@ -32,6 +32,7 @@ private:
     explicit StrovaSoundPlayer(QObject *parent = nullptr) : QObject(parent) {}
     class QMediaPlayer *makePlayer(const QUrl &source);
     void prepare(const QUrl &source);
+    void start(const QUrl &source);
 
     QPointer<class QMediaPlayer> m_ready;
 };
