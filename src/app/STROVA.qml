@@ -66,6 +66,14 @@ ApplicationWindow {
         enabled: !shellLoader.active
         function onFrameSwapped() { shellLoader.active = true }
     }
+    // A window that starts minimised or covered draws no frame: the shell comes all the
+    // same, so the day loads and followed matches notify.
+    Timer {
+        objectName: "shellWithoutFrame"
+        interval: 500
+        running: !shellLoader.active
+        onTriggered: shellLoader.active = true
+    }
     Loader {
         id: shellLoader
         anchors.fill: parent
