@@ -15,6 +15,7 @@ class StrovaConstant : public QObject
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(int dpi READ dpi NOTIFY dpiChanged)
+    Q_PROPERTY(QString currentVersion READ currentVersion CONSTANT)
 
 public:
     static inline const QString CURRENTVERSION = QStringLiteral("1.1.1_Beta");
@@ -70,6 +71,7 @@ public:
     static void setDpi(int dpi);
     static int getDpi();
     int dpi() const { return getDpi(); }
+    QString currentVersion() const { return CURRENTVERSION; }
 
     Q_INVOKABLE static int getNavigaorLabelSize_20();
     Q_INVOKABLE static int getDataLabelSize_18();

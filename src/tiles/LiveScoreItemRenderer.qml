@@ -15,6 +15,8 @@ Item {
     readonly property string timeString: clock.timeString
     readonly property bool needShowSecond: clock.needShowSecond
     readonly property alias clock: clock
+    // The day of a match that is not on today, shown before its kick-off time ("" for none).
+    property string dayText: ""
     // The follow control was tapped (the tap goes no further than the control).
     signal followTapped(Livesource record)
     // The row itself was tapped.
@@ -94,6 +96,16 @@ Item {
                 font.pixelSize: row.smallSize
                 font.bold: true
             }
+        }
+        Text {
+            id: dayLabel
+            objectName: "dayLabel"
+            anchors.verticalCenter: leagueBadge.verticalCenter
+            visible: text.length > 0
+            text: row.dayText
+            color: "#6b7785"
+            font.pixelSize: row.smallSize
+            font.bold: true
         }
         Text {
             id: startTime

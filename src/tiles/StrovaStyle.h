@@ -29,6 +29,12 @@ class StrovaStyle : public QObject
     Q_PROPERTY(QColor textColor READ textColor CONSTANT)
     Q_PROPERTY(QColor mutedTextColor READ mutedTextColor CONSTANT)
     Q_PROPERTY(QColor dividerColor READ dividerColor CONSTANT)
+    // Buttons that remove what the user kept, and texts that say something failed.
+    Q_PROPERTY(QColor dangerColor READ dangerColor CONSTANT)
+    // Texts that say something worked.
+    Q_PROPERTY(QColor successColor READ successColor CONSTANT)
+    // Fill of a card: a group of controls on the page.
+    Q_PROPERTY(QColor cardColor READ cardColor CONSTANT)
 
 public:
     static StrovaStyle *instance();
@@ -50,6 +56,9 @@ public:
     QColor textColor() const { return QColor(0x1d, 0x27, 0x33); }
     QColor mutedTextColor() const { return QColor(0x6b, 0x77, 0x85); }
     QColor dividerColor() const { return QColor(0xe1, 0xe6, 0xec); }
+    QColor dangerColor() const { return QColor(0xc6, 0x28, 0x28); }
+    QColor successColor() const { return QColor(0x2e, 0x7d, 0x32); }
+    QColor cardColor() const { return QColor(0xff, 0xff, 0xff); }
 
 Q_SIGNALS:
     void chromeColorChanged();
