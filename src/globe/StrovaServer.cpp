@@ -114,8 +114,28 @@ void StrovaServer::requestTodayPart(int part, StrovaCallback<const QStringList &
         // Nobody is left to take the rest of the day.
         if (!callback)
             return;
-        QTimer::singleShot(PART_PAUSE_MS, this, [this, received, callback] { requestTodayPart(received, callback); });
+        auto *pause = new QTimer(this);
+        pause->setObjectName(QStringLiteral("partPause"));
+        pause->setSingleShot(true);
+        // Never early: the service expects the whole pause between parts.
+        pause->setTimerType(Qt::PreciseTimer);
+        pause->setInterval(PART_PAUSE_MS);
+        connect(pause, &QTimer::timeout, this, [this, pause, received, callback] {
+            pause->stop();
+            pause->deleteLater();
+            requestTodayPart(received, callback);
+        });
+        pause->start();
     }, true);
+}
+
+QList<QTimer *> StrovaServer::partPauses() const
+{
+    QList<QTimer *> running;
+    for (QTimer *timer : findChildren<QTimer *>(QStringLiteral("partPause"), Qt::FindDirectChildrenOnly))
+        if (timer->isActive())
+            running.append(timer);
+    return running;
 }
 
 void StrovaServer::getServerLivecoreVersion(IncrementReceiver receiver)

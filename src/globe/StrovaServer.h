@@ -6,10 +6,13 @@
 #include "platform/StrovaCallback.h"
 
 #include <QJsonValue>
+#include <QList>
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
 #include <functional>
+
+class QTimer;
 
 class StrovaServer : public QObject, public IStrovaNameService
 {
@@ -44,6 +47,8 @@ public:
     int noResultCount() const { return m_noResultCount; }
 
     void downLoadLiveScoreData(StrovaCallback<const QStringList &, bool> callback);
+    // The pauses before the next part of a download of today, so tests can check and fire them.
+    QList<QTimer *> partPauses() const;
     void getServerLivecoreVersion(IncrementReceiver receiver);
     void scheduleRequest(const QString &day, Records callback);
     void gameEventRequest(int scheduleid, Records callback, int timeType);

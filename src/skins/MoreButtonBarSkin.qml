@@ -7,7 +7,7 @@ import Strova
 // whole width and height, all drawn alike by MoreBarButtonSkin (no rounded ends).
 // Its measured size is that of the row; disabled, it is drawn at half opacity.
 // buttons: a list of { label, icon, enabled } (icon a picture URL; enabled true when left
-// out); buttonClicked(index) reports a tap. Each button speaks its label.
+// out); buttonClicked(index) reports a tap.
 Control {
     id: bar
 
@@ -55,8 +55,6 @@ Control {
                 checked: index === bar.selectedIndex
                 enabled: modelData.enabled !== false
                 opacity: enabled ? 1 : 0.45
-                Accessible.role: Accessible.Button
-                Accessible.name: text
                 onClicked: bar.buttonClicked(index)
             }
         }

@@ -24,7 +24,7 @@ Item {
             id: backBtn
             objectName: "backBtn"
             anchors.verticalCenter: parent.verticalCenter
-            iconSource: "../assets/back_" + StrovaConstant.densitySuffix() + ".png"
+            iconSource: StrovaPictures.of("back")
             Accessible.role: Accessible.Button
             //% "Back"
             Accessible.name: qsTrId("Button.Back")
@@ -35,7 +35,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: part.title
             color: StrovaStyle.actionBarTextColor
-            font.pixelSize: StrovaConstant.getNavigaorLabelSize_20()
+            font.pixelSize: StrovaConstant.navigatorLabelSize
             font.bold: true
         }
     }

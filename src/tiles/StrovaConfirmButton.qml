@@ -36,7 +36,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         visible: !control.confirming
         text: control.text
-        font.pixelSize: StrovaConstant.getDataLabelSize_14()
+        font.pixelSize: StrovaConstant.dataLabelSize14
         font.capitalization: Font.MixedCase
         Material.foreground: StrovaStyle.dangerColor
         Accessible.role: Accessible.Button
@@ -56,7 +56,7 @@ Item {
             objectName: "confirmButton"
             text: control.confirmText
             highlighted: true
-            font.pixelSize: StrovaConstant.getDataLabelSize_14()
+            font.pixelSize: StrovaConstant.dataLabelSize14
             font.capitalization: Font.MixedCase
             Material.accent: StrovaStyle.dangerColor
             Accessible.role: Accessible.Button
@@ -71,7 +71,7 @@ Item {
             objectName: "cancelButton"
             text: control.cancelText
             flat: true
-            font.pixelSize: StrovaConstant.getDataLabelSize_14()
+            font.pixelSize: StrovaConstant.dataLabelSize14
             font.capitalization: Font.MixedCase
             Accessible.role: Accessible.Button
             Accessible.name: text

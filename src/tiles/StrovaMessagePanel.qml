@@ -19,7 +19,7 @@ Rectangle {
     anchors.fill: parent
     z: 100
     visible: false
-    color: Qt.rgba(0, 0, 0, 0.5)
+    color: StrovaStyle.dimColor
 
     function open(text) {
         if (text !== undefined)
@@ -59,7 +59,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 text: panel.showMessage
                 color: StrovaStyle.textColor
-                font.pixelSize: StrovaConstant.getDataLabelSize_16()
+                font.pixelSize: StrovaConstant.dataLabelSize16
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }

@@ -10,12 +10,11 @@ StrovaScreen {
 
     objectName: "MoreView"
 
-    readonly property string density: StrovaConstant.densitySuffix()
     // Icon fields of the entries.
-    readonly property url settingIcon: "../assets/set_" + density + ".png"
-    readonly property url fbIcon: "../assets/fd_" + density + ".png"
-    readonly property url newsIcon: "../assets/news_" + density + ".png"
-    readonly property url exitIcon: "../assets/exit_" + density + ".png"
+    readonly property url settingIcon: StrovaPictures.of("set")
+    readonly property url fbIcon: StrovaPictures.of("fd")
+    readonly property url newsIcon: StrovaPictures.of("news")
+    readonly property url exitIcon: StrovaPictures.of("exit")
     readonly property bool hasNewsView: Qt.createComponent(Qt.resolvedUrl("NewsView.qml")).status === Component.Ready
 
     // The entries' screens by position; exit has none.
@@ -79,6 +78,6 @@ StrovaScreen {
         textFormat: Text.PlainText
         text: "Strova " + StrovaConstant.currentVersion
         color: StrovaStyle.mutedTextColor
-        font.pixelSize: StrovaConstant.getDataLabelSize_12()
+        font.pixelSize: StrovaConstant.dataLabelSize12
     }
 }

@@ -67,7 +67,7 @@ StrovaScreen {
             //% "Followed matches (%1)"
             text: qsTrId("Favourites.Title").arg(view.count)
             color: StrovaStyle.accentColor
-            font.pixelSize: StrovaConstant.getDataLabelSize_16()
+            font.pixelSize: StrovaConstant.dataLabelSize16
             font.bold: true
         }
         StrovaConfirmButton {
@@ -117,6 +117,6 @@ StrovaScreen {
         //% "No followed matches yet. Tap the star of a match on the scores or schedule screen to follow it."
         text: qsTrId("Favourites.Empty")
         color: StrovaStyle.mutedTextColor
-        font.pixelSize: StrovaConstant.getDataLabelSize_16()
+        font.pixelSize: StrovaConstant.dataLabelSize16
     }
 }

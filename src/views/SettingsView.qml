@@ -4,8 +4,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Strova
 
-// The settings screen: goal sound, kick-off reminder, refresh interval, language and
-// clearing the stored data. Its controls open on the shared model's values and only a
+// The settings screen: goal sound, notifications of followed matches, kick-off reminder,
+// refresh interval, language and clearing the stored data. Its controls open on the shared model's values and only a
 // user's action changes one; the model stores each change at once. Leaving the screen,
 // however it happens, stores everything once more and puts a new More menu on top of
 // the More tab.
@@ -23,11 +23,12 @@ StrovaScreen {
         { value: "zh_TW", name: "繁體中文" },
         { value: "en_US", name: "English" }
     ]
-    readonly property int labelSize: StrovaConstant.getDataLabelSize_16()
-    readonly property int smallSize: StrovaConstant.getDataLabelSize_14()
+    readonly property int labelSize: StrovaConstant.dataLabelSize16
+    readonly property int smallSize: StrovaConstant.dataLabelSize14
 
     readonly property alias hasVoiceSet: hasVoiceSet
     readonly property alias beginGameWarnSet: beginGameWarnSet
+    readonly property alias notifyFollowedSet: notifyFollowedSet
     readonly property alias fushTimeGroup: fushTimeGroup
     readonly property alias lanaguageGroup: lanaguageGroup
     readonly property alias clearButton: clearButton
@@ -85,7 +86,7 @@ StrovaScreen {
                 visible: text.length > 0
                 text: section.title
                 color: StrovaStyle.accentColor
-                font.pixelSize: StrovaConstant.getDataLabelSize_14()
+                font.pixelSize: StrovaConstant.dataLabelSize14
                 font.bold: true
                 leftPadding: 6
             }
@@ -124,6 +125,20 @@ StrovaScreen {
                     font.pixelSize: view.labelSize
                     checked: StrovaModel.hasVoice
                     onToggled: StrovaModel.hasVoice = checked
+                    Accessible.role: Accessible.CheckBox
+                    Accessible.name: text
+                    Accessible.checkable: true
+                    Accessible.checked: checked
+                }
+                CheckBox {
+                    id: notifyFollowedSet
+                    objectName: "notifyFollowedSet"
+                    width: parent.width
+                    //% "Desktop notifications for followed matches"
+                    text: qsTrId("Settings.NotifyFollowed")
+                    font.pixelSize: view.labelSize
+                    checked: StrovaModel.notifyFollowed
+                    onToggled: StrovaModel.notifyFollowed = checked
                     Accessible.role: Accessible.CheckBox
                     Accessible.name: text
                     Accessible.checkable: true
@@ -205,7 +220,7 @@ StrovaScreen {
                     //% "Clearing removes the stored settings and followed matches from this device. What you see now is stored again when you leave this screen."
                     text: qsTrId("Settings.ClearHint")
                     color: StrovaStyle.mutedTextColor
-                    font.pixelSize: StrovaConstant.getDataLabelSize_12()
+                    font.pixelSize: StrovaConstant.dataLabelSize12
                 }
                 StrovaConfirmButton {
                     id: clearButton

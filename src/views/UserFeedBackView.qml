@@ -27,8 +27,8 @@ StrovaScreen {
     // The form takes input while nothing is being sent and nothing has been taken.
     readonly property bool formOpen: !fbModel.sending && !fbModel.hasFeedback
 
-    readonly property int labelSize: StrovaConstant.getDataLabelSize_16()
-    readonly property int smallSize: StrovaConstant.getDataLabelSize_14()
+    readonly property int labelSize: StrovaConstant.dataLabelSize16
+    readonly property int smallSize: StrovaConstant.dataLabelSize14
 
     // The questions: the field each answers, its text and its three choices with the
     // value each sends.
@@ -309,7 +309,7 @@ StrovaScreen {
                     anchors.right: parent.right
                     text: fbModel.userInfoLength + " / " + fbModel.commentLimit
                     color: fbModel.userInfoLength >= fbModel.commentLimit ? StrovaStyle.dangerColor : StrovaStyle.mutedTextColor
-                    font.pixelSize: StrovaConstant.getDataLabelSize_12()
+                    font.pixelSize: StrovaConstant.dataLabelSize12
                 }
             }
 

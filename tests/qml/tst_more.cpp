@@ -118,6 +118,7 @@ public:
         m->setHasVoice(false);
         m->setBeginGameWarn(true);
         m->setRedYellowCardWarn(true);
+        m->setNotifyFollowed(true);
         m->setFushTime(1);
         m->setLanguage(StrovaConstant::EN_US);
         m->setIsToExit(false);

@@ -3,19 +3,20 @@
 // description, favourites reaching the store, the update offer.
 
 #include "db/IStrovaDao.h"
-#include "platform/StrovaAlert.h"
+#include "db/StrovaDAOImpl.h"
 #include "globe/StrovaConstant.h"
 #include "globe/StrovaCore.h"
 #include "globe/StrovaFactory.h"
-#include "db/StrovaDAOImpl.h"
+#include "globe/StrovaModel.h"
+#include "globe/UserLikeList.h"
+#include "platform/StrovaAlert.h"
 #include "platform/StrovaDesktop.h"
 #include "platform/StrovaDevice.h"
 #include "platform/StrovaLocale.h"
-#include "globe/StrovaModel.h"
 #include "platform/StrovaPersistence.h"
 #include "platform/StrovaSoundPlayer.h"
+#include "StrovaTestNetwork.h"
 #include "StrovaTestServer.h"
-#include "globe/UserLikeList.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -171,11 +172,13 @@ private Q_SLOTS:
             m->setRedYellowCardWarn(false);
             m->setFushTime(3);
             m->setLanguage(StrovaConstant::FT_CH);
+            QCOMPARE(m->notifyFollowed(), true);
+            m->setNotifyFollowed(false);
             m->savePersistenceDate();
         }
         StrovaPersistence store(storeFile());
         for (const char *key : {"hasVoice", "fushTime", "beginGameWarn", "redYellowCardWarn", "language",
-                                "myLikeLiveScore"})
+                                "myLikeLiveScore", "notifyFollowed"})
             QVERIFY2(store.contains(key), key);
         auto again = model();
         again->requestData();
@@ -185,6 +188,7 @@ private Q_SLOTS:
         QCOMPARE(again->fushTime(), 3.0);
         QCOMPARE(again->timer()->interval(), 3000);
         QCOMPARE(again->language(), StrovaConstant::FT_CH);
+        QCOMPARE(again->notifyFollowed(), false);
     }
 
     // What the model keeps is one plain line per setting and the favourites as JSON text.
@@ -326,7 +330,7 @@ private Q_SLOTS:
         }
         QCOMPARE(fetched, fetchTicks);
         QTRY_COMPARE(m_http->count(kServerTime), 1 + fetchTicks.size());
-        QTest::qWait(50);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(m_http->count(kServerTime), 1 + fetchTicks.size());
     }
 
@@ -485,7 +489,7 @@ private Q_SLOTS:
         auto m = model();
         m->sendUserInfor();
         QTRY_COMPARE(m_http->count("mb/mbinfo.html"), 1);
-        QTest::qWait(50);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(m_http->count("mb/mbinfo.html"), 1);
         const auto r = *std::find_if(m_http->requests().cbegin(), m_http->requests().cend(),
                                      [](const StrovaTestServer::Request &x) { return x.path == "mb/mbinfo.html"; });
@@ -528,7 +532,7 @@ private Q_SLOTS:
         auto m = model();
         const int before = StrovaAlert::instance()->shownCount();
         m->checkUpdateAndNetWork();
-        QTest::qWait(50);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(StrovaAlert::instance()->shownCount(), before);
         QVERIFY(m_http->requests().isEmpty());
 

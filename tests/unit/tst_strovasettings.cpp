@@ -20,7 +20,7 @@
 
 namespace {
 const QStringList kPersistedKeys{"hasVoice", "fushTime", "beginGameWarn", "redYellowCardWarn", "language",
-                                 "myLikeLiveScore"};
+                                 "myLikeLiveScore", "notifyFollowed"};
 
 using Change = std::function<void(StrovaModel *)>;
 }
@@ -89,6 +89,8 @@ private Q_SLOTS:
                                            << "redYellowCardWarn" << "false";
         QTest::newRow("interval 5 s") << Change([](StrovaModel *m) { m->setFushTime(5); }) << "fushTime" << "5";
         QTest::newRow("interval 30 s") << Change([](StrovaModel *m) { m->setFushTime(30); }) << "fushTime" << "30";
+        QTest::newRow("notifications off") << Change([](StrovaModel *m) { m->setNotifyFollowed(false); })
+                                           << "notifyFollowed" << "false";
         QTest::newRow("language en_US") << Change([](StrovaModel *m) { m->setLanguage(StrovaConstant::EN_US); })
                                         << "language" << "en_US";
         QTest::newRow("language zh_TW") << Change([](StrovaModel *m) { m->setLanguage(StrovaConstant::FT_CH); })
@@ -170,7 +172,7 @@ private Q_SLOTS:
         m->setLanguage(StrovaConstant::EN_US);
         m->toggleFollow(followed(7).data());
         QCOMPARE(keysOnDisk(), QStringList({"beginGameWarn", "fushTime", "hasVoice", "language", "myLikeLiveScore",
-                                            "redYellowCardWarn"}));
+                                            "notifyFollowed", "redYellowCardWarn"}));
 
         m->clearPersistence();
         QCOMPARE(keysOnDisk(), QStringList());

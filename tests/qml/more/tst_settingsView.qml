@@ -74,14 +74,15 @@ TestCase {
     // The controls show the model's values; building the screen writes nothing.
     function test_opensOnTheModelsValues_data() {
         return [
-            { tag: "sound on, reminder off, 10 s, zh_TW", voice: true, warn: false, fush: 10, language: "zh_TW" },
-            { tag: "sound off, reminder on, 3 s, en_US", voice: false, warn: true, fush: 3, language: "en_US" },
-            { tag: "defaults", voice: true, warn: true, fush: 1, language: "zh_CN" },
+            { tag: "sound on, reminder off, 10 s, zh_TW", voice: true, notify: false, warn: false, fush: 10, language: "zh_TW" },
+            { tag: "sound off, reminder on, 3 s, en_US", voice: false, notify: true, warn: true, fush: 3, language: "en_US" },
+            { tag: "defaults", voice: true, notify: true, warn: true, fush: 1, language: "zh_CN" },
         ]
     }
     function test_opensOnTheModelsValues(data) {
         StrovaModel.hasVoice = data.voice
         StrovaModel.beginGameWarn = data.warn
+        StrovaModel.notifyFollowed = data.notify
         StrovaModel.fushTime = data.fush
         StrovaModel.language = data.language
         const before = MoreFixture.storedText()
@@ -89,6 +90,7 @@ TestCase {
         const s = makeSettings()
         compare(child(s.view, "hasVoiceSet").checked, data.voice)
         compare(child(s.view, "beginGameWarnSet").checked, data.warn)
+        compare(child(s.view, "notifyFollowedSet").checked, data.notify)
         for (const seconds of [1, 3, 5, 10, 30])
             compare(child(s.view, "fushTime_" + seconds).checked, seconds === data.fush, "fushTime_" + seconds)
         for (const language of ["zh_CN", "zh_TW", "en_US"])
@@ -105,6 +107,7 @@ TestCase {
     function test_eachChangeIsStoredAtOnce_data() {
         return [
             { tag: "goal sound on", control: "hasVoiceSet", key: "hasVoice", stored: "true", read: () => StrovaModel.hasVoice, value: true },
+            { tag: "notifications off", control: "notifyFollowedSet", key: "notifyFollowed", stored: "false", read: () => StrovaModel.notifyFollowed, value: false },
             { tag: "kick-off reminder off", control: "beginGameWarnSet", key: "beginGameWarn", stored: "false", read: () => StrovaModel.beginGameWarn, value: false },
             { tag: "refresh 5 s", control: "fushTime_5", key: "fushTime", stored: "5", read: () => StrovaModel.fushTime, value: 5 },
             { tag: "refresh 30 s", control: "fushTime_30", key: "fushTime", stored: "30", read: () => StrovaModel.fushTime, value: 30 },
@@ -172,7 +175,7 @@ TestCase {
         const s = makeSettings()
         const clear = s.view.clearButton
         const keys = MoreFixture.storedKeys()
-        compare(keys.length, 6)
+        compare(keys.length, 7)
         tap(s.view, clear.firstButton)
         verify(clear.confirming)
         verify(clear.confirmButton.visible)
@@ -237,6 +240,7 @@ TestCase {
         }
         expect(child(s.view, "hasVoiceSet"), Accessible.CheckBox, "Goal sound", false)
         expect(child(s.view, "beginGameWarnSet"), Accessible.CheckBox, "Kick-off reminder", false)
+        expect(child(s.view, "notifyFollowedSet"), Accessible.CheckBox, "Desktop notifications for followed matches", true)
         for (const seconds of [1, 3, 5, 10, 30])
             expect(child(s.view, "fushTime_" + seconds), Accessible.RadioButton, "Refresh every " + seconds + " s", seconds === 3)
         expect(child(s.view, "language_zh_CN"), Accessible.RadioButton, "简体中文", false)
@@ -245,7 +249,7 @@ TestCase {
         expect(s.view.clearButton.firstButton, Accessible.Button, "Clear data")
         expect(child(s.nav, "backBtn"), Accessible.Button, "Back")
         compare(MoreFixture.find(s.view, Accessible.RadioButton).length, 8)
-        compare(MoreFixture.find(s.view, Accessible.CheckBox).length, 2)
+        compare(MoreFixture.find(s.view, Accessible.CheckBox).length, 3)
 
         // The state follows a tap, and the confirmation's two buttons are there to find.
         tap(s.view, child(s.view, "hasVoiceSet"))

@@ -83,7 +83,7 @@ TestCase {
         StrovaModel.clearPersistence()
         compare(MoreFixture.storedKeys(), [])
         shell.selectTab(0)
-        compare(MoreFixture.storedKeys().length, 6)
+        compare(MoreFixture.storedKeys().length, 7)
         compare(MoreFixture.stored("language"), "en_US")
     }
 
