@@ -9,6 +9,9 @@ import Strova
 // user's action changes one; the model stores each change at once. Leaving the screen,
 // however it happens, stores everything once more and puts a new More menu on top of
 // the More tab.
+// Controls write when their checked state changes (a tap, a key or a screen reader's
+// toggle); a change that comes from the model writes back the value the model already
+// holds, which changes nothing.
 StrovaScreen {
     id: view
 
@@ -124,7 +127,7 @@ StrovaScreen {
                     text: qsTrId("Settings.GoalSound")
                     font.pixelSize: view.labelSize
                     checked: StrovaModel.hasVoice
-                    onToggled: StrovaModel.hasVoice = checked
+                    onCheckedChanged: StrovaModel.hasVoice = checked
                     Accessible.role: Accessible.CheckBox
                     Accessible.name: text
                     Accessible.checkable: true
@@ -138,7 +141,7 @@ StrovaScreen {
                     text: qsTrId("Settings.NotifyFollowed")
                     font.pixelSize: view.labelSize
                     checked: StrovaModel.notifyFollowed
-                    onToggled: StrovaModel.notifyFollowed = checked
+                    onCheckedChanged: StrovaModel.notifyFollowed = checked
                     Accessible.role: Accessible.CheckBox
                     Accessible.name: text
                     Accessible.checkable: true
@@ -152,7 +155,7 @@ StrovaScreen {
                     text: qsTrId("Settings.BeginGameWarn")
                     font.pixelSize: view.labelSize
                     checked: StrovaModel.beginGameWarn
-                    onToggled: StrovaModel.beginGameWarn = checked
+                    onCheckedChanged: StrovaModel.beginGameWarn = checked
                     Accessible.role: Accessible.CheckBox
                     Accessible.name: text
                     Accessible.checkable: true
@@ -175,7 +178,7 @@ StrovaScreen {
                         text: modelData + " " + qsTrId("Settings.Seconds")
                         font.pixelSize: view.labelSize
                         checked: StrovaModel.fushTime === modelData
-                        onToggled: if (checked) view.refreshTimeChange(modelData)
+                        onCheckedChanged: if (checked) view.refreshTimeChange(modelData)
                         Accessible.role: Accessible.RadioButton
                         //% "Refresh every %1 s"
                         Accessible.name: qsTrId("Settings.RefreshEvery").arg(modelData)
@@ -199,7 +202,7 @@ StrovaScreen {
                         text: modelData.name
                         font.pixelSize: view.labelSize
                         checked: StrovaModel.language === modelData.value
-                        onToggled: if (checked) view.languageChange(modelData.value)
+                        onCheckedChanged: if (checked) view.languageChange(modelData.value)
                         Accessible.role: Accessible.RadioButton
                         Accessible.name: text
                         Accessible.checkable: true

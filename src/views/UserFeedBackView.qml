@@ -235,7 +235,7 @@ StrovaScreen {
                                 text: modelData.text
                                 font.pixelSize: view.smallSize
                                 checked: fbModel[questionCard.modelData.field] === modelData.value
-                                onToggled: if (checked) fbModel[questionCard.modelData.field] = modelData.value
+                                onCheckedChanged: if (checked) fbModel[questionCard.modelData.field] = modelData.value
                                 Accessible.role: Accessible.RadioButton
                                 Accessible.name: questionLabel.text + " " + text
                                 Accessible.checkable: true

@@ -2,7 +2,7 @@
 // of the Strova module and Strova's parts on a scripted service on 127.0.0.1 with a
 // settings file of their own. The QML files are in tests/qml/more; MoreFixture builds the
 // records they show, reads the settings file as another reader would, fires the refresh
-// timer, scripts the service and reads what screen readers see.
+// timer and scripts the service; StrovaTest.Accessibility reads what screen readers see.
 
 #include "db/StrovaDAOImpl.h"
 #include "globe/StrovaConstant.h"
@@ -13,11 +13,10 @@
 #include "platform/StrovaDesktop.h"
 #include "platform/StrovaLocale.h"
 #include "platform/StrovaPersistence.h"
+#include "StrovaQuickTestSetup.h"
 #include "StrovaTestServer.h"
 
-#include <QAccessible>
 #include <QQmlEngine>
-#include <QQuickItem>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -31,31 +30,6 @@ namespace {
 const QString kVersionPath = QStringLiteral("download/apk/i.html");
 const QString kFeedbackPath = QStringLiteral("mbbf.html");
 const QString kPollPath = QStringLiteral("js/newlive/mnb.js");
-
-QVariantMap describeInterface(QAccessibleInterface *iface)
-{
-    const QAccessible::State state = iface->state();
-    return {{"item", QVariant::fromValue(iface->object())},
-            {"role", int(iface->role())},
-            {"name", iface->text(QAccessible::Name)},
-            {"description", iface->text(QAccessible::Description)},
-            {"checkable", bool(state.checkable)},
-            {"checked", bool(state.checked)},
-            {"disabled", bool(state.disabled)},
-            {"invisible", bool(state.invisible)}};
-}
-
-// The accessible items at and below an item, shown ones only, in item order.
-void describeInto(QQuickItem *item, QVariantList &out, int role)
-{
-    if (!item || !item->isVisible())
-        return;
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
-    if (iface && iface->isValid() && (role < 0 || int(iface->role()) == role))
-        out.append(describeInterface(iface));
-    for (QQuickItem *child : item->childItems())
-        describeInto(child, out, role);
-}
 }
 
 class MoreFixture : public QObject
@@ -210,22 +184,6 @@ public:
         return out;
     }
 
-    // What a screen reader sees of an item ({} when it has no interface), and of every
-    // item below root (of one role when role >= 0), in tree order.
-    Q_INVOKABLE QVariantMap describe(QObject *item) const
-    {
-        QAccessible::setActive(true);
-        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
-        return iface && iface->isValid() ? describeInterface(iface) : QVariantMap();
-    }
-    Q_INVOKABLE QVariantList find(QObject *root, int role = -1) const
-    {
-        QAccessible::setActive(true);
-        QVariantList out;
-        describeInto(qobject_cast<QQuickItem *>(root), out, role);
-        return out;
-    }
-
 Q_SIGNALS:
     void exitsChanged();
     void openedUrlChanged();
@@ -244,17 +202,19 @@ private:
     QString m_openedUrl;
 };
 
-class MoreSetup : public QObject
+class MoreSetup : public StrovaQuickTestSetup
 {
     Q_OBJECT
 
 public Q_SLOTS:
+    // While the application still exists: the parts and the service go first.
+    void cleanupTestCase() { m_fixture.reset(); }
+
+protected:
     // One fixture for every test file, made before any QML asks for the shared model,
     // so StrovaModel in QML is the model of the fixture's parts.
-    void qmlEngineAvailable(QQmlEngine *engine)
+    void prepare(QQmlEngine *) override
     {
-        engine->addImportPath(QStringLiteral("qrc:/"));
-        StrovaLocale::registerEngine(engine);
         if (!m_fixture)
             m_fixture = std::make_unique<MoreFixture>();
         MoreFixture *fixture = m_fixture.get();
@@ -264,9 +224,6 @@ public Q_SLOTS:
                                                   return fixture;
                                               });
     }
-    // While the application still exists: the parts and the service go first.
-    void cleanupTestCase() { m_fixture.reset(); }
-
 private:
     std::unique_ptr<MoreFixture> m_fixture;
 };

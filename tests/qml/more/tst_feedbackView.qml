@@ -239,21 +239,26 @@ TestCase {
     function test_formSpeaks() {
         const s = make()
         tryVerify(() => s.view.updateButton.visible)
-        const radios = MoreFixture.find(s.view, Accessible.RadioButton)
+        const radios = Accessibility.find(s.view, Accessible.RadioButton)
         compare(radios.length, 9)
         compare(radios[0].name, "How do you like the way Strova looks? I like it")
         compare(radios[8].name, "How fast do the scores arrive? Too slow")
         verify(radios.every(r => r.checkable && !r.checked))
-        const texts = MoreFixture.find(s.view, Accessible.StaticText).map(t => t.name)
+        const texts = Accessibility.find(s.view, Accessible.StaticText).map(t => t.name)
         for (const q of ["How do you like the way Strova looks?", "Does Strova do what you need?", "How fast do the scores arrive?"])
             verify(texts.indexOf(q) >= 0, q)
-        const fields = MoreFixture.find(s.view, Accessible.EditableText).map(t => t.name)
+        const fields = Accessibility.find(s.view, Accessible.EditableText).map(t => t.name)
         compare(fields, ["Your e-mail address", "Comment (optional)"])
-        const buttons = MoreFixture.find(s.view, Accessible.Button).map(b => b.name)
+        const buttons = Accessibility.find(s.view, Accessible.Button).map(b => b.name)
         verify(buttons.indexOf("Send") >= 0, buttons.join(", "))
         verify(buttons.indexOf("Update to version 1.1.2") >= 0, buttons.join(", "))
-        compare(MoreFixture.describe(findChild(s.nav, "backBtn")).name, "Back")
+        compare(Accessibility.describe(findChild(s.nav, "backBtn")).name, "Back")
         choose(s.view, "speedfd", "3")
-        compare(MoreFixture.describe(child(s.view, "choice_speedfd_3")).checked, true)
+        compare(Accessibility.describe(child(s.view, "choice_speedfd_3")).checked, true)
+        // A screen reader's choice is an answer like a tap.
+        const radio = child(s.view, "choice_viewfd_2")
+        const actions = Accessibility.describe(radio).actions
+        verify(Accessibility.act(radio, actions.indexOf("Toggle") >= 0 ? "Toggle" : "Press"), actions.join(", "))
+        compare(s.view.fbModel.viewfd, "2")
     }
 }

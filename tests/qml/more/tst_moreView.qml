@@ -106,9 +106,9 @@ TestCase {
 
     function test_entriesSpeakTheirNames() {
         const m = makeMenu()
-        const buttons = MoreFixture.find(m.view, Accessible.Button)
+        const buttons = Accessibility.find(m.view, Accessible.Button)
         compare(buttons.map(b => b.name), ["Settings", "Feedback", "News", "Exit"])
         StrovaModel.language = "zh_CN"
-        compare(MoreFixture.find(m.view, Accessible.Button).map(b => b.name), ["设置", "意见反馈", "新闻", "退出"])
+        compare(Accessibility.find(m.view, Accessible.Button).map(b => b.name), ["设置", "意见反馈", "新闻", "退出"])
     }
 }

@@ -179,23 +179,46 @@ TestCase {
         verify(/^03\/0[23] /.test(child(r[1], "dayLabel").text), child(r[1], "dayLabel").text)
     }
 
-    // The unfollow-all steps and the list are there for a screen reader.
+    // Each row is one list item that says its match (with its day when not today), with
+    // a Follow check box that a screen reader can untick.
+    function test_rowsSpeakTheirMatches() {
+        const today = MoreFixture.match("Today FC", "Now FC", "2026-03-05 19:30:00")
+        const before = MoreFixture.match("Early FC", "Past FC", "2026-03-03 20:00:00")
+        MoreFixture.follow(today)
+        MoreFixture.follow(before)
+        const s = make()
+        tryVerify(() => rows(s.view).length === 2)
+        const items = Accessibility.find(s.view, Accessible.ListItem)
+        compare(items.length, 2)
+        compare(items[0].name, "EPL, Today FC : Now FC, " + today.getState())
+        const day = child(rows(s.view)[1], "dayLabel").text
+        compare(items[1].name, "EPL, " + day + ", Early FC : Past FC, " + before.getState())
+        const boxes = Accessibility.find(s.view, Accessible.CheckBox)
+        compare(boxes.length, 2)
+        verify(boxes.every(b => b.name === "Follow" && b.checkable && b.checked))
+        verify(Accessibility.act(boxes[0].item, boxes[0].actions.indexOf("Toggle") >= 0 ? "Toggle" : "Press"))
+        verify(!today.isUserLike)
+        compare(s.view.scoreList.count, 1)
+        compare(s.nav.depth, 1)
+    }
+
+    // The unfollow-all steps are there for a screen reader.
     function test_stepsSpeakTheirNames() {
         followMatches(1)
         const s = make()
         const button = s.view.confirmButton
-        let info = MoreFixture.describe(button.firstButton)
+        let info = Accessibility.describe(button.firstButton)
         compare(info.role, Accessible.Button)
         compare(info.name, "Unfollow all")
         mouseClick(button.firstButton)
-        info = MoreFixture.describe(button.confirmButton)
+        info = Accessibility.describe(button.confirmButton)
         compare(info.role, Accessible.Button)
         compare(info.name, "Yes, unfollow all")
-        info = MoreFixture.describe(button.cancelButton)
+        info = Accessibility.describe(button.cancelButton)
         compare(info.role, Accessible.Button)
         compare(info.name, "Cancel")
         StrovaModel.language = "zh_TW"
-        compare(MoreFixture.describe(button.confirmButton).name, "確定全部取消")
-        compare(MoreFixture.describe(button.cancelButton).name, "取消")
+        compare(Accessibility.describe(button.confirmButton).name, "確定全部取消")
+        compare(Accessibility.describe(button.cancelButton).name, "取消")
     }
 }

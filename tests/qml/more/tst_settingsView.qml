@@ -230,7 +230,7 @@ TestCase {
         StrovaModel.fushTime = 3
         const s = makeSettings()
         const expect = function (item, role, name, checked) {
-            const info = MoreFixture.describe(item)
+            const info = Accessibility.describe(item)
             compare(info.role, role, name)
             compare(info.name, name)
             if (checked !== undefined) {
@@ -248,16 +248,21 @@ TestCase {
         expect(child(s.view, "language_en_US"), Accessible.RadioButton, "English", true)
         expect(s.view.clearButton.firstButton, Accessible.Button, "Clear data")
         expect(child(s.nav, "backBtn"), Accessible.Button, "Back")
-        compare(MoreFixture.find(s.view, Accessible.RadioButton).length, 8)
-        compare(MoreFixture.find(s.view, Accessible.CheckBox).length, 3)
+        compare(Accessibility.find(s.view, Accessible.RadioButton).length, 8)
+        compare(Accessibility.find(s.view, Accessible.CheckBox).length, 3)
 
-        // The state follows a tap, and the confirmation's two buttons are there to find.
-        tap(s.view, child(s.view, "hasVoiceSet"))
-        expect(child(s.view, "hasVoiceSet"), Accessible.CheckBox, "Goal sound", true)
+        // A screen reader's toggle is a user's change: the state follows and is stored.
+        const box = child(s.view, "hasVoiceSet")
+        const actions = Accessibility.describe(box).actions
+        verify(Accessibility.act(box, actions.indexOf("Toggle") >= 0 ? "Toggle" : "Press"), actions.join(", "))
+        expect(box, Accessible.CheckBox, "Goal sound", true)
+        verify(StrovaModel.hasVoice)
+        compare(MoreFixture.stored("hasVoice"), "true")
+        // The confirmation's two buttons are there to find.
         tap(s.view, s.view.clearButton.firstButton)
         expect(s.view.clearButton.confirmButton, Accessible.Button, "Clear now")
         expect(s.view.clearButton.cancelButton, Accessible.Button, "Cancel")
-        const names = MoreFixture.find(s.view, Accessible.Button).map(b => b.name)
+        const names = Accessibility.find(s.view, Accessible.Button).map(b => b.name)
         verify(names.indexOf("Clear now") >= 0 && names.indexOf("Cancel") >= 0, names.join(", "))
     }
 }
