@@ -368,8 +368,8 @@
         <translation>Yes, unfollow all</translation>
     </message>
     <message id="Settings.NotifyFollowed">
-        <source>Desktop notifications for followed matches</source>
-        <translation>Desktop notifications for followed matches</translation>
+        <source>Followed match notifications</source>
+        <translation>Followed match notifications</translation>
     </message>
 </context>
 </TS>

@@ -368,7 +368,7 @@
         <translation>确定全部取消</translation>
     </message>
     <message id="Settings.NotifyFollowed">
-        <source>Desktop notifications for followed matches</source>
+        <source>Followed match notifications</source>
         <translation>关注比赛的桌面通知</translation>
     </message>
 </context>

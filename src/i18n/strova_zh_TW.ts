@@ -368,7 +368,7 @@
         <translation>確定全部取消</translation>
     </message>
     <message id="Settings.NotifyFollowed">
-        <source>Desktop notifications for followed matches</source>
+        <source>Followed match notifications</source>
         <translation>關注比賽的桌面通知</translation>
     </message>
 </context>

@@ -137,7 +137,7 @@ StrovaScreen {
                     id: notifyFollowedSet
                     objectName: "notifyFollowedSet"
                     width: parent.width
-                    //% "Desktop notifications for followed matches"
+                    //% "Followed match notifications"
                     text: qsTrId("Settings.NotifyFollowed")
                     font.pixelSize: view.labelSize
                     checked: StrovaModel.notifyFollowed
@@ -174,6 +174,11 @@ StrovaScreen {
                         required property int modelData
                         objectName: "fushTime_" + modelData
                         ButtonGroup.group: fushTimeGroup
+                        // Five choices in one line of a phone's width, evenly spread.
+                        width: parent.width / view.fushTimes.length
+                        leftPadding: 6
+                        rightPadding: 0
+                        spacing: 2
                         //% "s"
                         text: modelData + " " + qsTrId("Settings.Seconds")
                         font.pixelSize: view.labelSize
@@ -225,14 +230,19 @@ StrovaScreen {
                     color: StrovaStyle.mutedTextColor
                     font.pixelSize: StrovaConstant.dataLabelSize12
                 }
-                StrovaConfirmButton {
-                    id: clearButton
-                    objectName: "clearButton"
-                    //% "Clear data"
-                    text: qsTrId("Settings.ClearData")
-                    //% "Clear now"
-                    confirmText: qsTrId("Settings.ClearConfirm")
-                    onConfirmed: view.clearPersistence()
+                Item {
+                    width: parent.width
+                    height: clearButton.implicitHeight
+                    StrovaConfirmButton {
+                        id: clearButton
+                        objectName: "clearButton"
+                        //% "Clear data"
+                        text: qsTrId("Settings.ClearData")
+                        //% "Clear now"
+                        confirmText: qsTrId("Settings.ClearConfirm")
+                        x: 6
+                        onConfirmed: view.clearPersistence()
+                    }
                 }
             }
         }

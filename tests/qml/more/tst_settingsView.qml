@@ -240,7 +240,7 @@ TestCase {
         }
         expect(child(s.view, "hasVoiceSet"), Accessible.CheckBox, "Goal sound", false)
         expect(child(s.view, "beginGameWarnSet"), Accessible.CheckBox, "Kick-off reminder", false)
-        expect(child(s.view, "notifyFollowedSet"), Accessible.CheckBox, "Desktop notifications for followed matches", true)
+        expect(child(s.view, "notifyFollowedSet"), Accessible.CheckBox, "Followed match notifications", true)
         for (const seconds of [1, 3, 5, 10, 30])
             expect(child(s.view, "fushTime_" + seconds), Accessible.RadioButton, "Refresh every " + seconds + " s", seconds === 3)
         expect(child(s.view, "language_zh_CN"), Accessible.RadioButton, "简体中文", false)
