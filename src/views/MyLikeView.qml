@@ -98,7 +98,10 @@ StrovaScreen {
             required property QtObject modelData
             width: scoreList.width
             rowData: modelData
-            dayText: likeModel.dayText(liveScore, StrovaModel.serverTime)
+            // Evaluated again when the day may have turned (server time) and when the
+            // language changes (the weekday's name); the compiled binding keeps only the
+            // dependencies that take part in its value.
+            dayText: StrovaModel.language.length >= 0 ? likeModel.dayText(liveScore, StrovaModel.serverTime) : ""
             onTapped: {
                 scoreList.currentIndex = index
                 view.gotoScheduleDetailsView(index)

@@ -85,7 +85,8 @@ TestCase {
         }
         compare(m.nav.depth, 2)
         compare(m.nav.kindAt(1), data.kind)
-        compare(m.nav.activeScreen.objectName, data.kind)
+        verify(m.nav.activeScreen !== null)
+        compare(m.nav.activeScreen, m.nav.screenAt(1))
     }
 
     // Exit ends the run at the first tap, stops new name look-ups and stores nothing

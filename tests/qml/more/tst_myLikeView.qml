@@ -176,7 +176,11 @@ TestCase {
         const r = rows(s.view)
         verify(!child(r[0], "dayLabel").visible)
         verify(child(r[1], "dayLabel").visible)
-        verify(/^03\/0[23] /.test(child(r[1], "dayLabel").text), child(r[1], "dayLabel").text)
+        verify(/^03\/0[23] [A-Z][a-z]{2}$/.test(child(r[1], "dayLabel").text), child(r[1], "dayLabel").text)
+        // The weekday follows the language at once.
+        StrovaModel.language = "zh_CN"
+        verify(/^03\/0[23] 周.$/.test(child(r[1], "dayLabel").text), child(r[1], "dayLabel").text)
+        verify(!child(r[0], "dayLabel").visible)
     }
 
     // Each row is one list item that says its match (with its day when not today), with
