@@ -175,7 +175,7 @@ StrovaScreen {
                         objectName: "fushTime_" + modelData
                         ButtonGroup.group: fushTimeGroup
                         // Five choices in one line of a phone's width, evenly spread.
-                        width: parent.width / view.fushTimes.length
+                        width: Math.max(implicitWidth, Math.floor(parent.width / view.fushTimes.length))
                         leftPadding: 6
                         rightPadding: 0
                         spacing: 2
