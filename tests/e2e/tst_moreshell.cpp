@@ -99,6 +99,9 @@ public:
         window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
         if (!window || !QTest::qWaitForWindowExposed(window))
             return false;
+        // The tab shell comes after the first frame.
+        if (!QTest::qWaitFor([&] { return window->property("shell").value<QObject *>() != nullptr; }))
+            return false;
         shell = window->property("shell").value<QObject *>();
         // The start-up step has run, and the splash is gone.
         if (!QTest::qWaitFor([&] { return window->property("started").toBool(); }))
