@@ -129,10 +129,11 @@ int main(int argc, char *argv[])
     engine.addImportPath(QStringLiteral("qrc:/")); // the Strova module lives at qrc:/Strova
     StrovaLocale::registerEngine(&engine);
     // The start-up step itself (requestData) is run by the application object once shown.
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, model, [model] { model->saveFavourites(); });
+    // Every setting and the favourites once more at quit and suspend.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, model, [model] { model->saveOnQuit(); });
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, model, [model](Qt::ApplicationState state) {
         if (state == Qt::ApplicationSuspended)
-            model->saveFavourites();
+            model->saveOnQuit();
     });
 
     // Goals, red cards and final whistles of followed matches while the window is behind others.

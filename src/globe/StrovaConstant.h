@@ -15,6 +15,7 @@ class StrovaConstant : public QObject
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(int dpi READ dpi NOTIFY dpiChanged)
+    Q_PROPERTY(QString currentVersion READ currentVersion CONSTANT)
     // The density metrics below and the picture suffix, for bindings: they follow a change
     // of the density class.
     Q_PROPERTY(QString density READ densitySuffix NOTIFY dpiChanged)
@@ -84,6 +85,7 @@ public:
     static void setDpi(int dpi);
     static int getDpi();
     int dpi() const { return getDpi(); }
+    QString currentVersion() const { return CURRENTVERSION; }
 
     Q_INVOKABLE static int getNavigaorLabelSize_20();
     Q_INVOKABLE static int getDataLabelSize_18();

@@ -116,6 +116,7 @@ void StrovaModel::loadPersistence()
     StrovaPersistence *store = m_persistenceManager;
     if (!store->isOpen()) {
         qCInfo(lcModel).noquote() << "settings file" << store->fileName() << "unreadable; defaults kept";
+        m_settingsApplied = true;
         return;
     }
     qCDebug(lcModel).noquote() << "settings from" << store->fileName();
@@ -134,6 +135,7 @@ void StrovaModel::loadPersistence()
     m_restoringFavourites = true;
     m_userLikeLiveScore->restore(store->value(kMyLikeLiveScore));
     m_restoringFavourites = false;
+    m_settingsApplied = true;
 }
 
 void StrovaModel::savePersistenceDate()
@@ -147,6 +149,29 @@ void StrovaModel::savePersistenceDate()
     store->setText(kMyLikeLiveScore, m_userLikeLiveScore->storedText());
     store->setFlag(kNotifyFollowed, m_notifyFollowed);
     store->sync();
+}
+
+void StrovaModel::clearPersistence()
+{
+    qCDebug(lcModel) << "settings file cleared";
+    m_persistenceManager->clear();
+}
+
+void StrovaModel::settingChanged()
+{
+    if (m_settingsApplied)
+        savePersistenceDate();
+}
+
+void StrovaModel::saveOnQuit()
+{
+    if (m_settingsApplied)
+        savePersistenceDate();
+}
+
+void StrovaModel::deleteAllUserLike()
+{
+    m_userLikeLiveScore->removeAll();
 }
 
 void StrovaModel::saveFavourites()
@@ -277,6 +302,7 @@ void StrovaModel::setHasVoice(bool v)
     if (m_hasVoice == v)
         return;
     m_hasVoice = v;
+    settingChanged();
     emit hasVoiceChanged();
 }
 
@@ -285,6 +311,7 @@ void StrovaModel::setBeginGameWarn(bool v)
     if (m_beginGameWarn == v)
         return;
     m_beginGameWarn = v;
+    settingChanged();
     emit beginGameWarnChanged();
 }
 
@@ -293,6 +320,7 @@ void StrovaModel::setRedYellowCardWarn(bool v)
     if (m_redYellowCardWarn == v)
         return;
     m_redYellowCardWarn = v;
+    settingChanged();
     emit redYellowCardWarnChanged();
 }
 
@@ -309,6 +337,7 @@ void StrovaModel::setNotifyFollowed(bool v)
     if (m_notifyFollowed == v)
         return;
     m_notifyFollowed = v;
+    settingChanged();
     emit notifyFollowedChanged();
 }
 
@@ -336,6 +365,7 @@ void StrovaModel::setFushTime(double seconds)
         connect(m_timer, &QTimer::timeout, this, &StrovaModel::tick);
         m_timer->start();
     }
+    settingChanged();
     emit fushTimeChanged();
 }
 
@@ -348,6 +378,7 @@ void StrovaModel::setLanguage(const QString &language)
     StrovaLocale::setLocale(language);
     if (m_strovaDao)
         m_strovaDao->cleanCreateDatas();
+    settingChanged();
     emit languageChanged();
 }
 

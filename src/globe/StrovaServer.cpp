@@ -311,9 +311,16 @@ void StrovaServer::sendUserInfo(const QVariantMap &fields)
     request(StrovaConstant::LOCAL_OR_REMOTE_MB(m_baseUrl) + QStringLiteral("mbinfo.html"), {}, false, fields);
 }
 
-void StrovaServer::sendUserFeedBack(const QVariantMap &fields)
+void StrovaServer::sendUserFeedBack(const QVariantMap &fields, StrovaCallback<bool> answered)
 {
-    request(m_baseUrl + QStringLiteral("mbbf.html"), {}, false, fields);
+    StrovaCallback<const QString &> ok;
+    StrovaCallback<> fault;
+    if (answered) {
+        ok = StrovaCallback<const QString &>(this, [answered](const QString &) { answered(true); });
+        fault = StrovaCallback<>(this, [answered] { answered(false); });
+    }
+    auto *http = new StrovaHTTPServer(m_baseUrl + QStringLiteral("mbbf.html"), std::move(ok), std::move(fault));
+    http->send(fields);
 }
 
 void StrovaServer::getNewestSoftVersion(const QString &softType, StrovaCallback<const QString &> callback)

@@ -59,7 +59,10 @@ public:
     void leagueByIdRequest(int leagueid, Records callback) override;
     void getServerTime(StrovaCallback<double> callback);
     void sendUserInfo(const QVariantMap &fields);
-    void sendUserFeedBack(const QVariantMap &fields);
+    // The feedback form. The optional answered hears true once the service has taken it,
+    // false when the request failed (no network, an error status); only while this
+    // client lives.
+    void sendUserFeedBack(const QVariantMap &fields, StrovaCallback<bool> answered = {});
     void getNewestSoftVersion(const QString &softType, StrovaCallback<const QString &> callback);
     void getStatisticsData(int scheduleid, Records callback);
     void downloadNestVersionSoft(const QString &version);

@@ -38,6 +38,8 @@ LiveScoreRowClock::LiveScoreRowClock(QObject *parent)
 {
     m_interval->setInterval(INTERVAL_MS);
     connect(m_interval, &QTimer::timeout, this, [this] { recompute(true); });
+    // A state text in the new language at once, not at the next tick.
+    connect(StrovaModel::getInstance(), &StrovaModel::languageChanged, this, [this] { recompute(false); });
 }
 
 void LiveScoreRowClock::setLiveScore(Livesource *record)
