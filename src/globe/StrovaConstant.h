@@ -86,6 +86,9 @@ public:
     Q_INVOKABLE static double getSourceGroupWidth();
     // The picture suffix of the density class: "160", "240" or "320" (others use 160).
     Q_INVOKABLE static QString densitySuffix();
+    // A match event icon ("football", "yel", ...) in the size of the density class (12, 16
+    // or 24 px, following densitySuffix), relative to the QML files' folder; "" for none.
+    Q_INVOKABLE static QString eventIconSource(const QString &iconName);
 
     // UTC minus local time in whole hours, cut toward zero (UTC+8 gives -8).
     static int getTimeZoonDif();
