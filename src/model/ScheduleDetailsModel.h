@@ -79,7 +79,7 @@ public:
     // On the shared model's client and language.
     explicit ScheduleDetailsModel(QObject *parent = nullptr);
     // Statistics on the given shared model's client; texts follow its language.
-    explicit ScheduleDetailsModel(StrovaModel *shared, QObject *parent = nullptr);
+    ScheduleDetailsModel(StrovaModel *shared, QObject *parent);
     ~ScheduleDetailsModel() override;
 
     Livesource *selectedScheduled() const { return m_selected.data(); }
