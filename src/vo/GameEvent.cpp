@@ -1,6 +1,5 @@
 #include "GameEvent.h"
 
-#include <QCoreApplication>
 #include <QQmlEngine>
 
 namespace {
@@ -15,6 +14,9 @@ GameEvent::GameEvent(QObject *parent) : QObject(parent)
 {
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
     connect(this, &GameEvent::exchangeplayerNameChanged, this, &GameEvent::eventPlayerNameChanged);
+    connect(this, &GameEvent::matchedtimeChanged, this, &GameEvent::accessibleNameChanged);
+    connect(this, &GameEvent::eventstypeChanged, this, &GameEvent::accessibleNameChanged);
+    connect(this, &GameEvent::eventPlayerNameChanged, this, &GameEvent::accessibleNameChanged);
 }
 
 void GameEvent::setMatchedtime(int v)

@@ -22,6 +22,10 @@ class GameEvent : public QObject
     Q_PROPERTY(QString exchangeplayerName READ exchangeplayerName WRITE setExchangeplayerName NOTIFY exchangeplayerNameChanged)
     // "football", "pen", "dq", "yel", "redC", "y2r", "updown", or "" for a kind without icon.
     Q_PROPERTY(QString iconName READ iconName NOTIFY eventstypeChanged)
+    // The kind of event in the user's language.
+    Q_PROPERTY(QString kindName READ kindName NOTIFY eventstypeChanged)
+    // What a screen reader says for the row: minute, kind and players.
+    Q_PROPERTY(QString accessibleName READ accessibleName NOTIFY accessibleNameChanged)
 
 public:
     enum Kind { GOAL = 0, OWN_GOAL = 1, PENALTY = 2, YELLOW_CARD = 3, RED_CARD = 4, SECOND_YELLOW = 5, SUBSTITUTION = 6 };
@@ -48,10 +52,8 @@ public:
 
     // The minute followed by "'" (67 gives 67').
     Q_INVOKABLE QString getMatchedTime() const;
-    // The kind of event in the user's language.
-    Q_INVOKABLE QString kindName() const;
-    // What a screen reader says for the row: minute, kind and players.
-    Q_INVOKABLE QString accessibleName() const;
+    QString kindName() const;
+    QString accessibleName() const;
 
 Q_SIGNALS:
     void matchedtimeChanged();
@@ -59,6 +61,7 @@ Q_SIGNALS:
     void homeawaymarkChanged();
     void eventPlayerNameChanged();
     void exchangeplayerNameChanged();
+    void accessibleNameChanged();
 
 private:
     int m_matchedtime = 0;

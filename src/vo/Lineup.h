@@ -21,6 +21,8 @@ class Lineup : public DetailsBase
     Q_PROPERTY(bool isSubstitute READ isSubstitute NOTIFY marchoutorderChanged)
     // The text of the entry's row: number, blanks, name (names line up below each other).
     Q_PROPERTY(QString rowText READ rowText NOTIFY rowTextChanged)
+    // What a screen reader says for the row: shirt number and name.
+    Q_PROPERTY(QString accessibleName READ accessibleName NOTIFY rowTextChanged)
 
 public:
     static constexpr int SUBSTITUTE = 1;
@@ -41,8 +43,7 @@ public:
     // The shirt number, three blanks after a two-digit number or five after a shorter
     // one, then the name as received ("null" included).
     static QString rowTextFor(int number, const QString &name);
-    // What a screen reader says for the row: shirt number and name.
-    Q_INVOKABLE QString accessibleName() const;
+    QString accessibleName() const;
 
 Q_SIGNALS:
     void teamidChanged();

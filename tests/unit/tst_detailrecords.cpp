@@ -62,12 +62,16 @@ private Q_SLOTS:
     {
         const GameEventPtr e = StrovaFactory::createGameEvent({"70", "0", "0", "Ruiz", "Ode"});
         QSignalSpy spy(e.data(), &GameEvent::eventPlayerNameChanged);
+        QSignalSpy spoken(e.data(), &GameEvent::accessibleNameChanged);
         e->setEventstype(GameEvent::SUBSTITUTION);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(e->eventPlayerName(), QString::fromUtf8("Ruiz\u2191 \nOde \u2193"));
+        QVERIFY(spoken.count() > 0);
+        QCOMPARE(e->accessibleName(), QStringLiteral("Minute 70, Substitution, Ruiz on, Ode off"));
         e->setExchangeplayerName(QStringLiteral("Kim"));
         QCOMPARE(spy.count(), 2);
         QCOMPARE(e->eventPlayerName(), QString::fromUtf8("Ruiz\u2191 \nKim \u2193"));
+        QCOMPARE(e->accessibleName(), QStringLiteral("Minute 70, Substitution, Ruiz on, Kim off"));
     }
 
     void eventIcons_data()
