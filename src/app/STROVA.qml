@@ -45,9 +45,15 @@ ApplicationWindow {
         StrovaModel.requestData()
     }
     onVisibleChanged: start()
-    Component.onCompleted: {
-        Qt.callLater(StrovaModel.checkUpdateAndNetWork)
-        Qt.callLater(start)
+    // After the first frame: the update and network check, then the start-up step.
+    Timer {
+        objectName: "startUpCall"
+        interval: 0
+        running: true
+        onTriggered: {
+            StrovaModel.checkUpdateAndNetWork()
+            strova.start()
+        }
     }
 
     StrovaTabShell {

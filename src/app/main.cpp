@@ -1,10 +1,15 @@
-// Strova: start-up of the application — command line, service, density, window variant.
+// Strova: start-up of the application. The one place where the process is set up
+// (environment, translations, the user's database file) and Strova's parts are built
+// and wired, in this order, before the first screen.
 
-#include "StrovaApp.h"
-#include "StrovaConstant.h"
 #include "StrovaFeed.h"
-#include "StrovaLocale.h"
-#include "StrovaModel.h"
+#include "db/StrovaDAOImpl.h"
+#include "globe/StrovaConstant.h"
+#include "globe/StrovaCore.h"
+#include "globe/StrovaModel.h"
+#include "globe/StrovaServer.h"
+#include "platform/StrovaApp.h"
+#include "platform/StrovaLocale.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -83,8 +88,6 @@ int main(int argc, char *argv[])
         serviceUrl = StrovaFeed::startEmbedded(&app);
     if (serviceUrl.isEmpty())
         std::fprintf(stderr, "strova: no match data service (use --service-url URL)\n");
-    StrovaConstant::setServiceUrl(serviceUrl);
-    StrovaApp::instance()->setServiceUrl(StrovaConstant::LOCAL_OR_REMOTE_URL());
 
     int dpi = 0;
     if (parser.isSet(dpiOption)) {
@@ -98,6 +101,18 @@ int main(int argc, char *argv[])
         dpi = densityFromScreen();
     }
     StrovaConstant::setDpi(dpi);
+
+    // Strova starts in simplified Chinese; the stored language, if any, follows with the
+    // start-up step.
+    StrovaLocale::setLocale(StrovaConstant::ZH_CN);
+    StrovaCore::Options parts;
+    parts.serviceUrl = serviceUrl;
+    parts.databaseFile = StrovaDAOImpl::prepareDatabaseFile();
+    // Settings, service client, name store and the shared model the screens use.
+    StrovaCore core(parts);
+    StrovaModel *model = core.model();
+
+    StrovaApp::instance()->setServiceUrl(core.server()->baseUrl());
     StrovaApp::instance()->setWindowed(parser.isSet(windowOption));
 
     // Strova's screens are drawn for the Material style; QT_QUICK_CONTROLS_STYLE still wins.
@@ -107,16 +122,14 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/")); // the Strova module lives at qrc:/Strova
     StrovaLocale::registerEngine(&engine);
-    // The shared model (and with it the locale "zh_CN") exists before the first screen.
     // The start-up step itself (requestData) is run by the application object once shown.
-    StrovaModel *model = StrovaModel::getInstance();
     QObject::connect(&app, &QCoreApplication::aboutToQuit, model, [model] { model->saveFavourites(); });
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, model, [model](Qt::ApplicationState state) {
         if (state == Qt::ApplicationSuspended)
             model->saveFavourites();
     });
 
-    engine.load(QUrl(QStringLiteral("qrc:/Strova/src/app/STROVA.qml")));
+    engine.load(QUrl(QStringLiteral("qrc:/Strova/app/STROVA.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
     if (StrovaApp::instance()->windowed()) {

@@ -1,7 +1,7 @@
 #pragma once
 // Strova's constants and small shared functions: versions, service addresses, state
 // groups, goal line templates, date patterns, density metrics and service-time conversion.
-// No state except the configured service base URL and the density class in use.
+// No state except the density class in use.
 
 #include <QDateTime>
 #include <QList>
@@ -21,14 +21,14 @@ public:
     static inline const QString SOFT_TYPE = QStringLiteral("apk");
     static constexpr int DEFAULTREFRESHTIME = 1;
 
-    // Service base URL (always ends in "/"); configured at start-up.
-    static void setServiceUrl(const QString &url);
-    static QString LOCAL_OR_REMOTE_URL();
-    static QString LOCAL_OR_REMOTE_MB();
-    static QString LIVESCORE_URL();
-    static QString SERVER_TIME_URL();
-    static QString LIVESCORE_VERSION_URL();
-    static QString SCHEDULE_URL();
+    // A service base URL as Strova uses it: it ends in "/" (one is added when missing).
+    static QString serviceBaseUrl(const QString &url);
+    // The service's addresses below a base URL (one that ends in "/").
+    static QString LOCAL_OR_REMOTE_MB(const QString &base);
+    static QString LIVESCORE_URL(const QString &base);
+    static QString SERVER_TIME_URL(const QString &base);
+    static QString LIVESCORE_VERSION_URL(const QString &base);
+    static QString SCHEDULE_URL(const QString &base);
     static inline const QString IS_OLD = QStringLiteral("js/db/");
 
     static inline const QString ALLLEAGUES_DATA = QStringLiteral("allLeagues_Data");
@@ -45,7 +45,7 @@ public:
     static inline const QString SCHEDULE_FOMATE_STRING = QStringLiteral("YYYY-MM-DD");
     static inline const QString EEE_FOMATE_STRING = QStringLiteral("YYYY/MM/DD EEEE");
 
-    // Relative to the QML files' folder (qrc:/Strova/src/views/).
+    // Relative to the QML files' folder (qrc:/Strova/views/).
     static inline const QString GoalSoundUrl = QStringLiteral("../assets/dodo.mp3");
 
     enum State {

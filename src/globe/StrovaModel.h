@@ -3,11 +3,11 @@
 // drives the live feed and the server time, the shared service client, the reference
 // name store, the favourites, the filter choices and the goal ticker's lines.
 
-#include "../platform/StrovaCallback.h"
-#include "../vo/Livesource.h"
-#include "StrovaServer.h"
-#include "../platform/StrovaObjectList.h"
-#include "../platform/StrovaPersistence.h"
+#include "globe/StrovaServer.h"
+#include "platform/StrovaCallback.h"
+#include "platform/StrovaObjectList.h"
+#include "platform/StrovaPersistence.h"
+#include "vo/Livesource.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -44,11 +44,24 @@ class StrovaModel : public QObject
     Q_PROPERTY(QStringList goalArr READ goalArr NOTIFY goalArrChanged)
 
 public:
-    static StrovaModel *getInstance();
-    static StrovaModel *create(QQmlEngine *, QJSEngine *);
-    // A model of its own on the given store, apart from the shared instance (tests).
-    static StrovaModel *createDetached(StrovaPersistence *store, QObject *parent = nullptr);
+    // A model on parts its caller built and keeps: the settings file, the reference name
+    // store (may be null) and the service client.
+    StrovaModel(StrovaPersistence *settings, IStrovaDao *store, StrovaServer *server, QObject *parent = nullptr);
     ~StrovaModel() override;
+
+    // The model QML and the screens' models share: the one made shared with setInstance
+    // when Strova's parts were built; without that (code run on its own), a bare model
+    // made on first use: the user's settings file, no name store, a service client
+    // without an address.
+    static StrovaModel *getInstance();
+    // Makes the model the shared one (null: none) and the store it holds the one every
+    // match record asks for names.
+    static void setInstance(StrovaModel *model);
+    static StrovaModel *create(QQmlEngine *, QJSEngine *);
+    // A model of its own apart from the shared one (tests): it takes the settings (the
+    // user's file when null) and has a service client of its own at serviceUrl.
+    static StrovaModel *createDetached(StrovaPersistence *settings, QObject *parent = nullptr,
+                                       const QString &serviceUrl = {});
 
     // Start-up step: settings and favourites, server time, device description.
     Q_INVOKABLE void requestData();
@@ -108,7 +121,7 @@ public:
     void setRefreshLiveScore(StrovaServer::IncrementReceiver receiver) { m_refreshLiveScore = std::move(receiver); }
 
     IStrovaDao *strovaDao() const { return m_strovaDao; }
-    // Replaces the store (tests); the model does not own a store set this way.
+    // Replaces the store (tests); null goes back to the store the model was built with.
     void setStrovaDao(IStrovaDao *dao);
     StrovaServer *strovaServer() const { return m_strovaServer; }
     StrovaPersistence *persistenceManager() const { return m_persistenceManager; }
@@ -132,7 +145,7 @@ Q_SIGNALS:
     void goalArrChanged();
 
 private:
-    StrovaModel(StrovaPersistence *store, QObject *parent);
+    static StrovaModel *withOwnParts(StrovaPersistence *settings, const QString &serviceUrl, QObject *parent);
     void loadPersistence();
     void fetchServerTime();
 
@@ -152,7 +165,7 @@ private:
     StrovaPersistence *m_persistenceManager = nullptr;
     UserLikeList *m_userLikeLiveScore = nullptr;
     IStrovaDao *m_strovaDao = nullptr;
-    IStrovaDao *m_ownDao = nullptr;
+    IStrovaDao *m_builtDao = nullptr;
     StrovaServer *m_strovaServer = nullptr;
     QList<int> m_filterScoreArr_scoreView{0, 1};
     QStringList m_goalArr;

@@ -2,7 +2,8 @@
 // Strova's client of the match data service: one operation per endpoint, and the
 // live-feed protocol (version poll, lock, in-order fetch of missing increments).
 
-#include "../platform/StrovaCallback.h"
+#include "db/IStrovaNameService.h"
+#include "platform/StrovaCallback.h"
 
 #include <QJsonValue>
 #include <QObject>
@@ -10,7 +11,7 @@
 #include <QVariantMap>
 #include <functional>
 
-class StrovaServer : public QObject
+class StrovaServer : public QObject, public IStrovaNameService
 {
     Q_OBJECT
     Q_PROPERTY(int newestVersion_local READ newestVersion_local NOTIFY stateChanged)
@@ -22,11 +23,20 @@ public:
     static constexpr int NORESULTTOALETNUM = 8;
     static constexpr int PART_PAUSE_MS = 600;
 
-    using Records = StrovaCallback<const QStringList &>;
+    using Records = IStrovaNameService::Records;
     // An increment: the decoded array of match objects, or a null value.
     using IncrementReceiver = StrovaCallback<const QJsonValue &>;
+    // The user's language ("zh_CN", "zh_TW", "en_US"), read at each request that names it.
+    using Language = std::function<QString()>;
 
-    explicit StrovaServer(QObject *parent = nullptr);
+    // A client of the service at baseUrl (a final "/" is added when missing). Without a
+    // language the addresses that name one use "zh_CN".
+    explicit StrovaServer(const QString &baseUrl = {}, Language language = {}, QObject *parent = nullptr);
+
+    QString baseUrl() const { return m_baseUrl; }
+    void setBaseUrl(const QString &url);
+    // Another client of the same service, in the same language, with counters of its own.
+    StrovaServer *sibling(QObject *parent) const;
 
     int newestVersion_local() const { return m_newestVersion_local; }
     bool updateLock() const { return m_updateLock; }
@@ -38,8 +48,8 @@ public:
     void scheduleRequest(const QString &day, Records callback);
     void gameEventRequest(int scheduleid, Records callback, int timeType);
     void scheduleLineupRequest(int scheduleid, Records callback, int timeType);
-    void teamByIdRequest(int teamid, Records callback);
-    void leagueByIdRequest(int leagueid, Records callback);
+    void teamByIdRequest(int teamid, Records callback) override;
+    void leagueByIdRequest(int leagueid, Records callback) override;
     void getServerTime(StrovaCallback<double> callback);
     void sendUserInfo(const QVariantMap &fields);
     void sendUserFeedBack(const QVariantMap &fields);
@@ -47,7 +57,7 @@ public:
     void getStatisticsData(int scheduleid, Records callback);
     void downloadNestVersionSoft(const QString &version);
     // The address downloadNestVersionSoft opens.
-    static QString downloadAddress(const QString &version);
+    QString downloadAddress(const QString &version) const;
 
     // Splits a text reply into record texts at every "_".
     static QStringList splitRecords(const QString &reply);
@@ -63,7 +73,11 @@ private:
     void resetNoResultCount();
     void requestTodayPart(int part, StrovaCallback<const QStringList &, bool> callback);
     void fetchIncrement(int version, int target, int generation, IncrementReceiver receiver);
-    static QString detailsAddress(const QString &folder, int scheduleid, int timeType);
+    QString detailsAddress(const QString &folder, int scheduleid, int timeType) const;
+    QString language() const;
+
+    QString m_baseUrl;
+    Language m_language;
 
     int m_newestVersion_local = -1;
     bool m_updateLock = false;

@@ -1,9 +1,9 @@
-#include "ScheduleDetailsModel.h"
+#include "model/ScheduleDetailsModel.h"
 
-#include "StrovaConstant.h"
-#include "StrovaFactory.h"
-#include "StrovaModel.h"
-#include "StrovaServer.h"
+#include "globe/StrovaConstant.h"
+#include "globe/StrovaFactory.h"
+#include "globe/StrovaModel.h"
+#include "globe/StrovaServer.h"
 
 #include <QTimer>
 
@@ -34,7 +34,9 @@ ScheduleDetailsModel::ScheduleDetailsModel(StrovaModel *shared, QObject *parent)
     : QObject(parent),
       m_now(QDateTime::currentDateTime()),
       m_matchGuard(new QObject(this)),
-      m_strovaServer(new StrovaServer(this)),
+      // Events and line-ups on a client of its own, for the same service and language.
+      m_strovaServer(shared && shared->strovaServer() ? shared->strovaServer()->sibling(this)
+                                                      : new StrovaServer({}, {}, this)),
       m_statisticsServer(shared ? shared->strovaServer() : nullptr),
       m_homeEvents(new StrovaObjectList(this)),
       m_guestEvents(new StrovaObjectList(this)),

@@ -3,8 +3,8 @@
 // day), its events and line-ups (fetched once per match on a client of its own), its
 // statistics (fetched on the shared client when asked) and the texts of the screen.
 
-#include "Livesource.h"
-#include "StrovaObjectList.h"
+#include "vo/Livesource.h"
+#include "platform/StrovaObjectList.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,11 +1,11 @@
-#include "ScoresViewModel.h"
+#include "model/ScoresViewModel.h"
 
-#include "IStrovaDao.h"
-#include "StrovaConstant.h"
-#include "StrovaFactory.h"
-#include "StrovaModel.h"
-#include "StrovaServer.h"
-#include "StrovaShell.h"
+#include "db/IStrovaDao.h"
+#include "globe/StrovaConstant.h"
+#include "globe/StrovaFactory.h"
+#include "globe/StrovaModel.h"
+#include "globe/StrovaServer.h"
+#include "platform/StrovaShell.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -65,7 +65,8 @@ QString fillTemplate(const QString &tmpl, const QList<QPair<QString, QString>> &
 
 ScoresViewModel::ScoresViewModel(QObject *parent)
     : QObject(parent),
-      m_strovaServer(new StrovaServer(this)),
+      // Today's download has counters of its own, apart from the shared client's polls.
+      m_strovaServer(StrovaModel::getInstance()->strovaServer()->sibling(this)),
       m_showLivescore_backup(new StrovaObjectList(this)),
       m_showLiveScores(new StrovaObjectList(this)),
       m_onedayLeagues(new StrovaObjectList(this)),

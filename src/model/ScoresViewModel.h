@@ -3,11 +3,11 @@
 // the day, the state / featured / league filter, the merge of live increments with goal
 // detection, and the goal ticker that rolls the latest goal lines through the panel.
 
-#include "GoalPanelView.h"
-#include "Leaguecn.h"
-#include "Livesource.h"
-#include "StrovaObjectList.h"
-#include "StrovaPopUpLogic.h"
+#include "model/GoalPanelView.h"
+#include "vo/Leaguecn.h"
+#include "vo/Livesource.h"
+#include "platform/StrovaObjectList.h"
+#include "model/StrovaPopUpLogic.h"
 
 #include <QDateTime>
 #include <QHash>

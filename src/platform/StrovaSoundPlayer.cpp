@@ -1,4 +1,4 @@
-#include "StrovaSoundPlayer.h"
+#include "platform/StrovaSoundPlayer.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>

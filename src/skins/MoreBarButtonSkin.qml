@@ -37,7 +37,7 @@ AbstractButton {
         Image {
             anchors.horizontalCenter: parent.horizontalCenter
             source: button.iconSource
-            visible: button.iconSource.toString().length > 0
+            visible: String(button.iconSource).length > 0
         }
         Label {
             anchors.horizontalCenter: parent.horizontalCenter

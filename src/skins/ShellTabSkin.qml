@@ -60,7 +60,24 @@ TabButton {
         }
     }
 
-    contentItem: Item {
+    contentItem: TabFace {
+        iconSource: tab.iconSource
+        text: tab.text
+        checked: tab.checked
+        down: tab.down
+        labelSize: StrovaConstant.getDataLabelSize_12() + (tab.densityClass === 240 ? 1 : 0)
+        labelWidth: tab.availableWidth
+    }
+
+    // Icon over label, in the middle of the tab.
+    component TabFace: Item {
+        id: face
+        property url iconSource
+        property string text
+        property bool checked
+        property bool down
+        property int labelSize
+        property real labelWidth
         implicitWidth: Math.max(icon.implicitWidth, label.implicitWidth)
         implicitHeight: icon.implicitHeight + label.implicitHeight + 2
         Column {
@@ -70,20 +87,20 @@ TabButton {
                 id: icon
                 objectName: "tabIcon"
                 anchors.horizontalCenter: parent.horizontalCenter
-                source: tab.iconSource
-                opacity: tab.checked ? 1 : 0.62
-                scale: tab.down ? 0.94 : 1
+                source: face.iconSource
+                opacity: face.checked ? 1 : 0.62
+                scale: face.down ? 0.94 : 1
                 Behavior on scale { NumberAnimation { duration: 80 } }
             }
             Label {
                 id: label
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: tab.text
-                font.pixelSize: StrovaConstant.getDataLabelSize_12() + (tab.densityClass === 240 ? 1 : 0)
-                font.bold: tab.checked
-                color: tab.checked ? StrovaStyle.accentColor : StrovaStyle.mutedTextColor
+                text: face.text
+                font.pixelSize: face.labelSize
+                font.bold: face.checked
+                color: face.checked ? StrovaStyle.accentColor : StrovaStyle.mutedTextColor
                 elide: Text.ElideRight
-                width: Math.min(implicitWidth, tab.availableWidth)
+                width: Math.min(implicitWidth, face.labelWidth)
                 horizontalAlignment: Text.AlignHCenter
             }
         }

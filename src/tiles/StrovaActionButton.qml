@@ -43,7 +43,7 @@ AbstractButton {
         spacing: 6
         Image {
             anchors.verticalCenter: parent.verticalCenter
-            visible: button.iconSource.toString().length > 0
+            visible: String(button.iconSource).length > 0
             source: button.iconSource
             width: button.iconSize
             height: button.iconSize

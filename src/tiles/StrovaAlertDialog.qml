@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -84,6 +85,8 @@ Dialog {
             Repeater {
                 model: dialog.current ? dialog.current.buttons : []
                 Button {
+                    required property int index
+                    required property string modelData
                     objectName: "alertButton" + index
                     text: modelData
                     flat: index > 0

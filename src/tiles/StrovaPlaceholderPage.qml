@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Strova
 
 // A screen still to come: its name, in the user's language, in the middle of the page.
-Item {
+StrovaScreen {
     id: page
 
     property string name

@@ -1,4 +1,4 @@
-#include "StrovaStyle.h"
+#include "tiles/StrovaStyle.h"
 
 #include <QQmlEngine>
 

@@ -83,10 +83,30 @@ Item {
             visible: !(shell.currentNavigator && shell.currentNavigator.hidesTabBar)
             onCurrentIndexChanged: shell.showTab(currentIndex)
 
-            ShellTabSkin { objectName: "scoreTab"; text: qsTrId("Tab.Scores"); iconSource: shell.scoreIcon }
-            ShellTabSkin { objectName: "scheduleTab"; text: qsTrId("Tab.Schedule"); iconSource: shell.scheduleIcon }
-            ShellTabSkin { objectName: "likeTab"; text: qsTrId("Tab.Favourites"); iconSource: shell.likeBtnIcon }
-            ShellTabSkin { objectName: "moreTab"; text: qsTrId("Tab.More"); iconSource: shell.moreIcon }
+            ShellTabSkin {
+                objectName: "scoreTab"
+                //% "Scores"
+                text: qsTrId("Tab.Scores")
+                iconSource: shell.scoreIcon
+            }
+            ShellTabSkin {
+                objectName: "scheduleTab"
+                //% "Schedule"
+                text: qsTrId("Tab.Schedule")
+                iconSource: shell.scheduleIcon
+            }
+            ShellTabSkin {
+                objectName: "likeTab"
+                //% "Favourites"
+                text: qsTrId("Tab.Favourites")
+                iconSource: shell.likeBtnIcon
+            }
+            ShellTabSkin {
+                objectName: "moreTab"
+                //% "More"
+                text: qsTrId("Tab.More")
+                iconSource: shell.moreIcon
+            }
         }
     }
 }

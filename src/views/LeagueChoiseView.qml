@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -7,17 +8,10 @@ import Strova
 // The league chooser: the day's leagues as tiles with check boxes, a search field that
 // narrows them by name, and select all / invert / Cancel / OK. It edits the flags of the
 // screen that opened it (scores or schedule); LeagueChoiseModel does the work.
-Item {
+// Rebuilt each time it is shown.
+StrovaScreen {
     id: view
     Material.accent: "#1f6fb2"
-
-    // What the navigator reads and sends (the chooser is rebuilt each time it is shown).
-    property bool keepAlive: false
-    property bool hidesTabBar: false
-    property var viewData: null
-    property var navigator: null
-    signal activated()
-    signal deactivated()
 
     readonly property alias chooser: chooser
     readonly property alias allLeagues: chooser.allLeagues
@@ -66,6 +60,7 @@ Item {
                     objectName: "searchField"
                     anchors { left: searchIcon.right; right: clearSearch.left; leftMargin: 4; rightMargin: 4; verticalCenter: parent.verticalCenter }
                     verticalAlignment: TextInput.AlignVCenter
+                    //% "Search leagues"
                     placeholderText: qsTrId("League.Search")
                     font.pixelSize: view.labelSize
                     background: null
@@ -116,12 +111,13 @@ Item {
             cellHeight: StrovaConstant.getLeagueChiseBtnHeight() + 10
             model: chooser.shownLeagues
             delegate: Item {
-                required property QtObject modelData
+                id: cell
+                required property Leaguecn modelData
                 width: datasList.cellWidth
                 height: datasList.cellHeight
                 ChoiseGameItemRenderer {
                     anchors { fill: parent; margins: 4 }
-                    league: modelData
+                    league: cell.modelData
                     outerDocument: chooser
                 }
             }
@@ -157,6 +153,7 @@ Item {
                     Layout.fillWidth: true
                     Layout.preferredHeight: StrovaConstant.getLeagueChiseBtnHeight() + 8
                     flat: true
+                    //% "Select all"
                     text: qsTrId("League.SelectAll")
                     font.pixelSize: view.labelSize
                     onClicked: chooser.selectedAll()
@@ -167,6 +164,7 @@ Item {
                     Layout.fillWidth: true
                     Layout.preferredHeight: StrovaConstant.getLeagueChiseBtnHeight() + 8
                     flat: true
+                    //% "Invert"
                     text: qsTrId("League.Invert")
                     font.pixelSize: view.labelSize
                     onClicked: chooser.inverseSelectedAll()
@@ -176,6 +174,7 @@ Item {
                     objectName: "cancelBtn"
                     Layout.fillWidth: true
                     Layout.preferredHeight: StrovaConstant.getLeagueChiseBtnHeight() + 8
+                    //% "Cancel"
                     text: qsTrId("Button.Cancel")
                     font.pixelSize: view.labelSize
                     onClicked: chooser.cancle()
@@ -186,6 +185,7 @@ Item {
                     Layout.fillWidth: true
                     Layout.preferredHeight: StrovaConstant.getLeagueChiseBtnHeight() + 8
                     highlighted: true
+                    //% "OK"
                     text: qsTrId("Button.OK")
                     font.pixelSize: view.labelSize
                     onClicked: chooser.okSelect()

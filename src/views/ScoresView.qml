@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Strova
@@ -5,18 +6,12 @@ import Strova
 // Today's matches with live scores: the goal panel of the ticker, the filter result
 // text, the list of match rows and a busy indicator while the day is loading. Refresh
 // and filter buttons go into the action bar. ScoresViewModel does the work.
-Item {
+StrovaScreen {
     id: view
 
-    // What the navigator reads and sends: the screen is kept for the whole run.
-    property bool keepAlive: true
-    property bool hidesTabBar: false
-    property var viewData: null
-    property var navigator: null
-    signal activated()
-    signal deactivated()
-    // The action bar's right-hand part.
-    property Component actionContent: actionButtons
+    // Kept for the whole run; the refresh and filter buttons go into the action bar.
+    keepAlive: true
+    actionContent: actionButtons
     // Shown on its own (no navigator around it): the screen draws its own action bar.
     property bool standalone: false
 
@@ -84,6 +79,7 @@ Item {
                 objectName: "toResushBtn"
                 readonly property url reRushIcon: "../assets/refush_" + ({ "160": 320, "240": 480, "320": 720 })[StrovaConstant.densitySuffix()] + ".png"
                 iconSource: reRushIcon
+                //% "Refresh"
                 Accessible.name: qsTrId("Scores.Refresh")
                 onClicked: svModel.refushData()
             }
@@ -92,6 +88,7 @@ Item {
                 objectName: "gameChoiseBtn"
                 readonly property url moreBtnIcon: "../assets/more_down_" + (StrovaConstant.densitySuffix() === "160" ? 32 : 48) + ".png"
                 iconSource: moreBtnIcon
+                //% "Filter matches"
                 Accessible.name: qsTrId("Scores.Filter")
                 onClicked: svModel.gameFiltersChise()
                 Component.onCompleted: view.gameChoiseBtn = gameChoiseBtn
@@ -112,10 +109,9 @@ Item {
             width: parent.width
             height: visible ? 48 : 0
             color: StrovaStyle.actionBarColor
-            Loader {
+            StrovaActionBarPart {
                 anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
-                active: view.standalone
-                sourceComponent: actionButtons
+                content: view.standalone ? actionButtons : null
             }
         }
 
@@ -173,6 +169,7 @@ Item {
                 visible: text.length > 0
                 // The model says "no result" in its own words; the user reads it in the
                 // current language.
+                //% "No matches fit this filter"
                 text: svModel.filterResultString.length > 0 ? qsTrId("Scores.NoFilterResult") : ""
                 color: "#6b7785"
                 font.pixelSize: view.labelSize
@@ -255,6 +252,7 @@ Item {
         objectName: "loadingText"
         anchors { top: busy.bottom; topMargin: 6; horizontalCenter: busy.horizontalCenter }
         visible: busy.visible
+        //% "Loading…"
         text: qsTrId("Scores.Loading")
         color: "#6b7785"
         font.pixelSize: view.labelSize

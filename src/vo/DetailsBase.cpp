@@ -1,4 +1,4 @@
-#include "DetailsBase.h"
+#include "vo/DetailsBase.h"
 
 #include <QQmlEngine>
 

@@ -2,7 +2,7 @@
 // Base of the per-player detail records of a match: the player's id, the player record
 // when one is attached, and the name (the attached player's, else the one stored).
 
-#include "Player.h"
+#include "vo/Player.h"
 
 #include <QObject>
 #include <QString>

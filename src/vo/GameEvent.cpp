@@ -1,4 +1,4 @@
-#include "GameEvent.h"
+#include "vo/GameEvent.h"
 
 #include <QQmlEngine>
 

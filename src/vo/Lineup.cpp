@@ -1,4 +1,4 @@
-#include "Lineup.h"
+#include "vo/Lineup.h"
 
 Lineup::Lineup(QObject *parent) : DetailsBase(parent)
 {

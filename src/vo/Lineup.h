@@ -2,7 +2,7 @@
 // One entry of a team's line-up: the player's name and shirt number, the team, the
 // position and whether the player starts or sits on the bench.
 
-#include "DetailsBase.h"
+#include "vo/DetailsBase.h"
 
 #include <QSharedPointer>
 #include <QtQml/qqmlregistration.h>

@@ -2,8 +2,8 @@
 // One match, live or scheduled: ids, score, cards, times, state, the user's follow
 // mark, two self-clearing goal highlights and the lazily looked-up team and league names.
 
-#include "Leaguecn.h"
-#include "Teamcn.h"
+#include "vo/Leaguecn.h"
+#include "vo/Teamcn.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -12,6 +12,9 @@
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
+class IStrovaNames;
 class Livesource;
 using LivesourcePtr = QSharedPointer<Livesource>;
 
@@ -90,6 +93,12 @@ public:
     // Always create them this way (sharedFromThis() then works for QML-held pointers).
     static LivesourcePtr create();
 
+    // Where every record asks for the names it does not hold yet: set by the part that
+    // wires Strova together. It answers null while no lookup may start (the application
+    // is exiting, or nothing is wired).
+    using NameSource = std::function<IStrovaNames *()>;
+    static void setNameSource(NameSource source);
+
     bool isUserLike() const { return m_isUserLike; }
     void setIsUserLike(bool v);
     bool isgrounder() const { return m_isgrounder; }
@@ -106,8 +115,8 @@ public:
     QString dateString() const { return m_dateString; }
     void setDateString(const QString &v);
 
-    // Lazy name fields: a read without a held record asks the reference store
-    // (unless the application is exiting); the store's callback sets the record.
+    // Lazy name fields: a read without a held record asks the name source; its
+    // callback sets the record.
     Teamcn *homeTeam();
     Teamcn *guestTeam();
     Leaguecn *league();

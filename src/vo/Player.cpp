@@ -1,4 +1,4 @@
-#include "Player.h"
+#include "vo/Player.h"
 
 #include <QQmlEngine>
 

@@ -3,12 +3,12 @@
 // path), in UTC+8 and in New York: the events agree with the score, both line-ups have
 // their starting eleven, and the statistics have twelve rows per side and a pie to draw.
 
-#include "GameEventNavigatorLogic.h"
-#include "ScheduleDetailsModel.h"
-#include "StrovaConstant.h"
-#include "StrovaFactory.h"
+#include "model/GameEventNavigatorLogic.h"
+#include "model/ScheduleDetailsModel.h"
+#include "globe/StrovaConstant.h"
+#include "globe/StrovaFactory.h"
 #include "StrovaFeed.h"
-#include "StrovaModel.h"
+#include "globe/StrovaModel.h"
 #include "StrovaTestFeed.h"
 
 #include <QTimeZone>
@@ -78,7 +78,7 @@ private Q_SLOTS:
         options.start = QDateTime(serviceDay, QTime(21, 0), kService);
         StrovaFeed feed(options);
         QVERIFY(feed.listen());
-        StrovaConstant::setServiceUrl(feed.baseUrl());
+        StrovaModel::getInstance()->strovaServer()->setBaseUrl(feed.baseUrl());
 
         QList<StrovaFeed::MatchInfo> inPlay;
         for (const StrovaFeed::MatchInfo &m : feed.todayMatches())

@@ -3,15 +3,15 @@
 // a goal published by the feed reaches the row (score, highlight) and rolls its line
 // through the goal panel.
 
-#include "Livesource.h"
-#include "ScoresViewModel.h"
-#include "StrovaConstant.h"
+#include "vo/Livesource.h"
+#include "model/ScoresViewModel.h"
+#include "globe/StrovaConstant.h"
 #include "StrovaFeed.h"
-#include "StrovaLocale.h"
-#include "StrovaModel.h"
+#include "platform/StrovaLocale.h"
+#include "globe/StrovaModel.h"
 #include "StrovaTestFeed.h"
-#include "StrovaServer.h"
-#include "StrovaShell.h"
+#include "globe/StrovaServer.h"
+#include "platform/StrovaShell.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>
@@ -83,6 +83,7 @@ class TstScoresScreen : public QObject
     Q_OBJECT
 
     std::unique_ptr<StrovaFeed> m_feed;
+    std::unique_ptr<StrovaCore> m_core;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickItem *m_view = nullptr;
     ScoresViewModel *m_model = nullptr;
@@ -94,6 +95,7 @@ private Q_SLOTS:
         StrovaTestFeed::wipeStrovaHome();
         m_feed = StrovaTestFeed::start(7);
         QVERIFY(m_feed);
+        m_core = StrovaTestFeed::core(m_feed->baseUrl());
 
         StrovaModel *model = StrovaModel::getInstance();
         StrovaLocale::setLocale(StrovaConstant::EN_US);
@@ -119,6 +121,7 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         m_engine.reset();
+        m_core.reset();
         m_feed.reset();
     }
 

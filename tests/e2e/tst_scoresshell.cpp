@@ -3,13 +3,14 @@
 // the tab bar and the same kept scores screen), and the filter pop-up leads to the league
 // chooser, whose select all + invert + OK empties the list with its notice.
 
-#include "Livesource.h"
-#include "ScoresViewModel.h"
-#include "StrovaApp.h"
-#include "StrovaConstant.h"
+#include "vo/Livesource.h"
+#include "model/ScoresViewModel.h"
+#include "platform/StrovaApp.h"
+#include "globe/StrovaConstant.h"
 #include "StrovaFeed.h"
-#include "StrovaLocale.h"
-#include "StrovaModel.h"
+#include "platform/StrovaLocale.h"
+#include "globe/StrovaModel.h"
+#include "globe/StrovaServer.h"
 #include "StrovaTestFeed.h"
 
 #include <QDir>
@@ -63,6 +64,7 @@ class TstScoresShell : public QObject
     Q_OBJECT
 
     std::unique_ptr<StrovaFeed> m_feed;
+    std::unique_ptr<StrovaCore> m_core;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
     QObject *m_shell = nullptr;
@@ -80,13 +82,14 @@ private Q_SLOTS:
         StrovaTestFeed::wipeStrovaHome();
         m_feed = StrovaTestFeed::start(11);
         QVERIFY(m_feed);
-        StrovaApp::instance()->setServiceUrl(StrovaConstant::LOCAL_OR_REMOTE_URL());
+        m_core = StrovaTestFeed::core(m_feed->baseUrl());
+        StrovaApp::instance()->setServiceUrl(m_core->server()->baseUrl());
         StrovaApp::instance()->setWindowed(true);
         StrovaModel::getInstance()->setHasVoice(false);
 
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_engine->addImportPath(QStringLiteral("qrc:/"));
-        m_engine->load(QUrl(QStringLiteral("qrc:/Strova/src/app/STROVA.qml")));
+        m_engine->load(QUrl(QStringLiteral("qrc:/Strova/app/STROVA.qml")));
         QCOMPARE(m_engine->rootObjects().size(), 1);
         m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
         QVERIFY(m_window);
@@ -113,6 +116,7 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         m_engine.reset();
+        m_core.reset();
         m_feed.reset();
     }
 

@@ -2,14 +2,14 @@
 // league chooser and the scores screen, on the real QML of the Strova module.
 // The QML files are in tests/qml/screen; ScreenFixture builds the records they show.
 
-#include "IStrovaShell.h"
-#include "LiveScoreRowClock.h"
-#include "Livesource.h"
-#include "StrovaConstant.h"
-#include "StrovaLocale.h"
-#include "StrovaModel.h"
-#include "StrovaObjectList.h"
-#include "StrovaShell.h"
+#include "platform/IStrovaShell.h"
+#include "model/LiveScoreRowClock.h"
+#include "vo/Livesource.h"
+#include "globe/StrovaConstant.h"
+#include "platform/StrovaLocale.h"
+#include "globe/StrovaModel.h"
+#include "platform/StrovaObjectList.h"
+#include "platform/StrovaShell.h"
 
 #include <QJSValue>
 #include <QQmlEngine>

@@ -2,11 +2,14 @@
 // tab bar's visibility, the StrovaShell service, skins, the alert dialog and the
 // application window. The QML files are in tests/qml/shell.
 
-#include "StrovaAlert.h"
-#include "StrovaApp.h"
-#include "StrovaConstant.h"
-#include "StrovaLocale.h"
-#include "StrovaStyle.h"
+#include "platform/StrovaAlert.h"
+#include "platform/StrovaApp.h"
+#include "globe/StrovaConstant.h"
+#include "globe/StrovaCore.h"
+#include "db/StrovaDAOImpl.h"
+#include "platform/StrovaLocale.h"
+#include "globe/StrovaServer.h"
+#include "tiles/StrovaStyle.h"
 #include "StrovaFeed.h"
 
 #include <QQmlEngine>
@@ -80,13 +83,19 @@ public Q_SLOTS:
     {
         engine->addImportPath(QStringLiteral("qrc:/"));
         StrovaLocale::setLocale(StrovaConstant::EN_US);
-        // The window test shows the real first screens: give them the bundled feed.
-        const QString url = StrovaFeed::startEmbedded(this);
-        StrovaConstant::setServiceUrl(url);
-        StrovaApp::instance()->setServiceUrl(StrovaConstant::LOCAL_OR_REMOTE_URL());
+        // The window test shows the real first screens: give them Strova's parts on the
+        // bundled feed.
+        StrovaCore::Options parts;
+        parts.serviceUrl = StrovaFeed::startEmbedded(this);
+        parts.databaseFile = StrovaDAOImpl::prepareDatabaseFile();
+        m_core = std::make_unique<StrovaCore>(parts);
+        StrovaApp::instance()->setServiceUrl(m_core->server()->baseUrl());
         qmlRegisterSingletonType<ShellFixture>("StrovaTest", 1, 0, "ShellFixture",
                                                [](QQmlEngine *, QJSEngine *) -> QObject * { return new ShellFixture; });
     }
+
+private:
+    std::unique_ptr<StrovaCore> m_core;
 };
 
 int main(int argc, char **argv)

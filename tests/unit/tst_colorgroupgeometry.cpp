@@ -1,7 +1,7 @@
 // Where the statistics bar rows draw their bars and numbers, home rows growing from the
 // right edge and guest rows from the left.
 
-#include "ColorGroupGeometry.h"
+#include "model/ColorGroupGeometry.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

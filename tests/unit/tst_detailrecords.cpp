@@ -1,9 +1,9 @@
 // The records of a match's details read from service rows: events with the texts and icon
 // of their row, line-up entries with their row text, players attached to an entry.
 
-#include "StrovaConstant.h"
-#include "StrovaFactory.h"
-#include "StrovaLocale.h"
+#include "globe/StrovaConstant.h"
+#include "globe/StrovaFactory.h"
+#include "platform/StrovaLocale.h"
 
 #include <QSignalSpy>
 #include <QTest>

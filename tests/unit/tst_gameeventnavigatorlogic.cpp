@@ -2,11 +2,11 @@
 // states, the statistics asked at once on entering the statistics panel and every 30000 ms
 // while it is shown (the timer is fired, never waited for), and nothing after leaving.
 
-#include "GameEventNavigatorLogic.h"
-#include "ScheduleDetailsModel.h"
-#include "StrovaConstant.h"
-#include "StrovaFactory.h"
-#include "StrovaModel.h"
+#include "model/GameEventNavigatorLogic.h"
+#include "model/ScheduleDetailsModel.h"
+#include "globe/StrovaConstant.h"
+#include "globe/StrovaFactory.h"
+#include "globe/StrovaModel.h"
 #include "StrovaTestServer.h"
 
 #include <QQmlComponent>
@@ -72,7 +72,7 @@ private Q_SLOTS:
     {
         StrovaModel::getInstance()->setLanguage(StrovaConstant::EN_US);
         m_http = std::make_unique<StrovaTestServer>();
-        StrovaConstant::setServiceUrl(m_http->baseUrl());
+        StrovaModel::getInstance()->strovaServer()->setBaseUrl(m_http->baseUrl());
     }
     void init()
     {

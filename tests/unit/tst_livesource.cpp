@@ -1,8 +1,8 @@
 // The match record: derived texts, start times in the device's zone, goal highlights.
 
-#include "Livesource.h"
-#include "StrovaConstant.h"
-#include "Countrycn.h"
+#include "vo/Livesource.h"
+#include "globe/StrovaConstant.h"
+#include "vo/Countrycn.h"
 
 #include <QJSEngine>
 #include <QPointer>

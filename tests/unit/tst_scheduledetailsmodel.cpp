@@ -3,12 +3,12 @@
 // western zone), the reply rules of events, line-ups and statistics, the screen's texts,
 // and replies that come after the match changed or the model is gone.
 
-#include "ScheduleDetailsModel.h"
-#include "StrovaConstant.h"
-#include "StrovaFactory.h"
-#include "StrovaHTTPServer.h"
-#include "StrovaLocale.h"
-#include "StrovaModel.h"
+#include "model/ScheduleDetailsModel.h"
+#include "globe/StrovaConstant.h"
+#include "globe/StrovaFactory.h"
+#include "globe/StrovaHTTPServer.h"
+#include "platform/StrovaLocale.h"
+#include "globe/StrovaModel.h"
 #include "StrovaTestServer.h"
 
 #include <QNetworkAccessManager>
@@ -114,7 +114,7 @@ private Q_SLOTS:
     {
         StrovaModel::getInstance()->setLanguage(StrovaConstant::EN_US);
         m_http = std::make_unique<StrovaTestServer>();
-        StrovaConstant::setServiceUrl(m_http->baseUrl());
+        StrovaModel::getInstance()->strovaServer()->setBaseUrl(m_http->baseUrl());
     }
     void init()
     {

@@ -1,11 +1,12 @@
 // The reference name store on a real SQLite file, with a scripted service on 127.0.0.1
 // behind it, and the lazy name fields of match records that use it.
 
-#include "StrovaConstant.h"
-#include "StrovaDAOImpl.h"
-#include "StrovaFactory.h"
-#include "StrovaModel.h"
+#include "globe/StrovaConstant.h"
+#include "db/StrovaDAOImpl.h"
+#include "globe/StrovaFactory.h"
+#include "globe/StrovaModel.h"
 #include "StrovaTestServer.h"
+#include "StrovaTestStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -130,7 +131,7 @@ void TestStrovaDao::initTestCase()
     QVERIFY(QDir().mkpath(m_dir));
     m_server = std::make_unique<StrovaTestServer>();
     QVERIFY(m_server->port() != 0);
-    StrovaConstant::setServiceUrl(m_server->baseUrl());
+    StrovaModel::getInstance()->strovaServer()->setBaseUrl(m_server->baseUrl());
     QVERIFY(StrovaModel::getInstance());
     QCOMPARE(StrovaModel::getInstance()->getLeaguageType(), 1);
 }
@@ -139,7 +140,7 @@ void TestStrovaDao::init()
 {
     m_db = QStringLiteral("%1/store-%2.db").arg(m_dir).arg(++m_serial);
     writeFixture(m_db);
-    m_dao = std::make_unique<StrovaDAOImpl>(m_db);
+    m_dao = StrovaTestStore::onSharedModel(m_db);
     QVERIFY(m_dao->isOpen());
     StrovaModel::getInstance()->setStrovaDao(m_dao.get());
     m_server->reset();
@@ -422,7 +423,7 @@ void TestStrovaDao::lateReplyForDiscardedStoreIsDropped()
     m_server->reply(teamTarget(5004), "5004,Gone,1");
     m_server->reply(teamTarget(5005), "5005,Alive,1");
     m_server->hold(teamTarget(5004));
-    auto doomed = std::make_unique<StrovaDAOImpl>(m_db);
+    auto doomed = StrovaTestStore::onSharedModel(m_db);
     StrovaModel::getInstance()->setStrovaDao(doomed.get());
     QVERIFY(!doomed->getTeamById(5004, teamCallback()));
     QTRY_COMPARE(m_server->heldCount(teamTarget(5004)), 1);
@@ -483,19 +484,19 @@ void TestStrovaDao::unusableDatabase()
         f.write(QByteArray(4096, 'x'));
     }
 
-    StrovaDAOImpl dao(path);
-    StrovaModel::getInstance()->setStrovaDao(&dao);
-    QVERIFY(!dao.crateTables());
-    QVERIFY(!dao.insertData_team(StrovaFactory::createTeam_server({"1", "x", "1"})));
-    QVERIFY(!dao.clean_db());
-    QVERIFY(!dao.getCountryById(1));
+    const auto dao = StrovaTestStore::onSharedModel(path);
+    StrovaModel::getInstance()->setStrovaDao(dao.get());
+    QVERIFY(!dao->crateTables());
+    QVERIFY(!dao->insertData_team(StrovaFactory::createTeam_server({"1", "x", "1"})));
+    QVERIFY(!dao->clean_db());
+    QVERIFY(!dao->getCountryById(1));
 
     m_server->reply(teamTarget(1001), "1001,阿森纳(服务),1");
-    QVERIFY(!dao.getTeamById(1001, teamCallback()));
+    QVERIFY(!dao->getTeamById(1001, teamCallback()));
     QTRY_COMPARE(m_teams.size(), 1);
     QVERIFY(m_teams.first());
     QCOMPARE(m_teams.first()->getTeamname(), QStringLiteral("阿森纳(服务)"));
-    QCOMPARE(dao.getTeamById(1001), m_teams.first());
+    QCOMPARE(dao->getTeamById(1001), m_teams.first());
     StrovaModel::getInstance()->setStrovaDao(m_dao.get());
 }
 
@@ -503,9 +504,9 @@ void TestStrovaDao::freshFileGetsTables()
 {
     const QString path = m_dir + QStringLiteral("/fresh.db");
     QFile::remove(path);
-    StrovaDAOImpl dao(path);
-    QVERIFY(dao.isOpen());
-    QCOMPARE(dao.file, path);
+    const auto dao = StrovaTestStore::onSharedModel(path);
+    QVERIFY(dao->isOpen());
+    QCOMPARE(dao->file, path);
     QCOMPARE(column(path, "select name from sqlite_master where type='table' and name not like 'sqlite%' order by rowid"),
              (QStringList{"team", "country", "league"}));
     QCOMPARE(column(path, "select name from pragma_table_info('team')"),
@@ -515,11 +516,11 @@ void TestStrovaDao::freshFileGetsTables()
     QCOMPARE(column(path, "select name from pragma_table_info('league')"),
              (QStringList{"id", "leagueid", "countryid", "shortname", "languagetypeid"}));
     // Running it again on existing tables is harmless.
-    QVERIFY(dao.crateTables());
+    QVERIFY(dao->crateTables());
 
-    StrovaModel::getInstance()->setStrovaDao(&dao);
+    StrovaModel::getInstance()->setStrovaDao(dao.get());
     m_server->reply(teamTarget(7001), "7001,新队,1");
-    QVERIFY(!dao.getTeamById(7001, teamCallback()));
+    QVERIFY(!dao->getTeamById(7001, teamCallback()));
     QTRY_COMPARE(m_teams.size(), 1);
     QCOMPARE(column(path, "select teamname from team where teamid=7001 and languagetypeid=1"), QStringList{"新队"});
     StrovaModel::getInstance()->setStrovaDao(m_dao.get());
@@ -615,10 +616,10 @@ void TestStrovaDao::prepareDatabaseFile()
     QCOMPARE(StrovaDAOImpl::prepareDatabaseFile(), expected);
     QVERIFY(QFileInfo(expected).isWritable());
     {
-        StrovaDAOImpl dao(expected);
-        StrovaModel::getInstance()->setStrovaDao(&dao);
-        QCOMPARE(dao.getTeamById(1002)->getTeamname(), QStringLiteral("阿斯顿维拉"));
-        QVERIFY(dao.insertData_team(StrovaFactory::createTeam_server({"9009", "Ours", "1"})));
+        const auto dao = StrovaTestStore::onSharedModel(expected);
+        StrovaModel::getInstance()->setStrovaDao(dao.get());
+        QCOMPARE(dao->getTeamById(1002)->getTeamname(), QStringLiteral("阿斯顿维拉"));
+        QVERIFY(dao->insertData_team(StrovaFactory::createTeam_server({"9009", "Ours", "1"})));
         StrovaModel::getInstance()->setStrovaDao(m_dao.get());
     }
     // Later starts keep the user's copy, with what it learnt.
@@ -631,8 +632,8 @@ void TestStrovaDao::prepareDatabaseFile()
     qputenv("STROVA_DB_DIR", (m_dir + QStringLiteral("/nothing-here")).toUtf8());
     QCOMPARE(StrovaDAOImpl::prepareDatabaseFile(), expected);
     QVERIFY(!QFileInfo::exists(expected));
-    StrovaDAOImpl empty(expected);
-    QVERIFY(empty.isOpen());
+    const auto empty = StrovaTestStore::onSharedModel(expected);
+    QVERIFY(empty->isOpen());
     QCOMPARE(scalar(expected, "select count(*) from team"), qint64(0));
 
     qunsetenv("STROVA_DB_DIR");

@@ -1,6 +1,6 @@
 // One request to the service: form-encoded fields, result or fault once, self-deletion.
 
-#include "StrovaHTTPServer.h"
+#include "globe/StrovaHTTPServer.h"
 #include "StrovaTestServer.h"
 
 #include <QPointer>

@@ -1,11 +1,10 @@
 // Strova's service client against a scripted HTTP service on 127.0.0.1: today's download
 // in three parts, the live-feed poll with its lock and counters, and every endpoint.
 
-#include "StrovaAlert.h"
-#include "StrovaConstant.h"
-#include "StrovaDesktop.h"
-#include "StrovaModel.h"
-#include "StrovaServer.h"
+#include "platform/StrovaAlert.h"
+#include "globe/StrovaConstant.h"
+#include "platform/StrovaDesktop.h"
+#include "globe/StrovaServer.h"
 #include "StrovaTestServer.h"
 
 #include <QJsonArray>
@@ -64,15 +63,10 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        StrovaModel::getInstance()->setLanguage(StrovaConstant::EN_US);
-    }
     void init()
     {
         m_http = std::make_unique<StrovaTestServer>();
-        StrovaConstant::setServiceUrl(m_http->baseUrl());
-        m_client = std::make_unique<StrovaServer>();
+        m_client = std::make_unique<StrovaServer>(m_http->baseUrl(), [] { return StrovaConstant::EN_US; });
         m_received.clear();
         m_alertsBefore = StrovaAlert::instance()->shownCount();
     }
@@ -469,7 +463,7 @@ private Q_SLOTS:
         m_client->downloadNestVersionSoft("1.2.0");
         StrovaDesktop::instance()->setUrlOpener({});
         QCOMPARE(opened.toString(), m_http->baseUrl() + "download/apk/en_US/strova_1.2.0.apk");
-        QCOMPARE(StrovaServer::downloadAddress("1/../x"),
+        QCOMPARE(m_client->downloadAddress("1/../x"),
                  m_http->baseUrl() + "download/apk/en_US/strova_1%2F..%2Fx.apk");
     }
 

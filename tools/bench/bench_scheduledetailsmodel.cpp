@@ -1,9 +1,9 @@
 // Replies of 5000 records on the match details model: events, line-ups and statistics,
 // each split into records and handled as a reply from the service would be.
 
-#include "ScheduleDetailsModel.h"
-#include "StrovaFactory.h"
-#include "StrovaServer.h"
+#include "model/ScheduleDetailsModel.h"
+#include "globe/StrovaFactory.h"
+#include "globe/StrovaServer.h"
 
 #include <QtTest>
 #include <memory>

@@ -170,10 +170,17 @@ TestCase {
         compare(nav.activeScreen.objectName, "bare")
     }
 
-    function test_unknownKindLeavesAnEmptyScreenThatCanBePopped() {
+    // A kind that names no file, or a file that is not a StrovaScreen.
+    function test_unknownKindLeavesAnEmptyScreenThatCanBePopped_data() {
+        return [
+            { tag: "no such file", kind: "NoSuchView", warning: "no screen NoSuchView" },
+            { tag: "not a screen", kind: ShellFixture.screenUrl("TestNotAScreen"), warning: "TestNotAScreen.qml is not a StrovaScreen" },
+        ]
+    }
+    function test_unknownKindLeavesAnEmptyScreenThatCanBePopped(data) {
         const nav = make(plain, true)
-        ignoreWarning(new RegExp("no screen NoSuchView"))
-        nav.push("NoSuchView", null)
+        ignoreWarning(new RegExp(data.warning))
+        nav.push(data.kind, null)
         compare(nav.depth, 2)
         compare(nav.activeScreen, null)
         verify(nav.pop())

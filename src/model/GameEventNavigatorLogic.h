@@ -4,7 +4,8 @@
 // refresh: one fetch on entering the statistics panel (or once the match is known while
 // it is shown) and one every 30000 ms while it stays shown.
 
-#include "Livesource.h"
+#include "model/ScheduleDetailsModel.h"
+#include "vo/Livesource.h"
 
 #include <QObject>
 #include <QPointer>
@@ -12,7 +13,6 @@
 #include <QtQml/qqmlregistration.h>
 
 class QTimer;
-class ScheduleDetailsModel;
 
 class GameEventNavigatorLogic : public QObject
 {

@@ -1,4 +1,4 @@
-#include "ColorGroupGeometry.h"
+#include "model/ColorGroupGeometry.h"
 
 #include <algorithm>
 

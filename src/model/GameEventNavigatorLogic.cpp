@@ -1,7 +1,7 @@
-#include "GameEventNavigatorLogic.h"
+#include "model/GameEventNavigatorLogic.h"
 
-#include "LiveScoreRowClock.h"
-#include "ScheduleDetailsModel.h"
+#include "model/LiveScoreRowClock.h"
+#include "model/ScheduleDetailsModel.h"
 
 #include <QTimer>
 
