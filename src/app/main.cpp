@@ -11,8 +11,8 @@
 #include "platform/StrovaApp.h"
 #include "platform/StrovaLocale.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QScreen>
@@ -60,7 +60,7 @@ int main(int argc, char *argv[])
 {
     if (onlyPrints(argc, argv) && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "minimal");
-    QApplication app(argc, argv); // Qt Charts needs the widgets application
+    QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Strova"));
     QCoreApplication::setApplicationName(QStringLiteral("Strova"));
     // The version the update check compares with the newest one is the one --version shows.
