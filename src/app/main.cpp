@@ -10,6 +10,9 @@
 #include "globe/StrovaServer.h"
 #include "platform/StrovaApp.h"
 #include "platform/StrovaLocale.h"
+#include "model/FollowedMatchNotifier.h"
+#include "platform/StrovaDesktop.h"
+#include "platform/StrovaNotifications.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -65,6 +68,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Strova"));
     // The version the update check compares with the newest one is the one --version shows.
     QCoreApplication::setApplicationVersion(StrovaConstant::CURRENTVERSION);
+    QGuiApplication::setDesktopFileName(StrovaDesktop::DESKTOP_ID);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Strova: live football scores"));
@@ -129,9 +133,15 @@ int main(int argc, char *argv[])
             model->saveFavourites();
     });
 
+    // Goals, red cards and final whistles of followed matches while the window is behind others.
+    StrovaNotifications notifications;
+    FollowedMatchNotifier notifier(model, &notifications);
+    FollowedMatchNotifier::setCurrent(&notifier);
+
     engine.load(QUrl(QStringLiteral("qrc:/Strova/app/STROVA.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
+    notifier.setWindow(qobject_cast<QWindow *>(engine.rootObjects().constFirst()));
     if (StrovaApp::instance()->windowed()) {
         if (auto *window = qobject_cast<QWindow *>(engine.rootObjects().constFirst())) {
             const QSize size(StrovaApp::WINDOW_WIDTH, StrovaApp::WINDOW_HEIGHT);

@@ -3,6 +3,7 @@
 #include "db/IStrovaNameService.h"
 #include "globe/StrovaFactory.h"
 #include "platform/StrovaLog.h"
+#include "platform/StrovaPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -153,8 +154,10 @@ StrovaDAOImpl::StrovaDAOImpl(const QString &f, LanguageType languageType, IStrov
         qCWarning(lcStore).noquote() << QStringLiteral("no database at %1 (%2); names come from the service only")
                                                 .arg(file, QString::fromUtf8(e.what()));
         m_db.reset();
+        qCInfo(lcStore) << "cannot open the database" << file;
         return;
     }
+    qCInfo(lcStore) << "opened the database" << file;
     // A fresh file (the delivered database was missing) gets the tables, so names
     // fetched from the service can still be kept.
     crateTables();
@@ -164,20 +167,19 @@ StrovaDAOImpl::~StrovaDAOImpl() = default;
 
 QString StrovaDAOImpl::deliveredDatabaseDir()
 {
-    const QString fromEnv = qEnvironmentVariable("STROVA_DB_DIR");
-    if (!fromEnv.isEmpty())
-        return fromEnv;
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/db");
+    return StrovaPaths::deliveredDatabaseDir();
 }
 
 QString StrovaDAOImpl::prepareDatabaseFile()
 {
     const QString delivered = deliveredDatabaseDir() + QStringLiteral("/Strova.db");
+    qCInfo(lcStore) << "delivered database" << delivered;
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
                         + QStringLiteral("/Strova/db");
     const QString writable = dir + QStringLiteral("/Strova.db");
     QDir().mkpath(dir);
     if (!QFileInfo::exists(writable) && QFileInfo::exists(delivered)) {
+        qCInfo(lcStore) << "copying the delivered database" << delivered << "to" << writable;
         // Copy through a temporary name so a broken copy never passes for the database.
         const QString partial = writable + QStringLiteral(".part");
         QFile::remove(partial);

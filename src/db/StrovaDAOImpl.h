@@ -36,7 +36,7 @@ public:
 
     // The writable database of this user, copied from the delivered one on first use.
     static QString prepareDatabaseFile();
-    // The folder of the delivered database: $STROVA_DB_DIR, else "db" beside the program.
+    // The folder of the delivered database (StrovaPaths::deliveredDatabaseDir).
     static QString deliveredDatabaseDir();
 
     TeamcnPtr getTeamById(int teamid, StrovaCallback<TeamcnPtr> callback = {}) override;

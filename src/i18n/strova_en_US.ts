@@ -335,5 +335,25 @@
         <source>Number %1, %2</source>
         <translation>Number %1, %2</translation>
     </message>
+    <message id="Notify.Goal">
+        <source>Goal for %1</source>
+        <translation>Goal for %1</translation>
+    </message>
+    <message id="Notify.GoalUnnamed">
+        <source>Goal</source>
+        <translation>Goal</translation>
+    </message>
+    <message id="Notify.RedCard">
+        <source>Red card for %1</source>
+        <translation>Red card for %1</translation>
+    </message>
+    <message id="Notify.RedCardUnnamed">
+        <source>Red card</source>
+        <translation>Red card</translation>
+    </message>
+    <message id="Notify.Open">
+        <source>Show the match</source>
+        <translation>Show the match</translation>
+    </message>
 </context>
 </TS>

@@ -335,5 +335,25 @@
         <source>Number %1, %2</source>
         <translation>%1号，%2</translation>
     </message>
+    <message id="Notify.Goal">
+        <source>Goal for %1</source>
+        <translation>%1 进球！</translation>
+    </message>
+    <message id="Notify.GoalUnnamed">
+        <source>Goal</source>
+        <translation>进球！</translation>
+    </message>
+    <message id="Notify.RedCard">
+        <source>Red card for %1</source>
+        <translation>%1 红牌</translation>
+    </message>
+    <message id="Notify.RedCardUnnamed">
+        <source>Red card</source>
+        <translation>红牌</translation>
+    </message>
+    <message id="Notify.Open">
+        <source>Show the match</source>
+        <translation>查看比赛</translation>
+    </message>
 </context>
 </TS>

@@ -335,5 +335,25 @@
         <source>Number %1, %2</source>
         <translation>%1號，%2</translation>
     </message>
+    <message id="Notify.Goal">
+        <source>Goal for %1</source>
+        <translation>%1 進球！</translation>
+    </message>
+    <message id="Notify.GoalUnnamed">
+        <source>Goal</source>
+        <translation>進球！</translation>
+    </message>
+    <message id="Notify.RedCard">
+        <source>Red card for %1</source>
+        <translation>%1 紅牌</translation>
+    </message>
+    <message id="Notify.RedCardUnnamed">
+        <source>Red card</source>
+        <translation>紅牌</translation>
+    </message>
+    <message id="Notify.Open">
+        <source>Show the match</source>
+        <translation>查看比賽</translation>
+    </message>
 </context>
 </TS>

@@ -56,6 +56,10 @@ public:
     // Roll steps after the latest goal before the panel closes.
     static constexpr int REPEAT_BUDGET = 12;
 
+    // What an increment brought to a shown match (see matchEvent).
+    enum class MatchEvent { HomeGoal, GuestGoal, HomeRedCard, GuestRedCard, FinalWhistle };
+    Q_ENUM(MatchEvent)
+
     explicit ScoresViewModel(QObject *parent = nullptr);
     ~ScoresViewModel() override;
 
@@ -132,6 +136,9 @@ Q_SIGNALS:
     void showHtmlTextChanged();
     // The screen opens its filter pop-up (modal, anchored to gameChoiseBtn) over `popup`.
     void openFilterPopup(StrovaPopUpLogic *popup);
+    // A goal, a red card more or the final whistle in a shown match, told once the whole
+    // increment has been merged into the record (so its score and minute are current).
+    void matchEvent(Livesource *match, ScoresViewModel::MatchEvent event);
 
 private:
     void cleanDatas();

@@ -171,11 +171,13 @@ private Q_SLOTS:
             m->setRedYellowCardWarn(false);
             m->setFushTime(3);
             m->setLanguage(StrovaConstant::FT_CH);
+            QCOMPARE(m->notifyFollowed(), true);
+            m->setNotifyFollowed(false);
             m->savePersistenceDate();
         }
         StrovaPersistence store(storeFile());
         for (const char *key : {"hasVoice", "fushTime", "beginGameWarn", "redYellowCardWarn", "language",
-                                "myLikeLiveScore"})
+                                "myLikeLiveScore", "notifyFollowed"})
             QVERIFY2(store.contains(key), key);
         auto again = model();
         again->requestData();
@@ -185,6 +187,7 @@ private Q_SLOTS:
         QCOMPARE(again->fushTime(), 3.0);
         QCOMPARE(again->timer()->interval(), 3000);
         QCOMPARE(again->language(), StrovaConstant::FT_CH);
+        QCOMPARE(again->notifyFollowed(), false);
     }
 
     // What the model keeps is one plain line per setting and the favourites as JSON text.
