@@ -29,6 +29,12 @@ class StrovaStyle : public QObject
     Q_PROPERTY(QColor textColor READ textColor CONSTANT)
     Q_PROPERTY(QColor mutedTextColor READ mutedTextColor CONSTANT)
     Q_PROPERTY(QColor dividerColor READ dividerColor CONSTANT)
+    // Match details: the statistics bars of both sides, and the two slices of the pie.
+    Q_PROPERTY(QColor statisticsBarColor READ statisticsBarColor CONSTANT)
+    Q_PROPERTY(QColor homeShareColor READ homeShareColor CONSTANT)
+    Q_PROPERTY(QColor guestShareColor READ guestShareColor CONSTANT)
+    // The white of panels and rows on the page colour.
+    Q_PROPERTY(QColor panelColor READ panelColor CONSTANT)
 
 public:
     static StrovaStyle *instance();
@@ -50,6 +56,10 @@ public:
     QColor textColor() const { return QColor(0x1d, 0x27, 0x33); }
     QColor mutedTextColor() const { return QColor(0x6b, 0x77, 0x85); }
     QColor dividerColor() const { return QColor(0xe1, 0xe6, 0xec); }
+    QColor statisticsBarColor() const { return QColor(0xca, 0x28, 0x1e); }
+    QColor homeShareColor() const { return QColor(0xca, 0x28, 0x1e); }
+    QColor guestShareColor() const { return QColor(0x2f, 0x6d, 0xb5); }
+    QColor panelColor() const { return QColor(0xff, 0xff, 0xff); }
 
 Q_SIGNALS:
     void chromeColorChanged();
