@@ -20,6 +20,8 @@ class GameEvent : public QObject
     // the player's name.
     Q_PROPERTY(QString eventPlayerName READ eventPlayerName WRITE setEventPlayerName NOTIFY eventPlayerNameChanged)
     Q_PROPERTY(QString exchangeplayerName READ exchangeplayerName WRITE setExchangeplayerName NOTIFY exchangeplayerNameChanged)
+    // The minute as its row shows it (getMatchedTime).
+    Q_PROPERTY(QString matchedTimeText READ getMatchedTime NOTIFY matchedtimeChanged)
     // "football", "pen", "dq", "yel", "redC", "y2r", "updown", or "" for a kind without icon.
     Q_PROPERTY(QString iconName READ iconName NOTIFY eventstypeChanged)
     // The kind of event in the user's language.
