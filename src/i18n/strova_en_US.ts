@@ -355,5 +355,9 @@
         <source>Show the match</source>
         <translation>Show the match</translation>
     </message>
+    <message id="Details.Back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
 </context>
 </TS>

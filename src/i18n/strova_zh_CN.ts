@@ -355,5 +355,9 @@
         <source>Show the match</source>
         <translation>查看比赛</translation>
     </message>
+    <message id="Details.Back">
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "globe/StrovaFactory.h"
 #include "globe/StrovaModel.h"
 #include "globe/StrovaServer.h"
+#include "model/LiveScoreRowClock.h"
 
 #include <QTimer>
 
@@ -50,7 +51,8 @@ ScheduleDetailsModel::ScheduleDetailsModel(StrovaModel *shared, QObject *parent)
     resetStatistics();
     if (shared)
         connect(shared, &StrovaModel::languageChanged, this, &ScheduleDetailsModel::textsChanged);
-    // The notices are texts too.
+    // The notices and the header are texts too.
+    connect(this, &ScheduleDetailsModel::textsChanged, this, &ScheduleDetailsModel::headerChanged);
     connect(this, &ScheduleDetailsModel::textsChanged, this, &ScheduleDetailsModel::eventsNoticeChanged);
     connect(this, &ScheduleDetailsModel::textsChanged, this, &ScheduleDetailsModel::lineupNoticeChanged);
     for (StrovaObjectList *list : {m_homeEvents, m_guestEvents})
@@ -73,11 +75,19 @@ void ScheduleDetailsModel::setSelectedScheduled(Livesource *match)
     m_selected = match;
     m_selectedHold = match ? match->sharedFromThis() : LivesourcePtr();
     clearDetails();
-    if (match)
+    if (match) {
         setIsPartOrNowOrLater(timeTypeFor(m_now, match->predictstarttime()));
-    else
+        // A goal or a new state in play shows in the header at once.
+        for (auto signal : {&Livesource::hometeamsourceChanged, &Livesource::guestteamsourceChanged,
+                            &Livesource::stateChanged, &Livesource::homehalfmatchsourceChanged,
+                            &Livesource::awayhalfmatchsourceChanged, &Livesource::factstarttimeChanged,
+                            &Livesource::predictstarttimeChanged})
+            connect(match, signal, m_matchGuard, [this] { emit headerChanged(); });
+    } else {
         setIsPartOrNowOrLater(1);
+    }
     emit selectedScheduledChanged();
+    emit headerChanged();
     refreshDatas();
 }
 
@@ -92,6 +102,30 @@ void ScheduleDetailsModel::assignLater(QObject *data)
         if (pointer)
             setSelectedScheduled(pointer.data());
     });
+}
+
+QString ScheduleDetailsModel::scoreText() const
+{
+    if (!m_selected)
+        return {};
+    if (!LiveScoreRowClock::hasKickedOff(m_selected->state()))
+        return QStringLiteral("- : -");
+    return QStringLiteral("%1 : %2").arg(m_selected->hometeamsource()).arg(m_selected->guestteamsource());
+}
+
+QString ScheduleDetailsModel::stateText() const
+{
+    return m_selected ? m_selected->getState() : QString();
+}
+
+QString ScheduleDetailsModel::halfScoreText() const
+{
+    return m_selected ? m_selected->getHalfScore() : QString();
+}
+
+QString ScheduleDetailsModel::startTimeText() const
+{
+    return m_selected ? m_selected->getGameEventStartTime() : QString();
 }
 
 int ScheduleDetailsModel::timeTypeFor(const QDateTime &now, const QDateTime &serviceStart)

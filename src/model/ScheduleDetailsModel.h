@@ -25,6 +25,13 @@ class ScheduleDetailsModel : public QObject
     // The match. Writing another one fixes the time type and fetches events and line-ups.
     // The model holds the match for as long as it shows it.
     Q_PROPERTY(Livesource *selectedScheduled READ selectedScheduled WRITE setSelectedScheduled NOTIFY selectedScheduledChanged)
+    // The header's texts, following the match and the language ("" without a match): the
+    // score ("2 : 1", "- : -" before kick-off), the state, the half-time score and the
+    // kick-off in its long form.
+    Q_PROPERTY(QString scoreText READ scoreText NOTIFY headerChanged)
+    Q_PROPERTY(QString stateText READ stateText NOTIFY headerChanged)
+    Q_PROPERTY(QString halfScoreText READ halfScoreText NOTIFY headerChanged)
+    Q_PROPERTY(QString startTimeText READ startTimeText NOTIFY headerChanged)
     // 0 a past day (archive), 1 today, 2 a later day; 1 until a match with a start time is set.
     Q_PROPERTY(int isPartOrNowOrLater READ isPartOrNowOrLater NOTIFY isPartOrNowOrLaterChanged)
     // When the model was made: the "today" of the time type.
@@ -88,6 +95,10 @@ public:
     // but a match is ignored; the match is held meanwhile.
     Q_INVOKABLE void assignLater(QObject *data);
 
+    QString scoreText() const;
+    QString stateText() const;
+    QString halfScoreText() const;
+    QString startTimeText() const;
     int isPartOrNowOrLater() const { return m_isPartOrNowOrLater; }
     QDateTime now() const { return m_now; }
 
@@ -148,6 +159,7 @@ public:
 
 Q_SIGNALS:
     void selectedScheduledChanged();
+    void headerChanged();
     void isPartOrNowOrLaterChanged();
     void statisticsChanged();
     void textsChanged();
