@@ -168,7 +168,8 @@ TestCase {
         view.back()
     }
 
-    // The header is bound to the match: a goal or a new state shows at once.
+    // The header is bound to the match: a goal or a new state shows at once, in the
+    // user's language.
     function test_headerFollowsTheMatch() {
         const shell = make()
         const view = open(shell, { homeHalf: 1, awayHalf: 0, state: 3, league: "Coast <b>League</b>" })
@@ -187,6 +188,8 @@ TestCase {
         compare(findChild(view, "score").text, "2 : 0")
         match.state = 4
         compare(findChild(view, "stateText").text, "Full time")
+        Fixture.setLocale("zh_CN")
+        compare(findChild(view, "stateText").text, "完场")
         view.back()
     }
 
