@@ -54,6 +54,9 @@ Item {
         textFormat: Text.PlainText
         elide: Text.ElideRight
         color: StrovaStyle.textColor
+        // A long number may reach into the bar: the outline keeps it readable there.
+        style: Text.Outline
+        styleColor: StrovaStyle.panelColor
         font.pixelSize: StrovaConstant.getDataLabelSize_12()
         Accessible.ignored: true
     }

@@ -6,7 +6,7 @@ import Strova
 // The statistics panel of the details screen: the two team names as column headings,
 // one bar row per statistic and side (home bars grow to the left of the names, guest
 // bars to the right) and a pie of the two shares with their percentages, or "no data"
-// when there is nothing to draw. Before kick-off a notice stands in for the bars.
+// when there is nothing to draw. Before kick-off a notice stands in for bars and pie.
 Column {
     id: tile
 
@@ -165,7 +165,9 @@ Column {
         }
     }
 
+    // The pie part, under the bars (none before kick-off either).
     Rectangle {
+        visible: tile.notice.length === 0
         width: tile.width - 24
         x: 12
         height: 1
@@ -174,6 +176,7 @@ Column {
 
     Text {
         objectName: "chartCaption"
+        visible: tile.notice.length === 0
         width: tile.width
         horizontalAlignment: Text.AlignHCenter
         text: tile.chartCaption
@@ -186,10 +189,11 @@ Column {
     Item {
         id: chart
         objectName: "chart"
-        readonly property real radius: Math.round(Math.min(tile.width * 0.22, 90))
+        readonly property real radius: Math.round(Math.min(tile.width * 0.17, 80))
         readonly property real cx: width / 2
         readonly property real cy: radius + 4
         readonly property bool drawn: tile.pieDrawable
+        visible: tile.notice.length === 0
         width: tile.width
         height: 2 * radius + 8 + legend.height + 8
 

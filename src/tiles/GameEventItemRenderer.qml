@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Strova
 
@@ -18,6 +19,7 @@ Item {
     readonly property string iconSource: gameEvent ? StrovaConstant.eventIconSource(gameEvent.iconName) : ""
     readonly property string minuteText: gameEvent ? gameEvent.matchedTimeText : ""
     readonly property string playerText: gameEvent ? gameEvent.eventPlayerName : ""
+    readonly property var playerLines: playerText.length > 0 ? playerText.split("\n") : []
     readonly property int iconSize: StrovaConstant.dpi === 320 ? 24 : StrovaConstant.dpi === 240 ? 16 : 12
     readonly property int gap: 8
 
@@ -76,20 +78,30 @@ Item {
                 Accessible.ignored: true
             }
         }
-        Text {
+        // The player text, one line each (a substitution has two): a long name is drawn a
+        // little smaller, and only then cut.
+        Column {
             id: player
             objectName: "player"
             anchors.verticalCenter: parent.verticalCenter
             width: Math.max(0, row.width - 2 * row.gap - minute.width - row.iconSize - 2 * arrangement.spacing)
-            horizontalAlignment: row.guestSide ? Text.AlignLeft : Text.AlignRight
-            text: row.playerText
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            maximumLineCount: 2
-            lineHeight: 0.95
-            color: StrovaStyle.textColor
-            font.pixelSize: StrovaConstant.getDataLabelSize_14()
-            Accessible.ignored: true
+            Repeater {
+                model: row.playerLines
+                delegate: Text {
+                    required property string modelData
+                    objectName: "playerLine"
+                    width: player.width
+                    horizontalAlignment: row.guestSide ? Text.AlignLeft : Text.AlignRight
+                    text: modelData
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    fontSizeMode: Text.HorizontalFit
+                    font.pixelSize: StrovaConstant.getDataLabelSize_14()
+                    minimumPixelSize: Math.round(font.pixelSize * 0.8)
+                    color: StrovaStyle.textColor
+                    Accessible.ignored: true
+                }
+            }
         }
     }
 }

@@ -42,6 +42,12 @@ Item {
     implicitHeight: state === "statistics" && dataChart ? dataChart.implicitHeight
                   : state === "lineUp" && lineupList ? lineupList.implicitHeight : 0
 
+    Rectangle {
+        objectName: "panelBackground"
+        anchors.fill: parent
+        color: StrovaStyle.panelColor
+    }
+
     GameEventNavigatorLogic {
         id: logic
         model: navigator.model

@@ -40,8 +40,9 @@ StrovaScreen {
     readonly property bool landscape: state === "landscape"
     readonly property int crestSize: landscape ? Math.round(StrovaConstant.geSize_30() * 1.1)
                                                : Math.round(StrovaConstant.geSize_30() * 1.6)
-    readonly property int headerHeight: landscape ? crestSize + leagueLine.height + 22
-                                                  : leagueLine.height + crestSize + teamNameSize * 2.6 + startLine.implicitHeight + 30
+    readonly property int headerHeight: landscape
+        ? leagueLine.height + Math.max(crestSize, scoreGroup.height) + 22
+        : leagueLine.height + Math.max(crestSize + teamNameSize * 2.6, scoreGroup.height) + startLine.implicitHeight + 30
     readonly property int teamNameSize: StrovaConstant.getDataLabelSize_16()
     readonly property int scoreSize: Math.round(StrovaConstant.getDataLabelSize_18() * (landscape ? 1.5 : 1.8))
     readonly property string density: StrovaConstant.densitySuffix()
@@ -100,167 +101,11 @@ StrovaScreen {
         color: StrovaStyle.pageColor
     }
 
-    // ---- header ----
-    Rectangle {
-        id: header
-        objectName: "header"
-        width: parent.width
-        height: view.headerHeight
-        color: StrovaStyle.panelColor
-        z: 1
-        Rectangle {
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-            height: 1
-            color: StrovaStyle.dividerColor
-        }
-
-        Text {
-            id: leagueLine
-            objectName: "leagueName"
-            anchors { top: parent.top; topMargin: 8; horizontalCenter: parent.horizontalCenter }
-            width: parent.width - 24
-            horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
-            text: view.match && view.match.league ? view.match.league.shortname : ""
-            textFormat: Text.PlainText
-            color: StrovaStyle.mutedTextColor
-            font.pixelSize: StrovaConstant.getDataLabelSize_14()
-            font.bold: true
-        }
-
-        component TeamGroup: Item {
-            id: team
-            property string name
-            property url picture
-            property bool guest: false
-            readonly property alias image: crest
-            Image {
-                id: crest
-                objectName: team.guest ? "gImage" : "hImage"
-                width: view.crestSize
-                height: view.crestSize
-                sourceSize.width: view.crestSize * 2
-                fillMode: Image.PreserveAspectFit
-                smooth: true
-                source: team.picture
-                // Portrait: the crest over the name; landscape: beside it, towards the score.
-                x: view.landscape ? (team.guest ? 0 : team.width - width) : (team.width - width) / 2
-                y: view.landscape ? (team.height - height) / 2 : 0
-                Accessible.ignored: true
-            }
-            Text {
-                objectName: team.guest ? "guestName" : "homeName"
-                x: view.landscape ? (team.guest ? crest.width + 8 : 0) : 0
-                y: view.landscape ? (team.height - height) / 2 : crest.height + 4
-                width: view.landscape ? team.width - crest.width - 8 : team.width
-                horizontalAlignment: view.landscape ? (team.guest ? Text.AlignLeft : Text.AlignRight) : Text.AlignHCenter
-                text: team.name
-                textFormat: Text.PlainText
-                wrapMode: Text.WordWrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
-                color: StrovaStyle.textColor
-                font.pixelSize: view.teamNameSize
-                font.bold: true
-            }
-        }
-
-        TeamGroup {
-            id: homeGroup
-            objectName: "homeGroup"
-            x: 8
-            y: leagueLine.y + leagueLine.height + 8
-            width: (header.width - scoreGroup.width) / 2 - 16
-            height: view.landscape ? view.crestSize : view.crestSize + view.teamNameSize * 2.6
-            name: view.match && view.match.homeTeam ? view.match.homeTeam.teamname : ""
-            picture: "../assets/team_" + view.density + ".png"
-        }
-
-        Column {
-            id: scoreGroup
-            objectName: "scoreGroup"
-            x: (header.width - width) / 2
-            y: homeGroup.y + (view.landscape ? (homeGroup.height - height) / 2 : 0)
-            width: Math.max(scoreText.implicitWidth, stateText.implicitWidth, halfText.implicitWidth, header.width * 0.26)
-            spacing: 2
-            Text {
-                id: scoreText
-                objectName: "score"
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                text: sdMdel.scoreText
-                color: StrovaStyle.accentColor
-                font.pixelSize: view.scoreSize
-                font.bold: true
-            }
-            Text {
-                id: stateText
-                objectName: "stateText"
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                text: sdMdel.stateText
-                color: StrovaStyle.accentLightColor
-                font.pixelSize: StrovaConstant.getDataLabelSize_14()
-                font.bold: true
-            }
-            Text {
-                id: halfText
-                objectName: "halfText"
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                visible: text.length > 0
-                text: sdMdel.halfScoreText
-                color: StrovaStyle.mutedTextColor
-                font.pixelSize: StrovaConstant.getDataLabelSize_12()
-            }
-        }
-
-        TeamGroup {
-            id: guestTeamGroup
-            objectName: "guestTeamGroup"
-            guest: true
-            x: header.width - width - 8
-            y: homeGroup.y
-            width: homeGroup.width
-            height: homeGroup.height
-            name: view.match && view.match.guestTeam ? view.match.guestTeam.teamname : ""
-            picture: "../assets/team_" + view.density + ".png"
-        }
-
-        Text {
-            id: startLine
-            objectName: "startTime"
-            anchors { bottom: parent.bottom; bottomMargin: 8; horizontalCenter: parent.horizontalCenter }
-            visible: !view.landscape
-            text: sdMdel.startTimeText
-            color: StrovaStyle.mutedTextColor
-            font.pixelSize: StrovaConstant.getDataLabelSize_12()
-        }
-        // In landscape the kick-off goes under the league name's line, on the right.
-        Text {
-            objectName: "startTimeCompact"
-            anchors { right: parent.right; rightMargin: 12; verticalCenter: leagueLine.verticalCenter }
-            visible: view.landscape
-            text: startLine.text
-            color: StrovaStyle.mutedTextColor
-            font.pixelSize: StrovaConstant.getDataLabelSize_12()
-        }
-
-        Accessible.role: Accessible.Grouping
-        Accessible.name: {
-            const m = view.match
-            if (!m)
-                return ""
-            return [leagueLine.text, homeGroup.name, scoreText.text, guestTeamGroup.name, stateText.text, halfText.text,
-                    startLine.text].filter(t => t.length > 0).join(", ")
-        }
-    }
-
-    // ---- events, panel switch, panels ----
+    // ---- header, events, panel switch, panels: one page that scrolls ----
     Flickable {
         id: page
         objectName: "page"
-        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
+        anchors.fill: parent
         contentWidth: width
         contentHeight: content.height
         clip: true
@@ -269,9 +114,166 @@ StrovaScreen {
 
         Column {
             id: content
-            width: page.width
-            topPadding: 8
+            // On a large screen the page keeps a readable width, centred.
+            width: Math.min(page.width, 760)
+            x: (page.width - width) / 2
+            bottomPadding: 12
             spacing: 8
+
+            // ---- header ----
+            Rectangle {
+                id: header
+                objectName: "header"
+                width: parent.width
+                height: view.headerHeight
+                color: StrovaStyle.panelColor
+                Rectangle {
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                    height: 1
+                    color: StrovaStyle.dividerColor
+                }
+
+                Text {
+                    id: leagueLine
+                    objectName: "leagueName"
+                    anchors { top: parent.top; topMargin: 8; horizontalCenter: parent.horizontalCenter }
+                    width: parent.width - 24
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    text: view.match && view.match.league ? view.match.league.shortname : ""
+                    textFormat: Text.PlainText
+                    color: StrovaStyle.mutedTextColor
+                    font.pixelSize: StrovaConstant.getDataLabelSize_14()
+                    font.bold: true
+                }
+
+                component TeamGroup: Item {
+                    id: team
+                    property string name
+                    property url picture
+                    property bool guest: false
+                    readonly property alias image: crest
+                    Image {
+                        id: crest
+                        objectName: team.guest ? "gImage" : "hImage"
+                        width: view.crestSize
+                        height: view.crestSize
+                        sourceSize.width: view.crestSize * 2
+                        fillMode: Image.PreserveAspectFit
+                        smooth: true
+                        source: team.picture
+                        // Portrait: the crest over the name; landscape: beside it, towards the score.
+                        x: view.landscape ? (team.guest ? 0 : team.width - width) : (team.width - width) / 2
+                        y: view.landscape ? (team.height - height) / 2 : 0
+                        Accessible.ignored: true
+                    }
+                    Text {
+                        objectName: team.guest ? "guestName" : "homeName"
+                        x: view.landscape ? (team.guest ? crest.width + 8 : 0) : 0
+                        y: view.landscape ? (team.height - height) / 2 : crest.height + 4
+                        width: view.landscape ? team.width - crest.width - 8 : team.width
+                        horizontalAlignment: view.landscape ? (team.guest ? Text.AlignLeft : Text.AlignRight) : Text.AlignHCenter
+                        text: team.name
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                        color: StrovaStyle.textColor
+                        font.pixelSize: view.teamNameSize
+                        font.bold: true
+                    }
+                }
+
+                TeamGroup {
+                    id: homeGroup
+                    objectName: "homeGroup"
+                    x: 8
+                    y: leagueLine.y + leagueLine.height + 8
+                    width: (header.width - scoreGroup.width) / 2 - 16
+                    height: view.landscape ? Math.max(view.crestSize, scoreGroup.height) : view.crestSize + view.teamNameSize * 2.6
+                    name: view.match && view.match.homeTeam ? view.match.homeTeam.teamname : ""
+                    picture: "../assets/team_" + view.density + ".png"
+                }
+
+                Column {
+                    id: scoreGroup
+                    objectName: "scoreGroup"
+                    x: (header.width - width) / 2
+                    y: homeGroup.y + (view.landscape ? (homeGroup.height - height) / 2 : 0)
+                    width: Math.max(scoreText.implicitWidth, stateText.implicitWidth, halfText.implicitWidth, header.width * 0.26)
+                    spacing: 2
+                    Text {
+                        id: scoreText
+                        objectName: "score"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: sdMdel.scoreText
+                        color: StrovaStyle.accentColor
+                        font.pixelSize: view.scoreSize
+                        font.bold: true
+                    }
+                    Text {
+                        id: stateText
+                        objectName: "stateText"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: sdMdel.stateText
+                        color: StrovaStyle.accentLightColor
+                        font.pixelSize: StrovaConstant.getDataLabelSize_14()
+                        font.bold: true
+                    }
+                    Text {
+                        id: halfText
+                        objectName: "halfText"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        visible: text.length > 0
+                        text: sdMdel.halfScoreText
+                        color: StrovaStyle.mutedTextColor
+                        font.pixelSize: StrovaConstant.getDataLabelSize_12()
+                    }
+                }
+
+                TeamGroup {
+                    id: guestTeamGroup
+                    objectName: "guestTeamGroup"
+                    guest: true
+                    x: header.width - width - 8
+                    y: homeGroup.y
+                    width: homeGroup.width
+                    height: homeGroup.height
+                    name: view.match && view.match.guestTeam ? view.match.guestTeam.teamname : ""
+                    picture: "../assets/team_" + view.density + ".png"
+                }
+
+                Text {
+                    id: startLine
+                    objectName: "startTime"
+                    anchors { bottom: parent.bottom; bottomMargin: 8; horizontalCenter: parent.horizontalCenter }
+                    visible: !view.landscape
+                    text: sdMdel.startTimeText
+                    color: StrovaStyle.mutedTextColor
+                    font.pixelSize: StrovaConstant.getDataLabelSize_12()
+                }
+                // In landscape the kick-off goes under the league name's line, on the right.
+                Text {
+                    objectName: "startTimeCompact"
+                    anchors { right: parent.right; rightMargin: 12; verticalCenter: leagueLine.verticalCenter }
+                    visible: view.landscape
+                    text: startLine.text
+                    color: StrovaStyle.mutedTextColor
+                    font.pixelSize: StrovaConstant.getDataLabelSize_12()
+                }
+
+                Accessible.role: Accessible.Grouping
+                Accessible.name: {
+                    const m = view.match
+                    if (!m)
+                        return ""
+                    return [leagueLine.text, homeGroup.name, scoreText.text, guestTeamGroup.name, stateText.text, halfText.text,
+                            startLine.text].filter(t => t.length > 0).join(", ")
+                }
+            }
 
             // The two event lists side by side, home on the left, a line between them.
             Rectangle {

@@ -77,9 +77,16 @@ Item {
             if (data.icon.length > 0)
                 tryCompare(icon, "status", Image.Ready)
             compare(findChild(row, "minute").text, data.minute)
+            compare(row.playerText, data.player)
+            // One text per line, each plain text.
+            const lines = []
             const player = findChild(row, "player")
-            compare(player.text, data.player)
-            compare(player.textFormat, Text.PlainText)
+            for (let i = 0; i < player.children.length; ++i)
+                if (player.children[i].objectName === "playerLine") {
+                    lines.push(player.children[i].text)
+                    compare(player.children[i].textFormat, Text.PlainText)
+                }
+            compare(lines.join("\n"), data.player)
             verify(findChild(row, data.side + "Arrangement"), "the " + data.side + " arrangement")
             compare(row.height, 50)
         }

@@ -220,14 +220,16 @@ TestCase {
         const area = view.gameEventNavigator
         compare(findChild(area.dataChart, "statisticsNotice").text, data.statistics)
         verify(!findChild(area.dataChart, "bars").visible)
+        verify(!area.dataChart.chart.visible)
         mouseClick(entry(view, 1))
         const lineupNotice = findChild(area.lineupList, "lineupNotice")
         verify(lineupNotice.visible)
         compare(lineupNotice.text, data.lineups)
-        // Kick-off: the bars replace the notice.
+        // Kick-off: bars and pie replace the notice.
         match.state = 1
         mouseClick(entry(view, 0))
         verify(findChild(area.dataChart, "bars").visible)
+        verify(area.dataChart.chart.visible)
         view.back()
     }
 
