@@ -177,8 +177,9 @@ private Q_SLOTS:
         const LivesourcePtr m = match(77);
         m_model->setSelectedScheduled(m.data());
         QCOMPARE(m_model->isPartOrNowOrLater(), 1);
+        // Two requests on two connections: either may arrive first.
         QTRY_COMPARE(m_http->count(eventsPath(77, false)), 1);
-        QCOMPARE(m_http->count(lineupsPath(77, false)), 1);
+        QTRY_COMPARE(m_http->count(lineupsPath(77, false)), 1);
     }
 
     void noMatchNoRequest()
