@@ -77,9 +77,9 @@ ApplicationWindow {
         visible: opacity > 0
         // The same blue as the picture's, so the letterbox bands do not show.
         gradient: Gradient {
-            GradientStop { position: 0; color: "#0b3a5b" }
-            GradientStop { position: 0.55; color: "#104d76" }
-            GradientStop { position: 1; color: "#1c63a8" }
+            GradientStop { position: 0; color: StrovaStyle.splashTopColor }
+            GradientStop { position: 0.55; color: StrovaStyle.splashMiddleColor }
+            GradientStop { position: 1; color: StrovaStyle.splashBottomColor }
         }
         Image {
             anchors.fill: parent

@@ -103,15 +103,6 @@ QString StrovaConstant::densitySuffix()
     }
 }
 
-QString StrovaConstant::eventIconSource(const QString &iconName)
-{
-    if (iconName.isEmpty())
-        return {};
-    const QString suffix = densitySuffix();
-    const int pixels = suffix == QLatin1String("320") ? 24 : suffix == QLatin1String("240") ? 16 : 12;
-    return QStringLiteral("../assets/%1_%2.png").arg(iconName).arg(pixels);
-}
-
 int StrovaConstant::getTimeZoonDif()
 {
     const int offsetMinutes = QDateTime::currentDateTime().offsetFromUtc() / 60;

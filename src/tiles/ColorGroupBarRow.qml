@@ -56,7 +56,7 @@ Item {
         color: StrovaStyle.textColor
         // A long number may reach into the bar: the outline keeps it readable there.
         style: Text.Outline
-        styleColor: StrovaStyle.panelColor
+        styleColor: StrovaStyle.cardColor
         font.pixelSize: StrovaConstant.getDataLabelSize_12()
         Accessible.ignored: true
     }

@@ -213,7 +213,7 @@ Column {
             ShapePath {
                 objectName: "homeSlice"
                 fillColor: StrovaStyle.homeShareColor
-                strokeColor: StrovaStyle.panelColor
+                strokeColor: StrovaStyle.cardColor
                 strokeWidth: 2
                 startX: chart.cx
                 startY: chart.cy
@@ -230,7 +230,7 @@ Column {
             ShapePath {
                 objectName: "guestSlice"
                 fillColor: StrovaStyle.guestShareColor
-                strokeColor: StrovaStyle.panelColor
+                strokeColor: StrovaStyle.cardColor
                 strokeWidth: 2
                 startX: chart.cx
                 startY: chart.cy
@@ -255,9 +255,9 @@ Column {
             visible: chart.drawn
             x: chart.cx + Math.cos(rad) * chart.radius * 0.6 - width / 2
             y: chart.cy + Math.sin(rad) * chart.radius * 0.6 - height / 2
-            color: "white"
+            color: StrovaStyle.lightTextColor
             style: Text.Outline
-            styleColor: "#55000000"
+            styleColor: StrovaStyle.shadowColor
             font.pixelSize: StrovaConstant.getDataLabelSize_14()
             font.bold: true
         }
@@ -281,7 +281,7 @@ Column {
             width: 2 * chart.radius
             height: width
             radius: width / 2
-            color: "transparent"
+            color: StrovaStyle.clearColor
             border.width: 2
             border.color: StrovaStyle.dividerColor
         }

@@ -15,12 +15,14 @@ Item {
     property QtObject rowData
     readonly property GameEvent gameEvent: rowData as GameEvent
     readonly property bool guestSide: gameEvent !== null && gameEvent.homeawaymark === 1
-    // The picture of the event's kind in the density's size; "" for a kind without one.
-    readonly property string iconSource: gameEvent ? StrovaConstant.eventIconSource(gameEvent.iconName) : ""
+    // The picture of the event's kind, 12, 16 or 24 px by the density class; "" for a kind
+    // without one.
+    readonly property string iconSource: gameEvent && gameEvent.iconName.length > 0
+                                         ? StrovaPictures.of(gameEvent.iconName, [12, 16, 24]) : ""
     readonly property string minuteText: gameEvent ? gameEvent.matchedTimeText : ""
     readonly property string playerText: gameEvent ? gameEvent.eventPlayerName : ""
     readonly property var playerLines: playerText.length > 0 ? playerText.split("\n") : []
-    readonly property int iconSize: StrovaConstant.dpi === 320 ? 24 : StrovaConstant.dpi === 240 ? 16 : 12
+    readonly property int iconSize: [12, 16, 24][StrovaPictures.densityIndex]
     readonly property int gap: 8
 
     width: ListView.view ? ListView.view.width : 200

@@ -45,7 +45,7 @@ Item {
     Rectangle {
         objectName: "panelBackground"
         anchors.fill: parent
-        color: StrovaStyle.panelColor
+        color: StrovaStyle.cardColor
     }
 
     GameEventNavigatorLogic {

@@ -33,7 +33,7 @@ Item {
     Rectangle {
         objectName: "lineupBackground"
         anchors.fill: parent
-        color: StrovaStyle.panelColor
+        color: StrovaStyle.cardColor
     }
     Rectangle {
         objectName: "lineupDivider"

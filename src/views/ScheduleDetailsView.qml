@@ -45,7 +45,6 @@ StrovaScreen {
         : leagueLine.height + Math.max(crestSize + teamNameSize * 2.6, scoreGroup.height) + startLine.implicitHeight + 30
     readonly property int teamNameSize: StrovaConstant.getDataLabelSize_16()
     readonly property int scoreSize: Math.round(StrovaConstant.getDataLabelSize_18() * (landscape ? 1.5 : 1.8))
-    readonly property string density: StrovaConstant.densitySuffix()
 
     ScheduleDetailsModel {
         id: sdMdel
@@ -85,12 +84,11 @@ StrovaScreen {
             StrovaActionButton {
                 id: backBtn
                 objectName: "backBtn"
-                anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
-                visible: !view.hasPop
-                iconSource: "../assets/back_" + view.density + ".png"
-                Accessible.role: Accessible.Button
                 //% "Back"
                 Accessible.name: qsTrId("Details.Back")
+                anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
+                visible: !view.hasPop
+                iconSource: StrovaPictures.of("back")
                 onClicked: view.back()
             }
         }
@@ -126,7 +124,7 @@ StrovaScreen {
                 objectName: "header"
                 width: parent.width
                 height: view.headerHeight
-                color: StrovaStyle.panelColor
+                color: StrovaStyle.cardColor
                 Rectangle {
                     anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
                     height: 1
@@ -192,7 +190,7 @@ StrovaScreen {
                     width: (header.width - scoreGroup.width) / 2 - 16
                     height: view.landscape ? Math.max(view.crestSize, scoreGroup.height) : view.crestSize + view.teamNameSize * 2.6
                     name: view.match && view.match.homeTeam ? view.match.homeTeam.teamname : ""
-                    picture: "../assets/team_" + view.density + ".png"
+                    picture: StrovaPictures.of("team")
                 }
 
                 Column {
@@ -243,7 +241,7 @@ StrovaScreen {
                     width: homeGroup.width
                     height: homeGroup.height
                     name: view.match && view.match.guestTeam ? view.match.guestTeam.teamname : ""
-                    picture: "../assets/team_" + view.density + ".png"
+                    picture: StrovaPictures.of("team")
                 }
 
                 Text {
@@ -282,7 +280,7 @@ StrovaScreen {
                 width: parent.width
                 readonly property int rows: Math.max(homeEventList.count, guestEventList.count)
                 height: rows > 0 ? rows * 50 : eventsNotice.implicitHeight + 32
-                color: StrovaStyle.panelColor
+                color: StrovaStyle.cardColor
 
                 Rectangle {
                     visible: eventsBlock.rows > 0
@@ -365,9 +363,10 @@ StrovaScreen {
                             Accessible.name: modelData
                             Accessible.checkable: true
                             Accessible.checked: checked
+                            Accessible.onPressAction: gameEventNavigator.changeState(index)
                             onClicked: gameEventNavigator.changeState(index)
                             background: Rectangle {
-                                color: entry.checked ? StrovaStyle.accentColor : entry.down ? StrovaStyle.dividerColor : StrovaStyle.panelColor
+                                color: entry.checked ? StrovaStyle.accentColor : entry.down ? StrovaStyle.dividerColor : StrovaStyle.cardColor
                                 border.width: 1
                                 border.color: StrovaStyle.accentColor
                                 radius: 4

@@ -6,6 +6,7 @@
 
 #include "StrovaFeed.h"
 #include "StrovaTestFeed.h"
+#include "StrovaTestWindow.h"
 #include "globe/StrovaConstant.h"
 #include "globe/StrovaModel.h"
 #include "globe/StrovaServer.h"
@@ -106,13 +107,9 @@ private Q_SLOTS:
         StrovaApp::instance()->setWindowed(true);
         StrovaModel::getInstance()->setHasVoice(false);
 
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/"));
-        m_engine->load(QUrl(QStringLiteral("qrc:/Strova/app/STROVA.qml")));
-        QCOMPARE(m_engine->rootObjects().size(), 1);
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+        m_engine = StrovaTestWindow::engine();
+        m_window = StrovaTestWindow::load(*m_engine, QUrl(QStringLiteral("qrc:/Strova/app/STROVA.qml")));
         QVERIFY(m_window);
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
         StrovaModel::getInstance()->setLanguage(StrovaConstant::EN_US);
 
         m_shell = m_window->property("shell").value<QObject *>();

@@ -2,7 +2,8 @@
 // leave routine, the statistics refresh, the event rows, the panels and what a screen
 // reader reaches, on the real QML of the Strova module against a scripted service on
 // 127.0.0.1. The QML files are in tests/qml/details; DetailsFixture scripts the service,
-// builds the matches, fires the statistics timer and reads the accessibility tree.
+// builds the matches and fires the statistics timer; StrovaTest.Accessibility reads the
+// accessibility tree.
 
 #include "globe/StrovaConstant.h"
 #include "globe/StrovaFactory.h"
@@ -12,13 +13,11 @@
 #include "model/GameEventNavigatorLogic.h"
 #include "model/ScheduleDetailsModel.h"
 #include "platform/StrovaLocale.h"
+#include "StrovaQuickTestSetup.h"
 #include "StrovaTestServer.h"
 
-#include <QAccessible>
 #include <QNetworkAccessManager>
 #include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QTimeZone>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
@@ -44,16 +43,6 @@ void recordWarnings(QtMsgType type, const QMessageLogContext &context, const QSt
         g_previousHandler(type, context, message);
 }
 
-// Every accessible object below (and including) iface, depth first.
-void collect(QAccessibleInterface *iface, QList<QAccessibleInterface *> &out, int depth = 0)
-{
-    if (!iface || !iface->isValid() || depth > 64)
-        return;
-    out.append(iface);
-    for (int i = 0; i < iface->childCount(); ++i)
-        collect(iface->child(i), out, depth + 1);
-}
-
 } // namespace
 
 class DetailsFixture : public QObject
@@ -65,8 +54,6 @@ class DetailsFixture : public QObject
 public:
     DetailsFixture()
     {
-        // Before any screen exists, as with a screen reader running from the start.
-        QAccessible::setActive(true);
         StrovaModel::getInstance()->setLanguage(StrovaConstant::EN_US);
         StrovaLocale::setLocale(StrovaConstant::EN_US);
         // Every details model makes its own client from the shared one: both on this service.
@@ -177,6 +164,8 @@ public:
             model->handleGameEvents(StrovaServer::splitRecords(reply));
     }
 
+    Q_INVOKABLE void setDpi(int dpi) { StrovaConstant::setDpi(dpi); }
+    Q_INVOKABLE int dpi() const { return StrovaConstant::getDpi(); }
     Q_INVOKABLE void setLocale(const QString &locale)
     {
         StrovaModel::getInstance()->setLanguage(locale);
@@ -185,35 +174,6 @@ public:
     {
         warnings().clear();
         emit warningsChanged();
-    }
-
-    // Names of the objects of the given role that a screen reader reaches from the window
-    // of item, in tree order.
-    Q_INVOKABLE QStringList accessibleNames(QQuickItem *item, int role) const
-    {
-        QStringList names;
-        if (!item || !item->window())
-            return names;
-        QAccessible::setActive(true);
-        QList<QAccessibleInterface *> all;
-        collect(QAccessible::queryAccessibleInterface(item->window()), all);
-        for (QAccessibleInterface *iface : std::as_const(all))
-            if (iface->role() == QAccessible::Role(role))
-                names.append(iface->text(QAccessible::Name));
-        return names;
-    }
-    // Whether the object of that role and name is checked (a panel switch entry).
-    Q_INVOKABLE bool accessibleChecked(QQuickItem *item, int role, const QString &name) const
-    {
-        if (!item || !item->window())
-            return false;
-        QAccessible::setActive(true);
-        QList<QAccessibleInterface *> all;
-        collect(QAccessible::queryAccessibleInterface(item->window()), all);
-        for (QAccessibleInterface *iface : std::as_const(all))
-            if (iface->role() == QAccessible::Role(role) && iface->text(QAccessible::Name) == name)
-                return iface->state().checked;
-        return false;
     }
 
 Q_SIGNALS:
@@ -238,15 +198,13 @@ private:
     int m_answered = 0;
 };
 
-class DetailsSetup : public QObject
+class DetailsSetup : public StrovaQuickTestSetup
 {
     Q_OBJECT
 
-public Q_SLOTS:
-    void qmlEngineAvailable(QQmlEngine *engine)
+protected:
+    void prepare(QQmlEngine *) override
     {
-        engine->addImportPath(QStringLiteral("qrc:/"));
-        StrovaLocale::registerEngine(engine);
         qmlRegisterSingletonType<DetailsFixture>("StrovaTest", 1, 0, "Fixture",
                                                  [](QQmlEngine *, QJSEngine *) -> QObject * {
                                                      return new DetailsFixture;

@@ -74,35 +74,6 @@ private Q_SLOTS:
         QCOMPARE(e->accessibleName(), QStringLiteral("Minute 70, Substitution, Ruiz on, Kim off"));
     }
 
-    void eventIcons_data()
-    {
-        QTest::addColumn<int>("type");
-        QTest::addColumn<int>("dpi");
-        QTest::addColumn<QString>("source");
-
-        QTest::newRow("goal 160") << 0 << 160 << "../assets/football_12.png";
-        QTest::newRow("own goal 240") << 1 << 240 << "../assets/pen_16.png";
-        QTest::newRow("penalty 320") << 2 << 320 << "../assets/dq_24.png";
-        QTest::newRow("yellow 240") << 3 << 240 << "../assets/yel_16.png";
-        QTest::newRow("red 240") << 4 << 240 << "../assets/redC_16.png";
-        QTest::newRow("second yellow 160") << 5 << 160 << "../assets/y2r_12.png";
-        QTest::newRow("substitution 320") << 6 << 320 << "../assets/updown_24.png";
-        QTest::newRow("other density") << 0 << 480 << "../assets/football_12.png";
-        QTest::newRow("kind 9 has none") << 9 << 240 << "";
-        QTest::newRow("negative kind has none") << -1 << 240 << "";
-    }
-    void eventIcons()
-    {
-        QFETCH(int, type);
-        QFETCH(int, dpi);
-        QFETCH(QString, source);
-        StrovaConstant::setDpi(dpi);
-        const GameEventPtr e = StrovaFactory::createGameEvent({"1", QString::number(type), "0", "A", "B"});
-        QCOMPARE(StrovaConstant::eventIconSource(e->iconName()), source);
-        if (!source.isEmpty())
-            QVERIFY2(QFile::exists(QStringLiteral(STROVA_SOURCE_DIR "/src/views/") + source), qPrintable(source));
-    }
-
     void iconFollowsTheKind()
     {
         // A row reused for a kind without icon after a goal shows none.

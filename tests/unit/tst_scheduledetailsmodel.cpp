@@ -12,11 +12,13 @@
 #include "StrovaTestServer.h"
 
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTimeZone>
 #include <QtTest>
+#include <algorithm>
 #include <ctime>
 #include <memory>
 #include <QtQml/qqmlextensionplugin.h>
@@ -103,11 +105,28 @@ private:
     std::unique_ptr<StrovaTestServer> m_http;
     std::unique_ptr<ScheduleDetailsModel> m_model;
 
-    // Counts the replies the network has finished from now on (handled when it grows).
-    std::unique_ptr<QSignalSpy> finishedReplies()
+    // The replies the network finishes from now on, by target ("path" or "path?query"):
+    // a late reply of an earlier test is not one of this test's.
+    class FinishedReplies : public QObject
     {
-        return std::make_unique<QSignalSpy>(StrovaHTTPServer::network(), &QNetworkAccessManager::finished);
-    }
+    public:
+        FinishedReplies()
+        {
+            connect(StrovaHTTPServer::network(), &QNetworkAccessManager::finished, this, [this](QNetworkReply *r) {
+                const QUrl url = r->url();
+                m_targets << url.path().mid(1) + (url.hasQuery() ? QLatin1Char('?') + url.query(QUrl::FullyDecoded) : QString());
+            });
+        }
+        int count(const QStringList &targets) const
+        {
+            return int(std::count_if(m_targets.cbegin(), m_targets.cend(),
+                                     [&targets](const QString &t) { return targets.contains(t); }));
+        }
+
+    private:
+        QStringList m_targets;
+    };
+    std::unique_ptr<FinishedReplies> finishedReplies() { return std::make_unique<FinishedReplies>(); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -244,7 +263,7 @@ private Q_SLOTS:
         const LivesourcePtr m = match(3);
         auto finished = finishedReplies();
         m_model->setSelectedScheduled(m.data());
-        QTRY_COMPARE(finished->count(), 2);
+        QTRY_COMPARE(finished->count({eventsPath(3, false), lineupsPath(3, false)}), 2);
         QCOMPARE(names(m_model->homeTeamGameEvents()), home);
         QCOMPARE(names(m_model->guestTeamGameEvents()), guest);
     }
@@ -291,7 +310,7 @@ private Q_SLOTS:
         const LivesourcePtr m = match(4);
         auto finished = finishedReplies();
         m_model->setSelectedScheduled(m.data());
-        QTRY_COMPARE(finished->count(), 2);
+        QTRY_COMPARE(finished->count({eventsPath(4, false), lineupsPath(4, false)}), 2);
         QCOMPARE(names(m_model->homeLineups()), home);
         QCOMPARE(names(m_model->guesLineups()), guest);
     }
@@ -338,7 +357,7 @@ private Q_SLOTS:
         m_model->fetchStatistics();
         QTRY_COMPARE(m_http->requests().size(), 6);
         if (failure != "hold")
-            QTRY_COMPARE(finished->count(), 3);
+            QTRY_COMPARE(finished->count({eventsPath(id, false), lineupsPath(id, false), statisticsTarget(id)}), 3);
         else
             QTRY_COMPARE(m_http->heldCount(statisticsTarget(id)), 1);
 
@@ -518,7 +537,7 @@ private Q_SLOTS:
         auto finished = finishedReplies();
         m_http->release(eventsPath(1, false));
         m_http->release(statisticsTarget(1));
-        QTRY_COMPARE(finished->count(), 2);
+        QTRY_COMPARE(finished->count({eventsPath(1, false), statisticsTarget(1)}), 2);
         QCOMPARE(names(m_model->homeTeamGameEvents()), QStringList{"New"});
         QCOMPARE(m_model->home_statisData(), QVariantList(12, 0));
     }
@@ -543,7 +562,7 @@ private Q_SLOTS:
         auto finished = finishedReplies();
         for (const QString &target : {eventsPath(id, false), lineupsPath(id, false), statisticsTarget(id)})
             m_http->release(target);
-        QTRY_COMPARE(finished->count(), 3);
+        QTRY_COMPARE(finished->count({eventsPath(id, false), lineupsPath(id, false), statisticsTarget(id)}), 3);
         QCoreApplication::processEvents();
     }
 

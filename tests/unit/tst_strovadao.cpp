@@ -1,10 +1,11 @@
 // The reference name store on a real SQLite file, with a scripted service on 127.0.0.1
 // behind it, and the lazy name fields of match records that use it.
 
-#include "globe/StrovaConstant.h"
 #include "db/StrovaDAOImpl.h"
+#include "globe/StrovaConstant.h"
 #include "globe/StrovaFactory.h"
 #include "globe/StrovaModel.h"
+#include "StrovaTestNetwork.h"
 #include "StrovaTestServer.h"
 #include "StrovaTestStore.h"
 
@@ -178,7 +179,7 @@ void TestStrovaDao::teamFromDatabaseThenMemory()
         QCOMPARE(m_dao->getTeamById(1001, teamCallback()), first);
     QCOMPARE(m_dao->hasCreateedTeam().size(), 1);
 
-    QTest::qWait(100);
+    STROVA_TRY_IDLE(m_server->baseUrl());
     QVERIFY(m_server->requests().isEmpty());
     QVERIFY(m_teams.isEmpty());
 }
@@ -236,7 +237,7 @@ void TestStrovaDao::missingTeamFromService()
     } else {
         // Memory answers with the first record cached; no new request, no callback.
         QCOMPARE(again, m_dao->hasCreateedTeam().first());
-        QTest::qWait(100);
+        STROVA_TRY_IDLE(m_server->baseUrl());
         QCOMPARE(m_server->count(teamTarget(5000)), 1);
         QCOMPARE(m_teams.size(), 1);
     }
@@ -260,7 +261,7 @@ void TestStrovaDao::missingLeagueFromService()
     QVERIFY(!m_dao->getLeagueById(77, leagueCallback()));
     QTRY_COMPARE(m_leagues.size(), 1);
     QCOMPARE(m_server->count(QString::fromLatin1(LEAGUE_PATH)), 1);
-    QTest::qWait(50);
+    STROVA_TRY_IDLE(m_server->baseUrl());
     QCOMPARE(m_leagues.size(), 1);
 
     if (answered.isEmpty()) {
@@ -295,7 +296,7 @@ void TestStrovaDao::leagueLookupWithoutCallback()
     const LeaguecnPtr league = m_dao->getLeagueById(88);
     QVERIFY(league);
     QCOMPARE(league->getShortname(), QStringLiteral("法甲"));
-    QTest::qWait(50);
+    STROVA_TRY_IDLE(m_server->baseUrl());
     QCOMPARE(m_server->count(leagueTarget(88)), 1);
 }
 
@@ -338,7 +339,7 @@ void TestStrovaDao::languageChangeEmptiesCaches()
 
     model->setLanguage(StrovaConstant::FT_CH);
     QCOMPARE(m_dao->getTeamById(1001)->getTeamname(), QStringLiteral("阿仙奴"));
-    QTest::qWait(50);
+    STROVA_TRY_IDLE(m_server->baseUrl());
     QVERIFY(m_server->requests().isEmpty());
 }
 
@@ -353,7 +354,7 @@ void TestStrovaDao::countriesNeverAskTheService()
     QCOMPARE(m_dao->getCountryById(1), england);
     QVERIFY(!m_dao->getCountryById(99));
     QCOMPARE(m_dao->hasCreateedCountry().size(), 1);
-    QTest::qWait(100);
+    STROVA_TRY_IDLE(m_server->baseUrl());
     QVERIFY(m_server->requests().isEmpty());
 }
 
@@ -393,7 +394,7 @@ void TestStrovaDao::unansweredNameAsksAgain()
     const LivesourcePtr match = StrovaFactory::createNewLiveScore({{QStringLiteral("teamByGuestteamid"), 5002}});
     QVERIFY(!match->guestTeam());
     QTRY_COMPARE(m_server->count(teamTarget(5002)), 1);
-    QTest::qWait(100);
+    STROVA_TRY_IDLE(m_server->baseUrl());
     QVERIFY(!match->heldGuestTeam());
     // No pending mark: the next read asks again.
     QVERIFY(!match->guestTeam());
@@ -434,7 +435,7 @@ void TestStrovaDao::lateReplyForDiscardedStoreIsDropped()
     // A later lookup on the living store comes through; the dead store's never does.
     QVERIFY(!m_dao->getTeamById(5005, teamCallback()));
     QTRY_COMPARE(m_teams.size(), 1);
-    QTest::qWait(100);
+    STROVA_TRY_IDLE(m_server->baseUrl());
     QCOMPARE(m_teams.size(), 1);
     QCOMPARE(m_teams.first()->getTeamname(), QStringLiteral("Alive"));
 }
@@ -449,7 +450,7 @@ void TestStrovaDao::exitingStartsNoLookup()
     QVERIFY(!match->guestTeam());
     QVERIFY(m_dao->hasCreateedLeague().isEmpty());
     QVERIFY(m_dao->hasCreateedTeam().isEmpty());
-    QTest::qWait(100);
+    STROVA_TRY_IDLE(m_server->baseUrl());
     QVERIFY(m_server->requests().isEmpty());
 
     // What is held stays readable while exiting.

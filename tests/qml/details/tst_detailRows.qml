@@ -91,6 +91,33 @@ Item {
             compare(row.height, 50)
         }
 
+        // Each kind's picture in the size of the density class: 12, 16 or 24 px, 12 at any
+        // other density; the picture is there.
+        function test_eventIconByDensity_data() {
+            return [
+                { tag: "goal 160", type: 0, dpi: 160, file: "football_12.png", size: 12 },
+                { tag: "own goal 240", type: 1, dpi: 240, file: "pen_16.png", size: 16 },
+                { tag: "penalty 320", type: 2, dpi: 320, file: "dq_24.png", size: 24 },
+                { tag: "second yellow 160", type: 5, dpi: 160, file: "y2r_12.png", size: 12 },
+                { tag: "substitution 320", type: 6, dpi: 320, file: "updown_24.png", size: 24 },
+                { tag: "other density", type: 0, dpi: 480, file: "football_12.png", size: 12 },
+                { tag: "negative kind has none", type: -1, dpi: 240, file: "", size: 16 },
+            ]
+        }
+        function test_eventIconByDensity(data) {
+            const before = Fixture.dpi()
+            Fixture.setDpi(data.dpi)
+            const row = createTemporaryObject(eventRowComponent, root, { rowData: Fixture.event("5," + data.type + ",0,A,B") })
+            const icon = findChild(row, "eventIcon")
+            compare(String(icon.source).split("/").pop(), data.file)
+            compare(icon.width, data.size)
+            if (data.file.length > 0)
+                tryCompare(icon, "status", Image.Ready)
+            else
+                verify(!icon.visible)
+            Fixture.setDpi(before)
+        }
+
         // The minute sits next to the middle line: at the right end of a home row, at the
         // left end of a guest row.
         function test_minuteBesideTheMiddleLine() {

@@ -62,6 +62,13 @@ TestCase {
                 out.push(parent.children[i])
         return out
     }
+    // What a screen reader says of the panel switch's entries: checked or not, in order.
+    function switchStates(view) {
+        return Accessibility.find(view.btnBar, Accessible.PageTab).map(e => e.checked)
+    }
+    function names(found) {
+        return found.map(e => e.name)
+    }
     function entry(view, index) {
         const button = findChild(view.btnBar, "btnBarEntry" + index)
         verify(button, "no panel switch entry " + index)
@@ -142,14 +149,14 @@ TestCase {
         compare(Fixture.timerInterval(logic), 30000)
         verify(Fixture.timerActive(logic))
         compare(area.state, "statistics")
-        verify(Fixture.accessibleChecked(view, Accessible.PageTab, "Statistics"))
+        compare(switchStates(view), [true, false])
 
         mouseClick(entry(view, 1))
         compare(area.state, "lineUp")
         verify(!Fixture.timerActive(logic), "no refresh behind the line-up")
         verify(area.lineupList && area.lineupList.visible)
         verify(!area.dataChart.visible)
-        verify(Fixture.accessibleChecked(view, Accessible.PageTab, "Line-ups"))
+        compare(switchStates(view), [false, true])
 
         mouseClick(entry(view, 0))
         compare(area.state, "statistics")
@@ -336,21 +343,26 @@ TestCase {
         const view = open(shell)
         const area = view.gameEventNavigator
         tryCompare(view.guestEventList, "count", 2)
-        compare(Fixture.accessibleNames(view, Accessible.Button).filter(n => n === "Back").length, 1)
-        const tabs = Fixture.accessibleNames(view, Accessible.PageTab)
-        verify(tabs.indexOf("Statistics") >= 0 && tabs.indexOf("Line-ups") >= 0, tabs.join(" | "))
-        const items = Fixture.accessibleNames(view, Accessible.ListItem)
-        for (const spoken of ["Minute 12, Goal, Diego Silva", "Minute 55, Substitution, Ivan Xu on, Jun Kim off",
-                              "Minute 30, Yellow card, Min Zhang", "Minute 77, Own goal, Carlos Ueda"])
-            verify(items.indexOf(spoken) >= 0, spoken + " not in " + items.join(" | "))
-        verify(items.every(n => n.indexOf("Nobody") < 0), "the side 2 event is not spoken")
-
-        mouseClick(entry(view, 1))
+        const back = Accessibility.find(shell.currentNavigator.actionBar, Accessible.Button)
+        compare(names(back), ["Back"])
+        compare(names(Accessibility.find(view.btnBar, Accessible.PageTab)), ["Statistics", "Line-ups"])
+        // Each event row is one item: minute, kind and players.
+        compare(names(Accessibility.find(view.homeEventList, Accessible.ListItem)),
+                ["Minute 12, Goal, Diego Silva", "Minute 55, Substitution, Ivan Xu on, Jun Kim off"])
+        compare(names(Accessibility.find(view.guestEventList, Accessible.ListItem)),
+                ["Minute 30, Yellow card, Min Zhang", "Minute 77, Own goal, Carlos Ueda"])
+        // Pressed through the accessibility interface, the line-up entry shows its panel.
+        verify(Accessibility.act(Accessibility.find(view.btnBar, Accessible.PageTab)[1].item, "Press"))
+        compare(area.state, "lineUp")
         tryCompare(area.guesLineups, "count", 3)
-        const withLineups = Fixture.accessibleNames(view, Accessible.ListItem)
-        for (const spoken of ["Number 9, Diego Silva", "Number 18, Ivan Xu", "Number 21, Jun Kim"])
-            verify(withLineups.indexOf(spoken) >= 0, spoken + " not in " + withLineups.join(" | "))
-        verify(withLineups.every(n => n.indexOf("Stray") < 0))
+        compare(names(Accessibility.find(area.lineupList, Accessible.ListItem)),
+                ["Number 9, Diego Silva", "Number 10, Tom Reed", "Number 18, Ivan Xu",
+                 "Number 7, Min Zhang", "Number 11, Carlos Ueda", "Number 21, Jun Kim"])
+        // In the user's language.
+        Fixture.setLocale("zh_CN")
+        compare(names(Accessibility.find(view.btnBar, Accessible.PageTab)), ["技术统计", "阵容"])
+        compare(names(Accessibility.find(shell.currentNavigator.actionBar, Accessible.Button)), ["返回"])
+        compare(names(Accessibility.find(view.homeEventList, Accessible.ListItem))[0], "第12分钟，进球，Diego Silva")
         view.back()
     }
 
