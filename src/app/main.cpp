@@ -15,8 +15,8 @@
 #include "platform/StrovaSoundPlayer.h"
 #include "StrovaFeed.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QScreen>
@@ -65,7 +65,7 @@ int main(int argc, char *argv[])
     if (onlyPrints(argc, argv) && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "minimal");
     StrovaSoundPlayer::chooseBackend();
-    QApplication app(argc, argv); // Qt Charts needs the widgets application
+    QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Strova"));
     QCoreApplication::setApplicationName(QStringLiteral("Strova"));
     // The version the update check compares with the newest one is the one --version shows.

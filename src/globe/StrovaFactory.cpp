@@ -377,3 +377,36 @@ CountrycnPtr StrovaFactory::createCountry(const QVariantMap &row)
     r->setLanguagetypeid(integerValue(row.value(QStringLiteral("languagetypeid"))));
     return r;
 }
+
+// ---- match details ----
+
+GameEventPtr StrovaFactory::createGameEvent(const QStringList &f)
+{
+    GameEventPtr r = newRecord<GameEvent>();
+    r->setMatchedtime(integer(fieldAt(f, 0)));
+    r->setEventstype(integer(fieldAt(f, 1)));
+    r->setHomeawaymark(integer(fieldAt(f, 2)));
+    r->setEventPlayerName(fieldAt(f, 3));
+    r->setExchangeplayerName(fieldAt(f, 4));
+    return r;
+}
+
+LineupPtr StrovaFactory::createLineup(const QStringList &f)
+{
+    LineupPtr r = newRecord<Lineup>();
+    r->setPlayerName(fieldAt(f, 0));
+    r->setPlaerNumber(integer(fieldAt(f, 1)));
+    r->setTeamid(integer(fieldAt(f, 2)));
+    r->setVggwiastation(integer(fieldAt(f, 3)));
+    r->setMarchoutorder(integer(fieldAt(f, 4)));
+    return r;
+}
+
+PlayerPtr StrovaFactory::createPlayer(const QStringList &f)
+{
+    PlayerPtr r = newRecord<Player>();
+    r->setPlayerid(integer(fieldAt(f, 0)));
+    r->setName(fieldAt(f, 1));
+    r->setPlayerNumber(integer(fieldAt(f, 2)));
+    return r;
+}

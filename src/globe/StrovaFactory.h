@@ -3,8 +3,11 @@
 // become Strova records. Static functions only, no state.
 
 #include "vo/Countrycn.h"
+#include "vo/GameEvent.h"
 #include "vo/Leaguecn.h"
+#include "vo/Lineup.h"
 #include "vo/Livesource.h"
+#include "vo/Player.h"
 #include "vo/Teamcn.h"
 
 #include <QDateTime>
@@ -22,6 +25,9 @@ public:
     static constexpr int SCHEDULE_FIELDS = 15;
     static constexpr int TEAM_FIELDS = 3;
     static constexpr int LEAGUE_FIELDS = 4;
+    static constexpr int GAME_EVENT_FIELDS = 5;
+    static constexpr int LINEUP_FIELDS = 5;
+    static constexpr int PLAYER_FIELDS = 3;
 
     // Match rows. The field count is the caller's to check; a missing field reads as absent.
     static LivesourcePtr createLiveScore(const QStringList &fields);
@@ -39,7 +45,13 @@ public:
     static LeaguecnPtr createLeague(const QVariantMap &row);
     static CountrycnPtr createCountry(const QVariantMap &row);
 
-    // Match details (events, line-ups, players) and news records are built here as well.
+    // Match details rows. The field count is the caller's to check; a missing field reads as absent.
+    // Minute, kind, side, player, exchanged player.
+    static GameEventPtr createGameEvent(const QStringList &fields);
+    // Player name, shirt number, team id, position, starter (0) or substitute (1).
+    static LineupPtr createLineup(const QStringList &fields);
+    // Player id, name, shirt number.
+    static PlayerPtr createPlayer(const QStringList &fields);
 
     // Conversions of text fields.
     // Leading blanks, an optional sign, then digits up to the first other character; 0 without digits.

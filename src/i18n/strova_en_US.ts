@@ -3,7 +3,7 @@
 <TS version="2.1" language="en_US">
 <context>
     <name></name>
-        <message id="General.NoNetwork">
+                <message id="General.NoNetwork">
         <source>Cannot reach the network. Please check your connection and try again.</source>
         <translation>Cannot reach the network. Please check your connection and try again.</translation>
     </message>
@@ -402,6 +402,130 @@
     <message id="Settings.NotifyFollowed">
         <source>Followed match notifications</source>
         <translation>Followed match notifications</translation>
+    </message>
+    <message id="Details.NoEvents">
+        <source>No events yet</source>
+        <translation>No events yet</translation>
+    </message>
+    <message id="Details.NoLineups">
+        <source>Line-ups not announced yet</source>
+        <translation>Line-ups not announced yet</translation>
+    </message>
+    <message id="Details.NoStatistics">
+        <source>No statistics before kick-off</source>
+        <translation>No statistics before kick-off</translation>
+    </message>
+    <message id="Details.Substitutes">
+        <source>Substitutes</source>
+        <translation>Substitutes</translation>
+    </message>
+    <message id="Details.ChartCaption">
+        <source>Possession</source>
+        <translation>Possession</translation>
+    </message>
+    <message id="Details.NoChartData">
+        <source>No data</source>
+        <translation>No data</translation>
+    </message>
+    <message id="Details.Stat.Shots">
+        <source>Shots</source>
+        <translation>Shots</translation>
+    </message>
+    <message id="Details.Stat.ShotsOnTarget">
+        <source>Shots on target</source>
+        <translation>Shots on target</translation>
+    </message>
+    <message id="Details.Stat.Goals">
+        <source>Goals</source>
+        <translation>Goals</translation>
+    </message>
+    <message id="Details.Stat.Corners">
+        <source>Corners</source>
+        <translation>Corners</translation>
+    </message>
+    <message id="Details.Stat.Fouls">
+        <source>Fouls</source>
+        <translation>Fouls</translation>
+    </message>
+    <message id="Details.Stat.YellowCards">
+        <source>Yellow cards</source>
+        <translation>Yellow cards</translation>
+    </message>
+    <message id="Details.Stat.RedCards">
+        <source>Red cards</source>
+        <translation>Red cards</translation>
+    </message>
+    <message id="Details.Stat.Offsides">
+        <source>Offsides</source>
+        <translation>Offsides</translation>
+    </message>
+    <message id="Details.Stat.Saves">
+        <source>Saves</source>
+        <translation>Saves</translation>
+    </message>
+    <message id="Details.Stat.Substitutions">
+        <source>Substitutions</source>
+        <translation>Substitutions</translation>
+    </message>
+    <message id="Details.Stat.FreeKicks">
+        <source>Free kicks</source>
+        <translation>Free kicks</translation>
+    </message>
+    <message id="Details.Stat.Attacks">
+        <source>Attacks</source>
+        <translation>Attacks</translation>
+    </message>
+    <message id="Details.Event.Goal">
+        <source>Goal</source>
+        <translation>Goal</translation>
+    </message>
+    <message id="Details.Event.OwnGoal">
+        <source>Own goal</source>
+        <translation>Own goal</translation>
+    </message>
+    <message id="Details.Event.Penalty">
+        <source>Penalty goal</source>
+        <translation>Penalty goal</translation>
+    </message>
+    <message id="Details.Event.YellowCard">
+        <source>Yellow card</source>
+        <translation>Yellow card</translation>
+    </message>
+    <message id="Details.Event.RedCard">
+        <source>Red card</source>
+        <translation>Red card</translation>
+    </message>
+    <message id="Details.Event.SecondYellow">
+        <source>Second yellow card</source>
+        <translation>Second yellow card</translation>
+    </message>
+    <message id="Details.Event.Substitution">
+        <source>Substitution</source>
+        <translation>Substitution</translation>
+    </message>
+    <message id="Details.Event.Other">
+        <source>Event</source>
+        <translation>Event</translation>
+    </message>
+    <message id="Details.EventMinute">
+        <source>Minute %1</source>
+        <translation>Minute %1</translation>
+    </message>
+    <message id="Details.EventSpoken">
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message id="Details.EventSpokenNoPlayer">
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message id="Details.SubstitutionSpoken">
+        <source>%1 on, %2 off</source>
+        <translation>%1 on, %2 off</translation>
+    </message>
+    <message id="Details.LineupSpoken">
+        <source>Number %1, %2</source>
+        <translation>Number %1, %2</translation>
     </message>
 </context>
 </TS>

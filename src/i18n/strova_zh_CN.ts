@@ -3,7 +3,7 @@
 <TS version="2.1" language="zh_CN">
 <context>
     <name></name>
-        <message id="General.NoNetwork">
+                <message id="General.NoNetwork">
         <source>Cannot reach the network. Please check your connection and try again.</source>
         <translation>网络连接失败，请检查网络后重试。</translation>
     </message>
@@ -402,6 +402,130 @@
     <message id="Settings.NotifyFollowed">
         <source>Followed match notifications</source>
         <translation>关注比赛的桌面通知</translation>
+    </message>
+    <message id="Details.NoEvents">
+        <source>No events yet</source>
+        <translation>暂无比赛事件</translation>
+    </message>
+    <message id="Details.NoLineups">
+        <source>Line-ups not announced yet</source>
+        <translation>阵容尚未公布</translation>
+    </message>
+    <message id="Details.NoStatistics">
+        <source>No statistics before kick-off</source>
+        <translation>开赛前暂无技术统计</translation>
+    </message>
+    <message id="Details.Substitutes">
+        <source>Substitutes</source>
+        <translation>替补</translation>
+    </message>
+    <message id="Details.ChartCaption">
+        <source>Possession</source>
+        <translation>控球率</translation>
+    </message>
+    <message id="Details.NoChartData">
+        <source>No data</source>
+        <translation>暂无数据</translation>
+    </message>
+    <message id="Details.Stat.Shots">
+        <source>Shots</source>
+        <translation>射门</translation>
+    </message>
+    <message id="Details.Stat.ShotsOnTarget">
+        <source>Shots on target</source>
+        <translation>射正</translation>
+    </message>
+    <message id="Details.Stat.Goals">
+        <source>Goals</source>
+        <translation>进球</translation>
+    </message>
+    <message id="Details.Stat.Corners">
+        <source>Corners</source>
+        <translation>角球</translation>
+    </message>
+    <message id="Details.Stat.Fouls">
+        <source>Fouls</source>
+        <translation>犯规</translation>
+    </message>
+    <message id="Details.Stat.YellowCards">
+        <source>Yellow cards</source>
+        <translation>黄牌</translation>
+    </message>
+    <message id="Details.Stat.RedCards">
+        <source>Red cards</source>
+        <translation>红牌</translation>
+    </message>
+    <message id="Details.Stat.Offsides">
+        <source>Offsides</source>
+        <translation>越位</translation>
+    </message>
+    <message id="Details.Stat.Saves">
+        <source>Saves</source>
+        <translation>扑救</translation>
+    </message>
+    <message id="Details.Stat.Substitutions">
+        <source>Substitutions</source>
+        <translation>换人</translation>
+    </message>
+    <message id="Details.Stat.FreeKicks">
+        <source>Free kicks</source>
+        <translation>任意球</translation>
+    </message>
+    <message id="Details.Stat.Attacks">
+        <source>Attacks</source>
+        <translation>进攻</translation>
+    </message>
+    <message id="Details.Event.Goal">
+        <source>Goal</source>
+        <translation>进球</translation>
+    </message>
+    <message id="Details.Event.OwnGoal">
+        <source>Own goal</source>
+        <translation>乌龙球</translation>
+    </message>
+    <message id="Details.Event.Penalty">
+        <source>Penalty goal</source>
+        <translation>点球</translation>
+    </message>
+    <message id="Details.Event.YellowCard">
+        <source>Yellow card</source>
+        <translation>黄牌</translation>
+    </message>
+    <message id="Details.Event.RedCard">
+        <source>Red card</source>
+        <translation>红牌</translation>
+    </message>
+    <message id="Details.Event.SecondYellow">
+        <source>Second yellow card</source>
+        <translation>两黄变一红</translation>
+    </message>
+    <message id="Details.Event.Substitution">
+        <source>Substitution</source>
+        <translation>换人</translation>
+    </message>
+    <message id="Details.Event.Other">
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+    <message id="Details.EventMinute">
+        <source>Minute %1</source>
+        <translation>第%1分钟</translation>
+    </message>
+    <message id="Details.EventSpoken">
+        <source>%1, %2, %3</source>
+        <translation>%1，%2，%3</translation>
+    </message>
+    <message id="Details.EventSpokenNoPlayer">
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message id="Details.SubstitutionSpoken">
+        <source>%1 on, %2 off</source>
+        <translation>%1上场，%2下场</translation>
+    </message>
+    <message id="Details.LineupSpoken">
+        <source>Number %1, %2</source>
+        <translation>%1号，%2</translation>
     </message>
 </context>
 </TS>
