@@ -10,6 +10,8 @@
 #include <QVariantMap>
 #include <functional>
 
+class Comment;
+
 class StrovaServer : public QObject
 {
     Q_OBJECT
@@ -52,6 +54,26 @@ public:
     // Splits a text reply into record texts at every "_".
     static QStringList splitRecords(const QString &reply);
 
+    // News section. Each download hands its callback one member of the reply (a JSON
+    // object), unconverted; a member that is absent arrives as null. A failed request
+    // or a reply that is not a JSON object never reaches the callback: it calls the
+    // optional fault instead, so a screen can say so.
+    using NewsMember = StrovaCallback<const QJsonValue &>;
+    // "ms": the categories.
+    void downloadNewsTypes(NewsMember callback, StrovaCallback<> fault = {});
+    // "m": the head news, only when present and not null.
+    void downloadHeadNews(NewsMember callback, StrovaCallback<> fault = {});
+    // "ms": the headlines of a category.
+    void downlaodNewsTitle(int typeId, NewsMember callback, StrovaCallback<> fault = {});
+    // "ms": the comments on an article.
+    void downlaodNewsComments(int newsId, NewsMember callback, StrovaCallback<> fault = {});
+    // "m": the article.
+    void downloadNewsinfo(int newsId, NewsMember callback, StrovaCallback<> fault = {});
+    // Posts a comment with "m.newsinfoid", "m.petname", "m.content" and "m.rtype" 1 (the
+    // record's rtype is not sent). The reply is not read; the optional done hears true
+    // once the service answered, false when the request failed.
+    void commitComment(const Comment &comment, StrovaCallback<bool> done = {});
+
 Q_SIGNALS:
     void stateChanged();
 
@@ -64,6 +86,12 @@ private:
     void requestTodayPart(int part, StrovaCallback<const QStringList &, bool> callback);
     void fetchIncrement(int version, int target, int generation, IncrementReceiver receiver);
     static QString detailsAddress(const QString &folder, int scheduleid, int timeType);
+    // GET whose result and fault both run only while this client lives.
+    void requestWithFault(const QString &address, std::function<void(const QString &)> ok, StrovaCallback<> fault,
+                          const QVariantMap &fields = {});
+    // A news download: hands `member` of the decoded reply on (see the news operations).
+    void requestNews(const QString &address, const QString &member, bool onlyWhenPresent, NewsMember callback,
+                     StrovaCallback<> fault);
 
     int m_newestVersion_local = -1;
     bool m_updateLock = false;
