@@ -1,6 +1,7 @@
 // Strova: start-up of the application — command line, service, density, window variant.
 
 #include "StrovaApp.h"
+#include "model/NewsPictureProvider.h"
 #include "StrovaConstant.h"
 #include "StrovaFeed.h"
 #include "StrovaLocale.h"
@@ -107,6 +108,8 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/")); // the Strova module lives at qrc:/Strova
     StrovaLocale::registerEngine(&engine);
+    // News pictures ("image://strovanews/...") come from the service's own host only.
+    NewsPictureProvider::install(&engine, StrovaConstant::LOCAL_OR_REMOTE_URL());
     // The shared model (and with it the locale "zh_CN") exists before the first screen.
     // The start-up step itself (requestData) is run by the application object once shown.
     StrovaModel *model = StrovaModel::getInstance();
