@@ -7,6 +7,8 @@
 #include "FeedSimulator.h"
 #include "FeedWire.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QUrlQuery>
 
@@ -117,10 +119,14 @@ static FeedReply ok(const QByteArray &body, const QByteArray &mime = "text/plain
     return r;
 }
 
+// A form is read up to its first 64 KB (query and body each): more than every field the
+// service keeps, even percent-encoded, and no flood of fields to split.
+static constexpr qsizetype kFormBytes = 64 * 1024;
+
 static FeedInbox::Fields formFields(const QString &rawQuery, const QByteArray &body)
 {
     FeedInbox::Fields fields;
-    for (const QString &part : { rawQuery, QString::fromUtf8(body) }) {
+    for (const QString &part : { rawQuery.left(kFormBytes), QString::fromUtf8(body.left(kFormBytes)) }) {
         QString form = part;
         form.replace(u'+', QStringLiteral("%20"));
         const QUrlQuery q(form);
@@ -130,23 +136,64 @@ static FeedInbox::Fields formFields(const QString &rawQuery, const QByteArray &b
     return fields;
 }
 
+FeedReply FeedEndpoints::operatorGoal(const QString &rawQuery, const QByteArray &body)
+{
+    QString id, side = QStringLiteral("home");
+    for (const auto &[k, v] : formFields(rawQuery, body)) {
+        if (k == QLatin1String("id"))
+            id = v;
+        else if (k == QLatin1String("side"))
+            side = v;
+    }
+    const int livesourceid = id.isEmpty() ? 0 : canonicalId(id);
+    FeedReply r;
+    r.mime = "application/json";
+    if (livesourceid < 0 || (side != QLatin1String("home") && side != QLatin1String("guest")) || !m_injectGoal) {
+        r.status = 400;
+        r.body = R"({"error":"id: a livesourceid; side: home or guest"})";
+        return r;
+    }
+    const int scored = m_injectGoal(livesourceid, side == QLatin1String("home"));
+    if (!scored) {
+        r.status = 409;
+        r.body = R"({"error":"no such match in play"})";
+        return r;
+    }
+    QJsonObject o;
+    o.insert(QStringLiteral("livesourceid"), scored);
+    o.insert(QStringLiteral("version"), m_live.currentVersion());
+    o.insert(QStringLiteral("time"), double(m_clockMsecs()));
+    r.body = QJsonDocument(o).toJson(QJsonDocument::Compact);
+    return r;
+}
+
 FeedReply FeedEndpoints::answer(const QString &path, const QString &rawQuery, const QByteArray &body, bool loopback)
 {
+    if (m_beforeAnswer)
+        m_beforeAnswer();
     static const QRegularExpression increment(QStringLiteral("^/js/newlive/([0-9]{1,9})\\.js$"));
     static const QRegularExpression scheduleDay(QStringLiteral("^/js/db/mbschedule/([0-9]{4}-[0-9]{2}-[0-9]{2})\\.js$"));
     static const QRegularExpression archive(QStringLiteral("^/js/db/(mbgameevent|mbmatchinfo)/([A-Za-z_]{1,8})/([0-9]{1,9})\\.js$"));
     static const QRegularExpression current(QStringLiteral("^/mb/(mbgameevent|mbmatchinfo)/([0-9]{1,9})_([A-Za-z_]{1,8})\\.html$"));
+    static const QRegularExpression picture(QStringLiteral("^/mbnews/pic/([0-9]{1,9})\\.png$"));
     static const QRegularExpression download(QStringLiteral("^/download/apk/([A-Za-z_]{1,8})/strova_(.+)\\.apk$"));
     static const QByteArray json = "application/json";
 
-    // the first "id" field, its name in any case (as nginx reads $arg_id)
-    QString rawId;
-    for (const auto &[k, v] : QUrlQuery(rawQuery).queryItems(QUrl::FullyEncoded))
-        if (k.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0) {
+    // the first "id" field, its name in any case (as nginx reads $arg_id); likewise the
+    // "language" of the news, which are in zh_CN unless it names another
+    QString rawId, rawLanguage;
+    bool haveId = false, haveLanguage = false;
+    for (const auto &[k, v] : QUrlQuery(rawQuery).queryItems(QUrl::FullyEncoded)) {
+        if (!haveId && k.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0) {
             rawId = v;
-            break;
+            haveId = true;
+        } else if (!haveLanguage && k.compare(QLatin1String("language"), Qt::CaseInsensitive) == 0) {
+            rawLanguage = v;
+            haveLanguage = true;
         }
+    }
     const int id = canonicalId(rawId);
+    const int language = FeedNews::languageIndex(rawLanguage);
 
     if (path == QLatin1String("/mb/mblstoday.html")) {
         if (rawId.isEmpty())
@@ -199,15 +246,21 @@ FeedReply FeedEndpoints::answer(const QString &path, const QString &rawQuery, co
             return ok(page);
     }
     if (path == QLatin1String("/mbnews/types.html"))
-        return ok(m_news.types(), json);
+        return ok(m_news.types(language), json);
     if (path == QLatin1String("/mbnews/top.html"))
-        return ok(m_news.top(), json);
+        return ok(m_news.top(language), json);
     if (path == QLatin1String("/mbnews/list.html"))
-        return ok(id >= 0 ? m_news.list(id) : QByteArray(), json);
+        return ok(id >= 0 ? m_news.list(id, language) : QByteArray(), json);
     if (path == QLatin1String("/mbnews/info.html"))
-        return ok(id >= 0 ? m_news.info(id) : QByteArray(), json);
+        return ok(id >= 0 ? m_news.info(id, language) : QByteArray(), json);
     if (path == QLatin1String("/mbnews/reviews.html"))
-        return ok(id >= 0 ? m_news.reviews(id) : QByteArray(), json);
+        return ok(id >= 0 ? m_news.reviews(id, language) : QByteArray(), json);
+    if (const auto m = picture.match(path); m.hasMatch()) {
+        const int article = canonicalId(m.captured(1));
+        const QByteArray png = article >= 0 ? m_news.picture(article) : QByteArray();
+        if (!png.isEmpty())
+            return ok(png, "image/png");
+    }
     if (path == QLatin1String("/mbnews/review.html")) {
         QString article, petname, content;
         for (const auto &[k, v] : formFields(rawQuery, body)) {
@@ -227,6 +280,8 @@ FeedReply FeedEndpoints::answer(const QString &path, const QString &rawQuery, co
         return ok(m_inbox.devicesJson(), json);
     if (loopback && path == QLatin1String("/operator/feedback"))
         return ok(m_inbox.feedbackJson(), json);
+    if (loopback && path == QLatin1String("/operator/goal"))
+        return operatorGoal(rawQuery, body);
     FeedReply notFound;
     notFound.status = 404;
     notFound.body = "not found\n";

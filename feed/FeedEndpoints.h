@@ -28,6 +28,12 @@ public:
                   std::function<qint64()> clockMsecs, std::function<qint64()> publishedSecs);
 
     void setNewestVersion(const QString &v) { m_newest = v; }
+    // Runs before every answer (the service publishes its first state when first asked).
+    void setBeforeAnswer(std::function<void()> f) { m_beforeAnswer = std::move(f); }
+    // Operator: a goal now for a match in play (its livesourceid, or 0 for any that can
+    // score); gives the livesourceid that scored, 0 when none could.
+    using GoalInjector = std::function<int(int livesourceid, bool home)>;
+    void setGoalInjector(GoalInjector f) { m_injectGoal = std::move(f); }
     QString newestVersion() const { return m_newest; }
 
     // rawQuery is the query as sent (percent-encoded); body a form-encoded POST body.
@@ -59,4 +65,7 @@ private:
     std::function<qint64()> m_clockMsecs;
     std::function<qint64()> m_publishedSecs;
     QString m_newest = QStringLiteral("1.1.2");
+    std::function<void()> m_beforeAnswer;
+    GoalInjector m_injectGoal;
+    FeedReply operatorGoal(const QString &rawQuery, const QByteArray &body);
 };

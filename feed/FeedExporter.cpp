@@ -94,7 +94,7 @@ bool FeedExporter::sync(qint64 t)
     m_lastVersion = m_live.currentVersion();
     put(QStringLiteral("js/newlive/mnb.js"), m_live.versionFile());
 
-    // the fifteen days around today, and every match of them
+    // the seventeen days around today, and every match of them
     const QDate today = FeedSimulator::serviceDate(t);
     QSet<QString> days;
     QSet<int> matches;
@@ -135,16 +135,22 @@ bool FeedExporter::sync(qint64 t)
         }
     }
 
+    // the news in each language (nginx picks the file by ?language=), and their pictures
     if (m_news.revision() != m_newsRevision) {
         m_newsRevision = m_news.revision();
-        put(QStringLiteral("mbnews/types.html"), m_news.types());
-        put(QStringLiteral("mbnews/top.html"), m_news.top());
-        for (int c : m_news.categoryIds())
-            put(QStringLiteral("mbnews/list/%1.html").arg(c), m_news.list(c));
-        for (int a : m_news.articleIds()) {
-            put(QStringLiteral("mbnews/info/%1.html").arg(a), m_news.info(a));
-            put(QStringLiteral("mbnews/reviews/%1.html").arg(a), m_news.reviews(a));
+        for (int l = 0; l < 3; ++l) {
+            const QString lang = QString::fromLatin1(kLanguages[l]);
+            put(QStringLiteral("mbnews/types_%1.html").arg(lang), m_news.types(l));
+            put(QStringLiteral("mbnews/top_%1.html").arg(lang), m_news.top(l));
+            for (int c : m_news.categoryIds())
+                put(QStringLiteral("mbnews/list/%1_%2.html").arg(c).arg(lang), m_news.list(c, l));
+            for (int a : m_news.articleIds()) {
+                put(QStringLiteral("mbnews/info/%1_%2.html").arg(a).arg(lang), m_news.info(a, l));
+                put(QStringLiteral("mbnews/reviews/%1_%2.html").arg(a).arg(lang), m_news.reviews(a, l));
+            }
         }
+        for (int a : m_news.articleIds())
+            put(FeedNews::picturePath(a), m_news.picture(a));
     }
     return m_ok;
 }

@@ -6,28 +6,63 @@
 #include <QJsonObject>
 #include <cstdio>
 
-static constexpr int kKept = 1000; // the oldest are dropped beyond this
+// The first n characters of s, without half of a surrogate pair at the end.
+static QString capped(const QString &s, qsizetype n)
+{
+    if (s.size() <= n)
+        return s;
+    QString out = s.left(n);
+    if (!out.isEmpty() && out.back().isHighSurrogate())
+        out.chop(1);
+    return out;
+}
 
 QJsonObject FeedInbox::entry(const Fields &fields, qint64 t)
 {
     QJsonObject values;
-    for (const auto &[name, value] : fields)
-        values.insert(name.left(64), value.left(4000));
-    return QJsonObject { { QStringLiteral("time"), FeedWire::timeText(t) }, { QStringLiteral("fields"), values } };
+    qsizetype bytes = 0;
+    bool truncated = false;
+    for (const auto &[name, value] : fields) {
+        const QString n = capped(name, kNameChars);
+        const QString v = capped(value, kFieldChars);
+        truncated = truncated || n.size() < name.size() || v.size() < value.size();
+        // the size the field takes in the entry's JSON, give or take the escapes
+        const qsizetype size = n.toUtf8().size() + v.toUtf8().size() + 6;
+        if (bytes + size > kEntryBytes) {
+            truncated = true;
+            break;
+        }
+        bytes += size;
+        values.insert(n, v);
+    }
+    QJsonObject e { { QStringLiteral("time"), FeedWire::timeText(t) }, { QStringLiteral("fields"), values } };
+    if (truncated)
+        e.insert(QStringLiteral("truncated"), true);
+    return e;
+}
+
+QByteArray FeedInbox::logLine(const char *what, const Fields &fields)
+{
+    QString line = QStringLiteral("strova-feed: %1").arg(QString::fromLatin1(what));
+    for (const auto &[name, value] : fields) {
+        if (line.size() >= kLogChars)
+            break;
+        line += u' ' + capped(name, kNameChars) + u'=' + capped(value, kLogValueChars);
+    }
+    if (line.size() > kLogChars) {
+        line = capped(line, kLogChars - 4);
+        line += QStringLiteral(" ...");
+    }
+    // one line per entry, and nothing that a terminal would act on
+    for (QChar &c : line)
+        if (!c.isPrint())
+            c = u' ';
+    return line.toLocal8Bit();
 }
 
 void FeedInbox::log(const char *what, const Fields &fields)
 {
-    QString line = QStringLiteral("strova-feed: %1").arg(QString::fromLatin1(what));
-    for (const auto &[name, value] : fields) {
-        // one line per entry, and nothing that a terminal would act on
-        QString entry = name.left(64) + u'=' + value.left(300);
-        for (QChar &c : entry)
-            if (!c.isPrint())
-                c = u' ';
-        line += u' ' + entry;
-    }
-    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    std::fprintf(stderr, "%s\n", logLine(what, fields).constData());
     std::fflush(stderr);
 }
 

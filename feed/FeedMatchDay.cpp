@@ -24,10 +24,11 @@ constexpr int kEurope = 12;
 constexpr int kEuropeanCountries[] = { 1, 2, 3, 4, 5, 6, 7, 13 };
 }
 
-FeedMatchDay::FeedMatchDay(const FeedReference &reference, quint64 seed) : m_reference(reference), m_seed(seed)
+FeedMatchDay::FeedMatchDay(const FeedReference &reference, quint64 seed, int matches)
+    : m_reference(reference), m_seed(seed), m_matches(qBound(0, matches, kMaxMatches))
 {
     for (const FeedName &l : reference.leagues()) {
-        const int n = reference.teamsOfLeague(l.id).size();
+        const int n = int(reference.teamsOfLeague(l.id).size());
         if (n >= 2) {
             m_domestic << l.id;
             if (std::find(std::begin(kEuropeanCountries), std::end(kEuropeanCountries), l.parent)
@@ -49,8 +50,18 @@ int FeedMatchDay::dayIndex(const QDate &day)
     return int(QDate(2020, 1, 1).daysTo(day));
 }
 
+QDate FeedMatchDay::dayOfId(int id, bool live)
+{
+    const int base = live ? kLiveBase : kScheduleBase;
+    if (id <= base)
+        return QDate();
+    return QDate(2020, 1, 1).addDays((id - base - 1) / kIdsPerDay);
+}
+
 QList<FeedPlayer> FeedMatchDay::squad(int teamid) const
 {
+    if (const auto it = m_squads.constFind(teamid); it != m_squads.constEnd())
+        return *it;
     FeedRandom rnd(FeedRandom::mix(m_seed ^ 0x5157ull, quint64(teamid)));
     static const int positions[18] = { 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 1, 2, 2, 3, 3, 4, 4 };
     QList<FeedPlayer> list;
@@ -75,6 +86,7 @@ QList<FeedPlayer> FeedMatchDay::squad(int teamid) const
         names.insert(p.name);
         list << p;
     }
+    m_squads.insert(teamid, list);
     return list;
 }
 
@@ -350,21 +362,32 @@ QList<FeedMatch> FeedMatchDay::build(const QDate &day) const
     QSet<int> used;
     struct Slot { qint64 planned; bool extra; bool late = false; };
     QList<Slot> fixtures;
-    for (int s = 0; s < kSlots; ++s) {
-        fixtures << Slot { start + s * 15 * 60, false };
-        if (s >= 48 && rnd.chance(0.45))
-            fixtures << Slot { start + s * 15 * 60, true };
-        if (s >= 72 && rnd.chance(0.35))
-            fixtures << Slot { start + s * 15 * 60, true };
+    if (m_matches == 0) {
+        for (int s = 0; s < kSlots; ++s) {
+            fixtures << Slot { start + s * 15 * 60, false };
+            if (s >= 48 && rnd.chance(0.45))
+                fixtures << Slot { start + s * 15 * 60, true };
+            if (s >= 72 && rnd.chance(0.35))
+                fixtures << Slot { start + s * 15 * 60, true };
+        }
+    } else {
+        // a day of a chosen size: the fixtures spread evenly over the quarter hours, the
+        // second and later of a slot may be a special one
+        const int regular = m_matches - 1;
+        for (int k = 0; k < regular; ++k) {
+            const int s = int(qint64(k) * kSlots / regular);
+            const bool extra = !fixtures.isEmpty() && fixtures.last().planned == start + s * 15 * 60;
+            fixtures << Slot { start + s * 15 * 60, extra };
+        }
     }
     // the day's last fixture starts late, after midnight: until then something of today is
     // always about to begin
     fixtures << Slot { start + (23 * 60 + 50) * 60, false, true };
-    const int base = dayIndex(day) * 1000;
+    const int base = dayIndex(day) * kIdsPerDay;
     for (int i = 0; i < fixtures.size(); ++i) {
         FeedMatch m;
-        m.scheduleid = 1000000 + base + i + 1;
-        m.livesourceid = 5000000 + base + i + 1;
+        m.scheduleid = kScheduleBase + base + i + 1;
+        m.livesourceid = kLiveBase + base + i + 1;
         m.planned = fixtures.at(i).planned;
         const bool international = !m_international.isEmpty() && rnd.chance(0.12);
         if (!pickTeams(rnd, international, used, m.leagueid, m.homeid, m.guestid))

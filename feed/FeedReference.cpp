@@ -99,7 +99,7 @@ int FeedReference::readFile(const QString &path, int nameColumn, QList<FeedName>
         if (index.contains(id)) {
             into[index.value(id)] = n;
         } else {
-            index.insert(id, into.size());
+            index.insert(id, int(into.size()));
             into << n;
         }
         ++count;

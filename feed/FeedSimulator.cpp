@@ -7,7 +7,10 @@
 #include <QTimeZone>
 #include <cmath>
 
-FeedSimulator::FeedSimulator(const FeedReference &reference, quint64 seed) : m_builder(reference, seed) {}
+FeedSimulator::FeedSimulator(const FeedReference &reference, quint64 seed, int matchesPerDay)
+    : m_builder(reference, seed, matchesPerDay)
+{
+}
 
 QDate FeedSimulator::serviceDate(qint64 secs)
 {
@@ -30,6 +33,12 @@ const QList<FeedMatch> &FeedSimulator::day(const QDate &d)
     return *it;
 }
 
+void FeedSimulator::forgetOldDays(qint64 t)
+{
+    for (auto it = m_days.begin(); it != m_days.end();)
+        it = hasDay(it.key(), t) ? std::next(it) : m_days.erase(it);
+}
+
 QList<const FeedMatch *> FeedSimulator::todayList(qint64 t)
 {
     const QDate today = serviceDate(t);
@@ -45,11 +54,7 @@ QList<const FeedMatch *> FeedSimulator::todayList(qint64 t)
 
 FeedMatch *FeedSimulator::find(int id, bool live, qint64 t)
 {
-    // ids carry their day: 1000000/5000000 + day index * 1000 + n
-    const int base = live ? 5000000 : 1000000;
-    if (id <= base)
-        return nullptr;
-    const QDate d = QDate(2020, 1, 1).addDays((id - base - 1) / 1000);
+    const QDate d = FeedMatchDay::dayOfId(id, live);
     if (!hasDay(d, t))
         return nullptr;
     day(d);
@@ -191,11 +196,20 @@ FeedStatistics FeedSimulator::statisticsAt(const FeedMatch &m, qint64 t) const
     for (int s = 0; s < 2; ++s) {
         int *v = sides[s];
         v[2] = goals[s];
-        v[1] = qMax(v[1], goals[s] - own[s]);
-        v[0] = qMax(v[0], v[1]);
         v[5] = yellow[s];
         v[6] = red[s];
         v[9] = subs[s];
+        v[4] = qMax(v[4], yellow[s] + red[s]); // every card is for a foul
+    }
+    // Each count only grows, so what depends on the other side stays a maximum: the shots on
+    // target are at least the goals scored from them and the shots the other keeper saved,
+    // a side's free kicks at least the other side's fouls and offsides.
+    for (int s = 0; s < 2; ++s) {
+        int *v = sides[s];
+        const int *other = sides[1 - s];
+        v[1] = qMax(v[1], goals[s] - own[s] + other[8]);
+        v[0] = qMax(v[0], v[1]);
+        v[10] = qMax(v[10], other[4] + other[7]);
     }
     // possession drifts a little through the match
     int p = m.possession + int(std::lround(4.0 * std::sin(played / 9.0 + m.scheduleid % 7)));
@@ -228,10 +242,10 @@ bool FeedSimulator::injectGoal(int livesourceid, bool home, qint64 t)
     int minute = 0, half = 1;
     switch (s.state) {
     case 1:
-        minute = qMin<qint64>(45, (t - m->kickoff) / 60 + 1);
+        minute = int(qMin<qint64>(45, (t - m->kickoff) / 60 + 1));
         break;
     case 3:
-        minute = qMin<qint64>(90, 46 + (t - m->secondHalfStart) / 60);
+        minute = int(qMin<qint64>(90, 46 + (t - m->secondHalfStart) / 60));
         half = 2;
         break;
     case 7:
@@ -239,7 +253,7 @@ bool FeedSimulator::injectGoal(int livesourceid, bool home, qint64 t)
         half = 3;
         break;
     case 9:
-        minute = qMin<qint64>(120, 106 + (t - m->extraSecond) / 60);
+        minute = int(qMin<qint64>(120, 106 + (t - m->extraSecond) / 60));
         half = 3;
         break;
     default:

@@ -1,6 +1,6 @@
 #pragma once
-// Plays the matches of strova-feed on the service clock: the fixtures of the fifteen days
-// around today, each match's state, score, cards, visible events and statistics at any
+// Plays the matches of strova-feed on the service clock: the fixtures of the seventeen
+// days around today, each match's state, score, cards, visible events and statistics at any
 // moment, and goals scored by hand (tests).
 
 #include "FeedMatch.h"
@@ -21,14 +21,19 @@ struct FeedStatistics
 class FeedSimulator
 {
 public:
-    static constexpr int kDaysAround = 7;
+    // Every day a device in any zone can offer a week either side of its own today.
+    static constexpr int kDaysAround = 8;
 
-    FeedSimulator(const FeedReference &reference, quint64 seed);
+    FeedSimulator(const FeedReference &reference, quint64 seed, int matchesPerDay = 0);
 
     static QDate serviceDate(qint64 secs);
-    // Days with fixtures at service time t: today - 7 ... today + 7.
+    // Days with fixtures at service time t: today - 8 ... today + 8.
     bool hasDay(const QDate &day, qint64 t) const;
     const QList<FeedMatch> &day(const QDate &day);
+    // Drops the days built before that are no longer served at t (a service that runs for
+    // days keeps seventeen of them at most).
+    void forgetOldDays(qint64 t);
+    int builtDays() const { return int(m_days.size()); }
     // Today's list at t: the day's matches and yesterday's evening matches (from 21:00),
     // so that at any hour some are in play, some finished and some about to begin.
     QList<const FeedMatch *> todayList(qint64 t);

@@ -9,6 +9,7 @@
 #include "FeedNews.h"
 #include "FeedReference.h"
 #include "FeedSimulator.h"
+#include "FeedTcpServer.h"
 
 #include <QTimeZone>
 #include <QTimer>
@@ -27,7 +28,7 @@ StrovaFeed::StrovaFeed(const Options &options, QObject *parent) : QObject(parent
     m_reference->load(options.dataDir.isEmpty() ? FeedReference::embeddedDataDir() : options.dataDir);
     m_reference->load(FeedReference::extraDataDir());
 
-    m_sim = std::make_unique<FeedSimulator>(*m_reference, m_seed);
+    m_sim = std::make_unique<FeedSimulator>(*m_reference, m_seed, options.matchesPerDay);
     // With a running clock a batch goes out once a real second at most, and the first
     // version counts two per real second since 2020: a service started again goes on above
     // every version it published before, so clients that follow it keep up.
@@ -36,13 +37,19 @@ StrovaFeed::StrovaFeed(const Options &options, QObject *parent) : QObject(parent
         : int(2 * (QDateTime::currentSecsSinceEpoch() - QDateTime(QDate(2020, 1, 1), QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch()));
     m_live = std::make_unique<FeedLiveFeed>(firstVersion);
     m_news = std::make_unique<FeedNews>(start / 1000);
+    m_news->setPictureBase(publicBase(options.publicUrl));
     m_inbox = std::make_unique<FeedInbox>();
     m_endpoints = std::make_unique<FeedEndpoints>(
         *m_sim, *m_live, *m_reference, *m_news, *m_inbox, [this] { return m_clock->nowMsecs(); },
         [this] { return m_published; });
     m_endpoints->setNewestVersion(options.newestVersion);
+    m_endpoints->setBeforeAnswer([this] { ensureStarted(); });
+    m_endpoints->setGoalInjector([this](int livesourceid, bool home) {
+        if (livesourceid == 0)
+            return injectGoalInPlay(home);
+        return injectGoal(livesourceid, home) ? livesourceid : 0;
+    });
 
-    tick();
     if (!options.manualClock) {
         m_timer = new QTimer(this);
         m_timer->setInterval(1000);
@@ -52,6 +59,13 @@ StrovaFeed::StrovaFeed(const Options &options, QObject *parent) : QObject(parent
 }
 
 StrovaFeed::~StrovaFeed() = default;
+
+QString StrovaFeed::publicBase(const QString &url)
+{
+    if (url.isEmpty() || url.endsWith(u'/'))
+        return url;
+    return url + u'/';
+}
 
 QString StrovaFeed::startEmbedded(QObject *parent)
 {
@@ -65,13 +79,26 @@ QString StrovaFeed::startEmbedded(QObject *parent)
 
 bool StrovaFeed::listen(const QHostAddress &address, quint16 port)
 {
-    if (!m_server)
-        m_server = new FeedHttpServer(*m_endpoints, this);
-    m_port = m_server->listen(address, port);
+    if (!m_server) {
+        m_server = new FeedHttpServer(*m_endpoints, [this] { return currentVersion(); }, this);
+        if (m_options.holdMsecs > 0)
+            m_server->setHoldMsecs(m_options.holdMsecs);
+        connect(this, &StrovaFeed::published, m_server, &FeedHttpServer::versionPublished);
+    }
+    m_port = m_server->listenLimited(address, port);
+    if (FeedTcpServer *tcp = m_server->tcpServer()) {
+        if (m_options.maxConnections > 0)
+            tcp->setMaxConnections(m_options.maxConnections);
+        if (m_options.idleTimeoutMsecs > 0)
+            tcp->setIdleTimeout(m_options.idleTimeoutMsecs);
+    }
     const bool any = address == QHostAddress::Any || address == QHostAddress::AnyIPv4 || address == QHostAddress::AnyIPv6;
     m_host = any || address.isLoopback() ? QStringLiteral("127.0.0.1")
            : address.protocol() == QAbstractSocket::IPv6Protocol ? u'[' + address.toString() + u']'
                                                                   : address.toString();
+    // the news name their pictures on the host the clients reach
+    if (m_options.publicUrl.isEmpty())
+        m_news->setPictureBase(baseUrl());
     return m_port != 0;
 }
 
@@ -84,6 +111,7 @@ QString StrovaFeed::baseUrl() const
 
 bool StrovaFeed::startExport(const QString &dir)
 {
+    ensureStarted();
     m_exporter = std::make_unique<FeedExporter>(dir, *m_endpoints, *m_sim, *m_live, *m_reference, *m_news);
     return m_exporter->sync(m_published);
 }
@@ -92,9 +120,17 @@ bool StrovaFeed::syncExport() { return m_exporter ? m_exporter->sync(m_published
 
 qint64 StrovaFeed::serviceTimeMsecs() const { return m_clock->nowMsecs(); }
 
+void StrovaFeed::ensureStarted() const
+{
+    if (!m_started)
+        const_cast<StrovaFeed *>(this)->tick();
+}
+
 void StrovaFeed::tick()
 {
+    m_started = true;
     m_published = m_clock->nowSecs();
+    m_sim->forgetOldDays(m_published);
     QList<QPair<const FeedMatch *, FeedMatchStatus>> today;
     for (const FeedMatch *m : m_sim->todayList(m_published))
         today << qMakePair(m, m_sim->statusAt(*m, m_published));
@@ -107,12 +143,14 @@ void StrovaFeed::tick()
 
 void StrovaFeed::advance(qint64 seconds)
 {
+    ensureStarted();
     m_clock->advance(seconds);
     tick();
 }
 
 QList<StrovaFeed::MatchInfo> StrovaFeed::todayMatches() const
 {
+    ensureStarted();
     QList<MatchInfo> list;
     for (const FeedMatch *m : m_sim->todayList(m_published)) {
         const FeedMatchStatus s = m_sim->statusAt(*m, m_published);
@@ -134,6 +172,7 @@ QList<StrovaFeed::MatchInfo> StrovaFeed::todayMatches() const
 
 bool StrovaFeed::injectGoal(int livesourceid, bool home)
 {
+    ensureStarted();
     // the goal lands at the published moment, so replies and increments agree
     if (!m_sim->injectGoal(livesourceid, home, m_published))
         return false;
@@ -141,6 +180,26 @@ bool StrovaFeed::injectGoal(int livesourceid, bool home)
     return true;
 }
 
-int StrovaFeed::currentVersion() const { return m_live->currentVersion(); }
+int StrovaFeed::injectGoalInPlay(bool home)
+{
+    ensureStarted();
+    for (const FeedMatch *m : m_sim->todayList(m_published))
+        if (m_sim->injectGoal(m->livesourceid, home, m_published)) {
+            const int id = m->livesourceid;
+            tick();
+            return id;
+        }
+    return 0;
+}
+
+int StrovaFeed::currentVersion() const
+{
+    ensureStarted();
+    return m_live->currentVersion();
+}
+
+int StrovaFeed::builtDays() const { return m_sim->builtDays(); }
+int StrovaFeed::heldPolls() const { return m_server ? m_server->heldCount() : 0; }
+int StrovaFeed::openConnections() const { return m_server && m_server->tcpServer() ? m_server->tcpServer()->openConnections() : 0; }
 int StrovaFeed::teamCount() const { return int(m_reference->teams().size()); }
 int StrovaFeed::leagueCount() const { return int(m_reference->leagues().size()); }

@@ -12,8 +12,15 @@
 //   feed.advance(60);                              // manual clock: +60 s, publishes changes
 //   feed.injectGoal(livesourceid, true);           // a home goal now, published at once
 //   feed.currentVersion();                         // newest live-feed version (js/newlive/mnb.js)
+//   feed.heldPolls();                              // mnb.js?after=N requests waiting for N+1
 // With a manual clock nothing moves until advance() is called; otherwise the clock runs at
 // `speed` times real time and changes are published by an internal timer, once a real second.
+// From outside the process (loopback clients only): POST /operator/goal?id=LIVESOURCEID&side=home
+// scores the same goal (without an id, for the first match of today's list that can score).
+//
+// Nothing is built at construction: a day's matches are made when the day is first asked
+// for, and the first state is published at the first request, call or timer tick, so an app
+// that starts the feed in-process does not wait for it before its first frame.
 
 #include <QDateTime>
 #include <QHostAddress>
@@ -46,6 +53,14 @@ public:
         QDateTime start;                           // start of the service clock; invalid: now
         bool manualClock = false;                  // the clock moves only through advance()
         QString dataDir;                           // reference csv folder; empty: the built-in copy
+        // Limits of the HTTP server; 0: the service's own (1000 connections, or fewer when
+        // the descriptor limit leaves no room; 30 s idle; held polls 25 s).
+        int maxConnections = 0;
+        int idleTimeoutMsecs = 0;
+        int holdMsecs = 0;
+        int matchesPerDay = 0;                     // 0: the usual day (about 130); else that many
+        QString publicUrl;                         // base URL clients reach the feed by (behind a
+                                                   // proxy); empty: the address listened on
     };
 
     struct MatchInfo
@@ -91,8 +106,15 @@ public:
     // A goal now for a match in play (states 1, 3, 7, 9), published as a new version at
     // once; false for an unknown match or one not in play (also at half-time).
     bool injectGoal(int livesourceid, bool home);
+    // The same for the first match of today's list that can score; its livesourceid, or 0.
+    int injectGoalInPlay(bool home);
     int currentVersion() const;
+    // Held polls of the version file waiting for a newer version; open HTTP connections.
+    int heldPolls() const;
+    int openConnections() const;
     int teamCount() const;
+    // Days of fixtures built so far (each is built when first needed).
+    int builtDays() const;
     int leagueCount() const;
 
 Q_SIGNALS:
@@ -100,7 +122,12 @@ Q_SIGNALS:
 
 private:
     void tick();
+    static QString publicBase(const QString &url);
+    // The first publication, at the first need; what it publishes is the state of that moment
+    // either way, so even const readers may start it.
+    void ensureStarted() const;
     Options m_options;
+    bool m_started = false;
     quint64 m_seed = 0;
     quint16 m_port = 0;
     QString m_host = QStringLiteral("127.0.0.1");

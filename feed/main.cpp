@@ -1,12 +1,16 @@
 // strova-feed: runs the stand-in match data service.
 
+#include "FeedMatchDay.h"
 #include "FeedReference.h"
 #include "StrovaFeed.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QDateTime>
 #include <QHostAddress>
+#include <QTimeZone>
+#include <QUrl>
 #include <cstdio>
 
 int main(int argc, char **argv)
@@ -23,7 +27,13 @@ int main(int argc, char **argv)
     const QCommandLineOption newest(QStringLiteral("newest-version"), QStringLiteral("Newest application version to announce."), QStringLiteral("v"), QStringLiteral("1.1.2"));
     const QCommandLineOption data(QStringLiteral("data"), QStringLiteral("Folder of the reference csv files."), QStringLiteral("dir"));
     const QCommandLineOption exportDir(QStringLiteral("export"), QStringLiteral("Write the feed as static files into this folder and keep them current."), QStringLiteral("dir"));
-    parser.addOptions({ host, port, seed, speed, newest, data, exportDir });
+    const QCommandLineOption maxConnections(QStringLiteral("max-connections"), QStringLiteral("Connections kept open at most (default 1000, or what the descriptor limit leaves room for)."), QStringLiteral("n"));
+    const QCommandLineOption idleTimeout(QStringLiteral("idle-timeout"), QStringLiteral("Seconds after which an idle connection is closed (default 30)."), QStringLiteral("s"));
+    const QCommandLineOption matches(QStringLiteral("matches"), QStringLiteral("Matches of each day (default: about 130)."), QStringLiteral("n"));
+    const QCommandLineOption publicUrl(QStringLiteral("public-url"), QStringLiteral("Base URL clients reach the service by, if not the address listened on (names the news pictures)."), QStringLiteral("url"));
+    const QCommandLineOption start(QStringLiteral("start"), QStringLiteral("Service time to start the clock at, yyyy-MM-ddTHH:mm[:ss] in UTC+8 (default: now)."), QStringLiteral("time"));
+    const QCommandLineOption fixedClock(QStringLiteral("fixed-clock"), QStringLiteral("The clock stands still at the start (only goals from /operator/goal change anything)."));
+    parser.addOptions({ host, port, seed, speed, newest, data, exportDir, matches, publicUrl, start, fixedClock, maxConnections, idleTimeout });
     parser.process(app);
 
     StrovaFeed::Options options;
@@ -40,6 +50,49 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "strova-feed: --speed needs a number above 0\n");
         return 2;
     }
+    if (parser.isSet(maxConnections)) {
+        options.maxConnections = parser.value(maxConnections).toInt(&ok);
+        if (!ok || options.maxConnections <= 0) {
+            std::fprintf(stderr, "strova-feed: --max-connections needs a positive whole number\n");
+            return 2;
+        }
+    }
+    if (parser.isSet(idleTimeout)) {
+        const double s = parser.value(idleTimeout).toDouble(&ok);
+        if (!ok || s < 0.001 || s > 86400) {
+            std::fprintf(stderr, "strova-feed: --idle-timeout needs a number of seconds above 0\n");
+            return 2;
+        }
+        options.idleTimeoutMsecs = qMax(1, int(s * 1000));
+    }
+    if (parser.isSet(matches)) {
+        options.matchesPerDay = parser.value(matches).toInt(&ok);
+        if (!ok || options.matchesPerDay < 1 || options.matchesPerDay > FeedMatchDay::kMaxMatches) {
+            std::fprintf(stderr, "strova-feed: --matches needs a whole number from 1 to %d\n", FeedMatchDay::kMaxMatches);
+            return 2;
+        }
+    }
+    if (parser.isSet(publicUrl)) {
+        const QUrl url(parser.value(publicUrl), QUrl::StrictMode);
+        if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")) || url.host().isEmpty()
+            || url.hasQuery() || url.hasFragment()) {
+            std::fprintf(stderr, "strova-feed: --public-url needs an http(s) address\n");
+            return 2;
+        }
+        options.publicUrl = url.toString();
+    }
+    if (parser.isSet(start)) {
+        const QString text = parser.value(start);
+        QDateTime t = QDateTime::fromString(text, QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+        if (!t.isValid())
+            t = QDateTime::fromString(text, QStringLiteral("yyyy-MM-ddTHH:mm"));
+        if (!t.isValid()) {
+            std::fprintf(stderr, "strova-feed: --start needs yyyy-MM-ddTHH:mm[:ss]\n");
+            return 2;
+        }
+        options.start = QDateTime(t.date(), t.time(), QTimeZone(8 * 3600));
+    }
+    options.manualClock = parser.isSet(fixedClock);
     options.newestVersion = parser.value(newest);
     options.dataDir = FeedReference::findDataDir(parser.value(data));
     if (!QFileInfo::exists(options.dataDir + QStringLiteral("/teams.csv"))) {

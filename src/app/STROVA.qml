@@ -45,9 +45,15 @@ ApplicationWindow {
         StrovaModel.requestData()
     }
     onVisibleChanged: start()
-    Component.onCompleted: {
-        Qt.callLater(StrovaModel.checkUpdateAndNetWork)
-        Qt.callLater(start)
+    // After the first frame: the update and network check, then the start-up step.
+    Timer {
+        objectName: "startUpCall"
+        interval: 0
+        running: true
+        onTriggered: {
+            StrovaModel.checkUpdateAndNetWork()
+            strova.start()
+        }
     }
 
     StrovaTabShell {
@@ -71,9 +77,9 @@ ApplicationWindow {
         visible: opacity > 0
         // The same blue as the picture's, so the letterbox bands do not show.
         gradient: Gradient {
-            GradientStop { position: 0; color: "#0b3a5b" }
-            GradientStop { position: 0.55; color: "#104d76" }
-            GradientStop { position: 1; color: "#1c63a8" }
+            GradientStop { position: 0; color: StrovaStyle.splashTopColor }
+            GradientStop { position: 0.55; color: StrovaStyle.splashMiddleColor }
+            GradientStop { position: 1; color: StrovaStyle.splashBottomColor }
         }
         Image {
             anchors.fill: parent

@@ -1,11 +1,20 @@
-// Strova: start-up of the application — command line, service, density, window variant.
+// Strova: start-up of the application. The one place where the process is set up
+// (environment, translations, the user's database file) and Strova's parts are built
+// and wired, in this order, before the first screen.
 
-#include "StrovaApp.h"
+#include "db/StrovaDAOImpl.h"
+#include "globe/StrovaConstant.h"
+#include "globe/StrovaCore.h"
+#include "globe/StrovaModel.h"
+#include "globe/StrovaServer.h"
+#include "platform/StrovaApp.h"
+#include "platform/StrovaLocale.h"
+#include "model/FollowedMatchNotifier.h"
 #include "model/NewsPictureProvider.h"
-#include "StrovaConstant.h"
+#include "platform/StrovaDesktop.h"
+#include "platform/StrovaNotifications.h"
+#include "platform/StrovaSoundPlayer.h"
 #include "StrovaFeed.h"
-#include "StrovaLocale.h"
-#include "StrovaModel.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -56,11 +65,13 @@ int main(int argc, char *argv[])
 {
     if (onlyPrints(argc, argv) && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "minimal");
+    StrovaSoundPlayer::chooseBackend();
     QApplication app(argc, argv); // Qt Charts needs the widgets application
     QCoreApplication::setOrganizationName(QStringLiteral("Strova"));
     QCoreApplication::setApplicationName(QStringLiteral("Strova"));
     // The version the update check compares with the newest one is the one --version shows.
     QCoreApplication::setApplicationVersion(StrovaConstant::CURRENTVERSION);
+    QGuiApplication::setDesktopFileName(StrovaDesktop::DESKTOP_ID);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Strova: live football scores"));
@@ -84,8 +95,6 @@ int main(int argc, char *argv[])
         serviceUrl = StrovaFeed::startEmbedded(&app);
     if (serviceUrl.isEmpty())
         std::fprintf(stderr, "strova: no match data service (use --service-url URL)\n");
-    StrovaConstant::setServiceUrl(serviceUrl);
-    StrovaApp::instance()->setServiceUrl(StrovaConstant::LOCAL_OR_REMOTE_URL());
 
     int dpi = 0;
     if (parser.isSet(dpiOption)) {
@@ -99,6 +108,18 @@ int main(int argc, char *argv[])
         dpi = densityFromScreen();
     }
     StrovaConstant::setDpi(dpi);
+
+    // Strova starts in simplified Chinese; the stored language, if any, follows with the
+    // start-up step.
+    StrovaLocale::setLocale(StrovaConstant::ZH_CN);
+    StrovaCore::Options parts;
+    parts.serviceUrl = serviceUrl;
+    parts.databaseFile = StrovaDAOImpl::prepareDatabaseFile();
+    // Settings, service client, name store and the shared model the screens use.
+    StrovaCore core(parts);
+    StrovaModel *model = core.model();
+
+    StrovaApp::instance()->setServiceUrl(core.server()->baseUrl());
     StrovaApp::instance()->setWindowed(parser.isSet(windowOption));
 
     // Strova's screens are drawn for the Material style; QT_QUICK_CONTROLS_STYLE still wins.
@@ -109,19 +130,23 @@ int main(int argc, char *argv[])
     engine.addImportPath(QStringLiteral("qrc:/")); // the Strova module lives at qrc:/Strova
     StrovaLocale::registerEngine(&engine);
     // News pictures ("image://strovanews/...") come from the service's own host only.
-    NewsPictureProvider::install(&engine, StrovaConstant::LOCAL_OR_REMOTE_URL());
-    // The shared model (and with it the locale "zh_CN") exists before the first screen.
+    NewsPictureProvider::install(&engine, core.server()->baseUrl());
     // The start-up step itself (requestData) is run by the application object once shown.
-    StrovaModel *model = StrovaModel::getInstance();
     QObject::connect(&app, &QCoreApplication::aboutToQuit, model, [model] { model->saveFavourites(); });
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, model, [model](Qt::ApplicationState state) {
         if (state == Qt::ApplicationSuspended)
             model->saveFavourites();
     });
 
-    engine.load(QUrl(QStringLiteral("qrc:/Strova/src/app/STROVA.qml")));
+    // Goals, red cards and final whistles of followed matches while the window is behind others.
+    StrovaNotifications notifications;
+    FollowedMatchNotifier notifier(model, &notifications);
+    FollowedMatchNotifier::setCurrent(&notifier);
+
+    engine.load(QUrl(QStringLiteral("qrc:/Strova/app/STROVA.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
+    notifier.setWindow(qobject_cast<QWindow *>(engine.rootObjects().constFirst()));
     if (StrovaApp::instance()->windowed()) {
         if (auto *window = qobject_cast<QWindow *>(engine.rootObjects().constFirst())) {
             const QSize size(StrovaApp::WINDOW_WIDTH, StrovaApp::WINDOW_HEIGHT);

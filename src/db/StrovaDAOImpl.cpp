@@ -1,8 +1,9 @@
-#include "StrovaDAOImpl.h"
+#include "db/StrovaDAOImpl.h"
 
-#include "StrovaFactory.h"
-#include "StrovaModel.h"
-#include "StrovaServer.h"
+#include "db/IStrovaNameService.h"
+#include "globe/StrovaFactory.h"
+#include "platform/StrovaLog.h"
+#include "platform/StrovaPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -76,15 +77,11 @@ bool insertRows(SQLite::Database *db, const char *sql, const QVariantList &rows,
         }
         transaction.commit();
         return true;
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
         // The transaction rolls back as it goes out of scope.
+        qCWarning(lcStore) << "SQL error, rolled back:" << e.what();
         return false;
     }
-}
-
-int currentLanguageType()
-{
-    return StrovaModel::getInstance()->getLeaguageType();
 }
 
 // True when the field of a reply row that names its language matches the current language.
@@ -93,18 +90,74 @@ bool isCurrentLanguage(const QString &field, int languageType)
     return StrovaFactory::startsWithInteger(field) && StrovaFactory::integer(field) == languageType;
 }
 
+// What differs between the kinds of reference record: where the database keeps them,
+// how a row becomes a record, and whether (and how) the service is asked for them.
+template <typename Record>
+struct NameKind;
+
+template <>
+struct NameKind<Teamcn>
+{
+    static constexpr const char *name = "team";
+    static constexpr const char *select = "select * from team where teamid=:id and languagetypeid=:lenguageType";
+    static constexpr bool fromService = true;
+    // The field of a service row that names its language.
+    static constexpr int serviceLanguageField = 2;
+    static int id(const Teamcn &team) { return team.getTeamid(); }
+    static TeamcnPtr fromRow(const QVariantMap &row) { return StrovaFactory::createTeam(row); }
+    static TeamcnPtr fromServiceRow(const QStringList &fields) { return StrovaFactory::createTeam_server(fields); }
+    static void request(IStrovaNameService &service, int id, IStrovaNameService::Records callback)
+    {
+        service.teamByIdRequest(id, std::move(callback));
+    }
+};
+
+template <>
+struct NameKind<Leaguecn>
+{
+    static constexpr const char *name = "league";
+    static constexpr const char *select = "select * from league where leagueid=:id and languagetypeid=:lenguageType";
+    static constexpr bool fromService = true;
+    static constexpr int serviceLanguageField = 3;
+    static int id(const Leaguecn &league) { return league.getLeagueid(); }
+    static LeaguecnPtr fromRow(const QVariantMap &row) { return StrovaFactory::createLeague(row); }
+    static LeaguecnPtr fromServiceRow(const QStringList &fields) { return StrovaFactory::createLeague_server(fields); }
+    static void request(IStrovaNameService &service, int id, IStrovaNameService::Records callback)
+    {
+        service.leagueByIdRequest(id, std::move(callback));
+    }
+};
+
+template <>
+struct NameKind<Countrycn>
+{
+    static constexpr const char *name = "country";
+    static constexpr const char *select = "select countryid, shortname, languagetypeid from country where "
+                                          "countryid=:id and languagetypeid=:lenguageType";
+    // The service has no country look-up.
+    static constexpr bool fromService = false;
+    static int id(const Countrycn &country) { return country.getCountryid(); }
+    static CountrycnPtr fromRow(const QVariantMap &row) { return StrovaFactory::createCountry(row); }
+};
+
 } // namespace
 
-StrovaDAOImpl::StrovaDAOImpl(const QString &f)
+StrovaDAOImpl::StrovaDAOImpl(const QString &f, LanguageType languageType, IStrovaNameService *service)
     : file(f)
+    , m_languageType(std::move(languageType))
+    , m_service(service)
     , m_replyGuard(std::make_unique<QObject>())
 {
     try {
         m_db = std::make_unique<SQLite::Database>(utf8(file), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        qCWarning(lcStore).noquote() << QStringLiteral("no database at %1 (%2); names come from the service only")
+                                                .arg(file, QString::fromUtf8(e.what()));
         m_db.reset();
+        qCInfo(lcStore) << "cannot open the database" << file;
         return;
     }
+    qCInfo(lcStore) << "opened the database" << file;
     // A fresh file (the delivered database was missing) gets the tables, so names
     // fetched from the service can still be kept.
     crateTables();
@@ -114,20 +167,19 @@ StrovaDAOImpl::~StrovaDAOImpl() = default;
 
 QString StrovaDAOImpl::deliveredDatabaseDir()
 {
-    const QString fromEnv = qEnvironmentVariable("STROVA_DB_DIR");
-    if (!fromEnv.isEmpty())
-        return fromEnv;
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/db");
+    return StrovaPaths::deliveredDatabaseDir();
 }
 
 QString StrovaDAOImpl::prepareDatabaseFile()
 {
     const QString delivered = deliveredDatabaseDir() + QStringLiteral("/Strova.db");
+    qCInfo(lcStore) << "delivered database" << delivered;
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
                         + QStringLiteral("/Strova/db");
     const QString writable = dir + QStringLiteral("/Strova.db");
     QDir().mkpath(dir);
     if (!QFileInfo::exists(writable) && QFileInfo::exists(delivered)) {
+        qCInfo(lcStore) << "copying the delivered database" << delivered << "to" << writable;
         // Copy through a temporary name so a broken copy never passes for the database.
         const QString partial = writable + QStringLiteral(".part");
         QFile::remove(partial);
@@ -141,158 +193,118 @@ QString StrovaDAOImpl::prepareDatabaseFile()
     return writable;
 }
 
+int StrovaDAOImpl::languageType() const
+{
+    return m_languageType ? m_languageType() : 1;
+}
+
 // ---- lookups ----
+
+template <>
+StrovaDAOImpl::Cache<Teamcn> &StrovaDAOImpl::cache<Teamcn>()
+{
+    return m_teams;
+}
+
+template <>
+StrovaDAOImpl::Cache<Leaguecn> &StrovaDAOImpl::cache<Leaguecn>()
+{
+    return m_leagues;
+}
+
+template <>
+StrovaDAOImpl::Cache<Countrycn> &StrovaDAOImpl::cache<Countrycn>()
+{
+    return m_countries;
+}
+
+template <typename Record>
+QSharedPointer<Record> StrovaDAOImpl::lookUp(int id, StrovaCallback<QSharedPointer<Record>> callback)
+{
+    using Kind = NameKind<Record>;
+    if (QSharedPointer<Record> cached = cache<Record>().first.value(id))
+        return cached;
+    if (QSharedPointer<Record> stored = query<Record>(id)) {
+        cache<Record>().add(stored, Kind::id(*stored));
+        return stored;
+    }
+    if constexpr (Kind::fromService) {
+        if (!m_service)
+            return {};
+        Kind::request(*m_service, id,
+                      IStrovaNameService::Records(m_replyGuard.get(), [this, id, callback](const QStringList &records) {
+                          const int language = languageType();
+                          QSharedPointer<Record> last;
+                          for (const QString &record : records) {
+                              const QStringList fields = record.split(QLatin1Char(','));
+                              if (!isCurrentLanguage(StrovaFactory::fieldAt(fields, Kind::serviceLanguageField),
+                                                     language))
+                                  continue;
+                              last = Kind::fromServiceRow(fields);
+                              cache<Record>().add(last, Kind::id(*last));
+                              keep(last);
+                          }
+                          qCDebug(lcStore) << NameKind<Record>::name << id << "from the service:"
+                                           << (last ? "found" : "not in the language");
+                          callback(last);
+                      }));
+    }
+    return {};
+}
+
+// Each lookup prepares its own statement.
+template <typename Record>
+QSharedPointer<Record> StrovaDAOImpl::query(int id)
+{
+    if (!m_db)
+        return {};
+    try {
+        SQLite::Statement query(*m_db, NameKind<Record>::select);
+        query.bind(":id", int32_t(id));
+        query.bind(":lenguageType", int32_t(languageType()));
+        if (query.executeStep())
+            return NameKind<Record>::fromRow(rowOf(query));
+    } catch (const std::exception &e) {
+        qCWarning(lcStore) << "lookup of" << id << "failed:" << e.what();
+    }
+    return {};
+}
 
 TeamcnPtr StrovaDAOImpl::getTeamById(int teamid, StrovaCallback<TeamcnPtr> callback)
 {
-    if (TeamcnPtr cached = m_teamIndex.value(teamid))
-        return cached;
-    if (TeamcnPtr stored = queryTeam(teamid)) {
-        cacheTeam(stored);
-        return stored;
-    }
-    StrovaServer *server = StrovaModel::getInstance()->strovaServer();
-    if (!server)
-        return {};
-    server->teamByIdRequest(
-        teamid, StrovaServer::Records(m_replyGuard.get(), [this, callback](const QStringList &records) {
-            const int languageType = currentLanguageType();
-            TeamcnPtr last;
-            for (const QString &record : records) {
-                const QStringList fields = record.split(QLatin1Char(','));
-                if (!isCurrentLanguage(StrovaFactory::fieldAt(fields, 2), languageType))
-                    continue;
-                last = StrovaFactory::createTeam_server(fields);
-                cacheTeam(last);
-                insertData_team(last);
-            }
-            callback(last);
-        }));
-    return {};
+    return lookUp<Teamcn>(teamid, std::move(callback));
 }
 
 LeaguecnPtr StrovaDAOImpl::getLeagueById(int leagueid, StrovaCallback<LeaguecnPtr> callback)
 {
-    if (LeaguecnPtr cached = m_leagueIndex.value(leagueid))
-        return cached;
-    if (LeaguecnPtr stored = queryLeague(leagueid)) {
-        cacheLeague(stored);
-        return stored;
-    }
-    StrovaServer *server = StrovaModel::getInstance()->strovaServer();
-    if (!server)
-        return {};
-    server->leagueByIdRequest(
-        leagueid, StrovaServer::Records(m_replyGuard.get(), [this, callback](const QStringList &records) {
-            const int languageType = currentLanguageType();
-            LeaguecnPtr last;
-            for (const QString &record : records) {
-                const QStringList fields = record.split(QLatin1Char(','));
-                if (!isCurrentLanguage(StrovaFactory::fieldAt(fields, 3), languageType))
-                    continue;
-                last = StrovaFactory::createLeague_server(fields);
-                cacheLeague(last);
-                // Kept like a team fetched from the service, so the next start knows it.
-                insertData_league(QVariantList{QVariantMap{
-                    {QStringLiteral("LEAGUEID"), last->getLeagueid()},
-                    {QStringLiteral("NATIONALITYID"), last->getCountryid()},
-                    {QStringLiteral("SHORTNAME"), last->getShortname()},
-                    {QStringLiteral("LANGUAGETYPEID"), last->getLanguagetypeid()},
-                }});
-            }
-            callback(last);
-        }));
-    return {};
+    return lookUp<Leaguecn>(leagueid, std::move(callback));
 }
 
 CountrycnPtr StrovaDAOImpl::getCountryById(int countryid)
 {
-    if (CountrycnPtr cached = m_countryIndex.value(countryid))
-        return cached;
-    if (CountrycnPtr stored = queryCountry(countryid)) {
-        cacheCountry(stored);
-        return stored;
-    }
-    return {};
+    return lookUp<Countrycn>(countryid, {});
 }
 
 void StrovaDAOImpl::cleanCreateDatas()
 {
-    m_hasCreateedTeam.clear();
-    m_hasCreateedLeague.clear();
-    m_hasCreateedCountry.clear();
-    m_teamIndex.clear();
-    m_leagueIndex.clear();
-    m_countryIndex.clear();
+    m_teams.clear();
+    m_leagues.clear();
+    m_countries.clear();
 }
 
-void StrovaDAOImpl::cacheTeam(const TeamcnPtr &team)
+bool StrovaDAOImpl::keep(const TeamcnPtr &team)
 {
-    m_hasCreateedTeam.append(team);
-    if (!m_teamIndex.contains(team->getTeamid()))
-        m_teamIndex.insert(team->getTeamid(), team);
+    return insertData_team(team);
 }
 
-void StrovaDAOImpl::cacheLeague(const LeaguecnPtr &league)
+bool StrovaDAOImpl::keep(const LeaguecnPtr &league)
 {
-    m_hasCreateedLeague.append(league);
-    if (!m_leagueIndex.contains(league->getLeagueid()))
-        m_leagueIndex.insert(league->getLeagueid(), league);
-}
-
-void StrovaDAOImpl::cacheCountry(const CountrycnPtr &country)
-{
-    m_hasCreateedCountry.append(country);
-    if (!m_countryIndex.contains(country->getCountryid()))
-        m_countryIndex.insert(country->getCountryid(), country);
-}
-
-// ---- database queries (each lookup prepares its own statement) ----
-
-TeamcnPtr StrovaDAOImpl::queryTeam(int teamid)
-{
-    if (!m_db)
-        return {};
-    try {
-        SQLite::Statement query(*m_db, "select * from team where teamid=:teamID and languagetypeid=:lenguageType");
-        query.bind(":teamID", int32_t(teamid));
-        query.bind(":lenguageType", int32_t(currentLanguageType()));
-        if (query.executeStep())
-            return StrovaFactory::createTeam(rowOf(query));
-    } catch (const std::exception &) {
-    }
-    return {};
-}
-
-LeaguecnPtr StrovaDAOImpl::queryLeague(int leagueid)
-{
-    if (!m_db)
-        return {};
-    try {
-        SQLite::Statement query(*m_db, "select * from league where leagueid=:leagueID and languagetypeid=:lenguageType");
-        query.bind(":leagueID", int32_t(leagueid));
-        query.bind(":lenguageType", int32_t(currentLanguageType()));
-        if (query.executeStep())
-            return StrovaFactory::createLeague(rowOf(query));
-    } catch (const std::exception &) {
-    }
-    return {};
-}
-
-CountrycnPtr StrovaDAOImpl::queryCountry(int countryid)
-{
-    if (!m_db)
-        return {};
-    try {
-        SQLite::Statement query(*m_db, "select countryid, shortname, languagetypeid from country where "
-                                       "countryid=:countryID and languagetypeid=:lenguageType");
-        query.bind(":countryID", int32_t(countryid));
-        query.bind(":lenguageType", int32_t(currentLanguageType()));
-        if (query.executeStep())
-            return StrovaFactory::createCountry(rowOf(query));
-    } catch (const std::exception &) {
-    }
-    return {};
+    return insertData_league(QVariantList{QVariantMap{
+        {QStringLiteral("LEAGUEID"), league->getLeagueid()},
+        {QStringLiteral("NATIONALITYID"), league->getCountryid()},
+        {QStringLiteral("SHORTNAME"), league->getShortname()},
+        {QStringLiteral("LANGUAGETYPEID"), league->getLanguagetypeid()},
+    }});
 }
 
 // ---- maintenance ----
@@ -305,7 +317,8 @@ bool StrovaDAOImpl::execute(const char *sql)
         SQLite::Statement statement(*m_db, sql);
         statement.exec();
         return true;
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        qCWarning(lcStore) << "SQL error:" << e.what();
         return false;
     }
 }
@@ -322,8 +335,9 @@ bool StrovaDAOImpl::executeAll(std::initializer_list<const char *> statements)
         }
         transaction.commit();
         return true;
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
         // The transaction rolls back as it goes out of scope.
+        qCWarning(lcStore) << "SQL error, rolled back:" << e.what();
         return false;
     }
 }
@@ -361,7 +375,8 @@ bool StrovaDAOImpl::insertData_team(const TeamcnPtr &team)
         statement.bind("@languagetypeid", int32_t(team->getLanguagetypeid()));
         statement.exec();
         return true;
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        qCWarning(lcStore) << "SQL error:" << e.what();
         return false;
     }
 }

@@ -2,7 +2,7 @@
 // Strova's reference name store on the local SQLite database, with memory caches
 // in front of it and the service behind it.
 
-#include "IStrovaDao.h"
+#include "db/IStrovaDao.h"
 
 #include <QHash>
 #include <QList>
@@ -10,23 +10,33 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 
 namespace SQLite {
 class Database;
 }
 
+class IStrovaNameService;
+
 class StrovaDAOImpl : public IStrovaDao
 {
 public:
+    // The language type of the names to answer with (1 zh_CN, 2 zh_TW, 3 en_US), read at
+    // each look-up since the user can switch the language at any time.
+    using LanguageType = std::function<int()>;
+
     // Opens one connection to the database file; a file that cannot be opened leaves
-    // the store usable (lookups then fall through to the service).
-    explicit StrovaDAOImpl(const QString &file);
+    // the store usable (lookups then fall through to the service). Without a language
+    // type the store answers in simplified Chinese; without a service, teams and leagues
+    // come from memory and the database only.
+    explicit StrovaDAOImpl(const QString &file, LanguageType languageType = {},
+                           IStrovaNameService *service = nullptr);
     ~StrovaDAOImpl() override;
 
     // The writable database of this user, copied from the delivered one on first use.
     static QString prepareDatabaseFile();
-    // The folder of the delivered database: $STROVA_DB_DIR, else "db" beside the program.
+    // The folder of the delivered database (StrovaPaths::deliveredDatabaseDir).
     static QString deliveredDatabaseDir();
 
     TeamcnPtr getTeamById(int teamid, StrovaCallback<TeamcnPtr> callback = {}) override;
@@ -48,9 +58,9 @@ public:
     bool insertData_league(const QVariantList &leagues);
 
     // The records built so far in the current language, in the order they were added.
-    const QList<TeamcnPtr> &hasCreateedTeam() const { return m_hasCreateedTeam; }
-    const QList<LeaguecnPtr> &hasCreateedLeague() const { return m_hasCreateedLeague; }
-    const QList<CountrycnPtr> &hasCreateedCountry() const { return m_hasCreateedCountry; }
+    const QList<TeamcnPtr> &hasCreateedTeam() const { return m_teams.made; }
+    const QList<LeaguecnPtr> &hasCreateedLeague() const { return m_leagues.made; }
+    const QList<CountrycnPtr> &hasCreateedCountry() const { return m_countries.made; }
 
     // Whether the connection is open.
     bool isOpen() const { return m_db != nullptr; }
@@ -60,24 +70,49 @@ public:
     QString file;
 
 private:
+    // The records of one kind built in the current language: in the order they were
+    // made, and the first one per id, so repeated lookups cost no list scan.
+    template <typename Record>
+    struct Cache
+    {
+        QList<QSharedPointer<Record>> made;
+        QHash<int, QSharedPointer<Record>> first;
+
+        void add(const QSharedPointer<Record> &record, int id)
+        {
+            made.append(record);
+            if (!first.contains(id))
+                first.insert(id, record);
+        }
+        void clear()
+        {
+            made.clear();
+            first.clear();
+        }
+    };
+
+    // Memory, then the database, then (for the kinds the service knows) the service.
+    template <typename Record>
+    QSharedPointer<Record> lookUp(int id, StrovaCallback<QSharedPointer<Record>> callback);
+    template <typename Record>
+    QSharedPointer<Record> query(int id);
+    template <typename Record>
+    Cache<Record> &cache();
+    // Keeps a record the service sent in the database, so the next start knows it.
+    bool keep(const TeamcnPtr &team);
+    bool keep(const LeaguecnPtr &league);
+
+    int languageType() const;
     bool execute(const char *sql);
     bool executeAll(std::initializer_list<const char *> statements);
-    TeamcnPtr queryTeam(int teamid);
-    LeaguecnPtr queryLeague(int leagueid);
-    CountrycnPtr queryCountry(int countryid);
-    void cacheTeam(const TeamcnPtr &team);
-    void cacheLeague(const LeaguecnPtr &league);
-    void cacheCountry(const CountrycnPtr &country);
 
     std::unique_ptr<SQLite::Database> m_db;
+    LanguageType m_languageType;
+    IStrovaNameService *m_service = nullptr;
     // Receiver of the service replies: a reply that arrives after the store is gone is dropped.
     std::unique_ptr<QObject> m_replyGuard;
 
-    QList<TeamcnPtr> m_hasCreateedTeam;
-    QList<LeaguecnPtr> m_hasCreateedLeague;
-    QList<CountrycnPtr> m_hasCreateedCountry;
-    // First cached record per id, so repeated lookups cost no list scan.
-    QHash<int, TeamcnPtr> m_teamIndex;
-    QHash<int, LeaguecnPtr> m_leagueIndex;
-    QHash<int, CountrycnPtr> m_countryIndex;
+    Cache<Teamcn> m_teams;
+    Cache<Leaguecn> m_leagues;
+    Cache<Countrycn> m_countries;
 };

@@ -1,17 +1,11 @@
-#include "StrovaConstant.h"
+#include "globe/StrovaConstant.h"
 
-#include "StrovaLocale.h"
+#include "platform/StrovaLocale.h"
 
 #include <QQmlEngine>
 #include <QTimeZone>
 
 namespace {
-QString &serviceUrl()
-{
-    static QString url;
-    return url;
-}
-
 int &densityClass()
 {
     static int dpi = 240;
@@ -63,17 +57,16 @@ const QList<int> &StrovaConstant::stateGroup(int index)
     }
 }
 
-void StrovaConstant::setServiceUrl(const QString &url)
+QString StrovaConstant::serviceBaseUrl(const QString &url)
 {
-    serviceUrl() = url.isEmpty() || url.endsWith(QLatin1Char('/')) ? url : url + QLatin1Char('/');
+    return url.isEmpty() || url.endsWith(QLatin1Char('/')) ? url : url + QLatin1Char('/');
 }
 
-QString StrovaConstant::LOCAL_OR_REMOTE_URL() { return serviceUrl(); }
-QString StrovaConstant::LOCAL_OR_REMOTE_MB() { return serviceUrl() + QStringLiteral("mb/"); }
-QString StrovaConstant::LIVESCORE_URL() { return serviceUrl() + QStringLiteral("mb/mblstoday.html"); }
-QString StrovaConstant::SERVER_TIME_URL() { return serviceUrl() + QStringLiteral("mb/mbsysdate.html"); }
-QString StrovaConstant::LIVESCORE_VERSION_URL() { return serviceUrl() + QStringLiteral("js/newlive/"); }
-QString StrovaConstant::SCHEDULE_URL() { return serviceUrl() + QStringLiteral("js/db/mbschedule/"); }
+QString StrovaConstant::LOCAL_OR_REMOTE_MB(const QString &base) { return base + QStringLiteral("mb/"); }
+QString StrovaConstant::LIVESCORE_URL(const QString &base) { return base + QStringLiteral("mb/mblstoday.html"); }
+QString StrovaConstant::SERVER_TIME_URL(const QString &base) { return base + QStringLiteral("mb/mbsysdate.html"); }
+QString StrovaConstant::LIVESCORE_VERSION_URL(const QString &base) { return base + QStringLiteral("js/newlive/"); }
+QString StrovaConstant::SCHEDULE_URL(const QString &base) { return base + QStringLiteral("js/db/mbschedule/"); }
 
 void StrovaConstant::setDpi(int dpi)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // Strova's constants and small shared functions: versions, service addresses, state
 // groups, goal line templates, date patterns, density metrics and service-time conversion.
-// No state except the configured service base URL and the density class in use.
+// No state except the density class in use.
 
 #include <QDateTime>
 #include <QList>
@@ -15,20 +15,34 @@ class StrovaConstant : public QObject
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(int dpi READ dpi NOTIFY dpiChanged)
+    // The density metrics below and the picture suffix, for bindings: they follow a change
+    // of the density class.
+    Q_PROPERTY(QString density READ densitySuffix NOTIFY dpiChanged)
+    Q_PROPERTY(int navigatorLabelSize READ getNavigaorLabelSize_20 NOTIFY dpiChanged)
+    Q_PROPERTY(int dataLabelSize18 READ getDataLabelSize_18 NOTIFY dpiChanged)
+    Q_PROPERTY(int dataLabelSize16 READ getDataLabelSize_16 NOTIFY dpiChanged)
+    Q_PROPERTY(int dataLabelSize14 READ getDataLabelSize_14 NOTIFY dpiChanged)
+    Q_PROPERTY(int dataLabelSize12 READ getDataLabelSize_12 NOTIFY dpiChanged)
+    Q_PROPERTY(int itemRendererHeight READ getItemRendererHeight NOTIFY dpiChanged)
+    Q_PROPERTY(int itemRendererLRGap READ getItemRendererLRGap NOTIFY dpiChanged)
+    Q_PROPERTY(int itemRendererPaddingTop READ getItemRendererPadingTop NOTIFY dpiChanged)
+    Q_PROPERTY(int leagueChoiseBtnHeight READ getLeagueChiseBtnHeight NOTIFY dpiChanged)
+    Q_PROPERTY(int leagueChoiseBtnLRGap READ getLeagueChiseBtnLRGap NOTIFY dpiChanged)
+    Q_PROPERTY(int goalShowPannelHeight READ getGoalShowPannelHeight_60 NOTIFY dpiChanged)
 
 public:
     static inline const QString CURRENTVERSION = QStringLiteral("1.1.1_Beta");
     static inline const QString SOFT_TYPE = QStringLiteral("apk");
     static constexpr int DEFAULTREFRESHTIME = 1;
 
-    // Service base URL (always ends in "/"); configured at start-up.
-    static void setServiceUrl(const QString &url);
-    static QString LOCAL_OR_REMOTE_URL();
-    static QString LOCAL_OR_REMOTE_MB();
-    static QString LIVESCORE_URL();
-    static QString SERVER_TIME_URL();
-    static QString LIVESCORE_VERSION_URL();
-    static QString SCHEDULE_URL();
+    // A service base URL as Strova uses it: it ends in "/" (one is added when missing).
+    static QString serviceBaseUrl(const QString &url);
+    // The service's addresses below a base URL (one that ends in "/").
+    static QString LOCAL_OR_REMOTE_MB(const QString &base);
+    static QString LIVESCORE_URL(const QString &base);
+    static QString SERVER_TIME_URL(const QString &base);
+    static QString LIVESCORE_VERSION_URL(const QString &base);
+    static QString SCHEDULE_URL(const QString &base);
     static inline const QString IS_OLD = QStringLiteral("js/db/");
 
     static inline const QString ALLLEAGUES_DATA = QStringLiteral("allLeagues_Data");
@@ -48,7 +62,7 @@ public:
     static inline const QString NEWS_TIME_FOMATE_STRING = QStringLiteral("MM-DD HH:mm");
     static inline const QString NEWS_ARTICLE_TIME_FOMATE_STRING = QStringLiteral("YYYY-MM-DD HH:mm");
 
-    // Relative to the QML files' folder (qrc:/Strova/src/views/).
+    // Relative to the QML files' folder (qrc:/Strova/views/).
     static inline const QString GoalSoundUrl = QStringLiteral("../assets/dodo.mp3");
 
     enum State {

@@ -1,4 +1,4 @@
-#include "StrovaFactory.h"
+#include "globe/StrovaFactory.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -98,10 +98,10 @@ QString StrovaFactory::fieldAt(const QStringList &fields, int i)
 
 namespace {
 // Position of the first digit of a leading integer (after blanks and a sign), or -1.
-int integerStart(const QString &field, bool *negative)
+qsizetype integerStart(const QString &field, bool *negative)
 {
-    int i = 0;
-    const int n = field.size();
+    qsizetype i = 0;
+    const qsizetype n = field.size();
     while (i < n && field.at(i).isSpace())
         ++i;
     *negative = false;
@@ -124,10 +124,10 @@ bool StrovaFactory::startsWithInteger(const QString &field)
 int StrovaFactory::integer(const QString &field)
 {
     bool negative = false;
-    int i = integerStart(field, &negative);
+    qsizetype i = integerStart(field, &negative);
     if (i < 0)
         return 0;
-    const int n = field.size();
+    const qsizetype n = field.size();
     qint64 value = 0;
     for (; i < n; ++i) {
         const QChar c = field.at(i);
@@ -187,7 +187,7 @@ QDateTime StrovaFactory::startTimeOn(const QString &field, const QDateTime &sele
 {
     if (field.size() < 3 || !selectedDate.isValid())
         return {};
-    const int firstColon = field.indexOf(QLatin1Char(':'));
+    const qsizetype firstColon = field.indexOf(QLatin1Char(':'));
     const int hour = integer(firstColon < 0 ? field : field.left(firstColon));
     const int minute = firstColon < 0 ? 0 : integer(field.mid(firstColon + 1));
     const QTime base = selectedDate.time();

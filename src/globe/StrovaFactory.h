@@ -2,13 +2,13 @@
 // The one place where service rows, match objects, stored favourites and database rows
 // become Strova records. Static functions only, no state.
 
-#include "../vo/Countrycn.h"
-#include "../vo/Leaguecn.h"
-#include "../vo/Livesource.h"
-#include "../vo/Teamcn.h"
 #include "vo/Comment.h"
+#include "vo/Countrycn.h"
+#include "vo/Leaguecn.h"
+#include "vo/Livesource.h"
 #include "vo/NewsType.h"
 #include "vo/StrovaNews.h"
+#include "vo/Teamcn.h"
 
 #include <QDateTime>
 #include <QJsonObject>

@@ -1,4 +1,6 @@
-#include "StrovaHTTPServer.h"
+#include "globe/StrovaHTTPServer.h"
+
+#include "platform/StrovaLog.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -34,6 +36,11 @@ void StrovaHTTPServer::send(const QVariantMap &fields)
         }
         url.setQuery(pairs.join(QLatin1Char('&')), QUrl::StrictMode);
     }
+    // The address without the form fields, which may carry what the user wrote.
+    if (fields.isEmpty())
+        qCDebug(lcNetwork).noquote() << "GET" << m_address;
+    else
+        qCDebug(lcNetwork).noquote() << "GET" << m_address << "with" << fields.size() << "fields";
     QNetworkReply *reply = network()->get(QNetworkRequest(url));
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finished(reply); });
 }
@@ -44,12 +51,15 @@ void StrovaHTTPServer::finished(QNetworkReply *reply)
     deleteLater();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError || status >= 400) {
+        qCInfo(lcNetwork).noquote() << "GET" << m_address << "failed:"
+                                    << (status >= 400 ? QStringLiteral("HTTP %1").arg(status) : reply->errorString());
         const StrovaCallback<> fault = std::move(m_falutCallBack);
         m_falutCallBack = {};
         fault();
         return;
     }
     const QString body = QString::fromUtf8(reply->readAll());
+    qCDebug(lcNetwork).noquote() << "GET" << m_address << "answered" << status << "with" << body.size() << "characters";
     const StrovaCallback<const QString &> ok = std::move(m_okCallback);
     m_okCallback = {};
     ok(body);

@@ -2,7 +2,7 @@
 // One GET request to the match data service: fields form-encoded into the query
 // string, then the result callback or the fault callback, each at most once.
 
-#include "../platform/StrovaCallback.h"
+#include "platform/StrovaCallback.h"
 
 #include <QObject>
 #include <QString>

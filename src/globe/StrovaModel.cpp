@@ -1,16 +1,14 @@
-#include "StrovaModel.h"
+#include "globe/StrovaModel.h"
 
-#include "StrovaFactory.h"
-
-#include "IStrovaDao.h"
-#include "StrovaAlert.h"
-#include "StrovaConstant.h"
-#include "StrovaDAOImpl.h"
-#include "StrovaDevice.h"
-#include "StrovaLocale.h"
-#include "StrovaPersistence.h"
-#include "StrovaSoundPlayer.h"
-#include "UserLikeList.h"
+#include "db/IStrovaDao.h"
+#include "globe/StrovaConstant.h"
+#include "globe/UserLikeList.h"
+#include "platform/StrovaAlert.h"
+#include "platform/StrovaDevice.h"
+#include "platform/StrovaLocale.h"
+#include "platform/StrovaLog.h"
+#include "platform/StrovaPersistence.h"
+#include "platform/StrovaSoundPlayer.h"
 
 #include <QQmlEngine>
 #include <QTimer>
@@ -23,37 +21,33 @@ const QString kBeginGameWarn = QStringLiteral("beginGameWarn");
 const QString kRedYellowCardWarn = QStringLiteral("redYellowCardWarn");
 const QString kLanguage = QStringLiteral("language");
 const QString kMyLikeLiveScore = QStringLiteral("myLikeLiveScore");
+const QString kNotifyFollowed = QStringLiteral("notifyFollowed");
 
 constexpr double kServerTimeEvery = 60;
 
 // The folder the goal sound's relative address is resolved against.
-const QUrl kViewsFolder(QStringLiteral("qrc:/Strova/src/views/"));
+const QUrl kViewsFolder(QStringLiteral("qrc:/Strova/views/"));
 
 StrovaModel *g_instance = nullptr;
 
 // The stored interval, or the default for an entry that is absent, not a number, NaN, 0
 // (or otherwise unusable as a timer period: negative or infinite).
-double storedInterval(const QVariant &v)
+double storedInterval(std::optional<double> seconds)
 {
-    if (!StrovaFactory::isNumber(v))
+    if (!seconds || !std::isfinite(*seconds) || *seconds <= 0)
         return StrovaConstant::DEFAULTREFRESHTIME;
-    const double seconds = v.toDouble();
-    if (!std::isfinite(seconds) || seconds <= 0)
-        return StrovaConstant::DEFAULTREFRESHTIME;
-    return seconds;
+    return *seconds;
 }
 }
 
-StrovaModel::StrovaModel(StrovaPersistence *store, QObject *parent)
+StrovaModel::StrovaModel(StrovaPersistence *settings, IStrovaDao *store, StrovaServer *server, QObject *parent)
     : QObject(parent),
-      m_persistenceManager(store ? store : new StrovaPersistence(this)),
+      m_persistenceManager(settings),
       m_userLikeLiveScore(new UserLikeList(this)),
-      m_strovaServer(new StrovaServer(this))
+      m_strovaDao(store),
+      m_builtDao(store),
+      m_strovaServer(server)
 {
-    if (store && !store->parent())
-        store->setParent(this);
-    m_ownDao = new StrovaDAOImpl(StrovaDAOImpl::prepareDatabaseFile());
-    m_strovaDao = m_ownDao;
     // Every change of the favourites reaches the store at once, so none is lost when
     // the run ends without passing the settings screen.
     connect(m_userLikeLiveScore, &UserLikeList::changed, this, [this] {
@@ -65,17 +59,35 @@ StrovaModel::StrovaModel(StrovaPersistence *store, QObject *parent)
 StrovaModel::~StrovaModel()
 {
     if (g_instance == this)
-        g_instance = nullptr;
-    delete m_ownDao;
+        setInstance(nullptr);
+}
+
+StrovaModel *StrovaModel::withOwnParts(StrovaPersistence *settings, const QString &serviceUrl, QObject *parent)
+{
+    if (!settings)
+        settings = new StrovaPersistence;
+    auto *model = new StrovaModel(settings, nullptr, nullptr, parent);
+    settings->setParent(model);
+    model->m_strovaServer = new StrovaServer(serviceUrl, [model] { return model->language(); }, model);
+    return model;
 }
 
 StrovaModel *StrovaModel::getInstance()
 {
-    if (!g_instance) {
-        g_instance = new StrovaModel(nullptr, nullptr);
-        StrovaLocale::setLocale(StrovaConstant::ZH_CN);
-    }
+    if (!g_instance)
+        setInstance(withOwnParts(nullptr, QString(), nullptr));
     return g_instance;
+}
+
+void StrovaModel::setInstance(StrovaModel *model)
+{
+    g_instance = model;
+    if (!model) {
+        Livesource::setNameSource({});
+        return;
+    }
+    // No new lookup starts while the application is exiting.
+    Livesource::setNameSource([model]() -> IStrovaNames * { return model->isToExit() ? nullptr : model->strovaDao(); });
 }
 
 StrovaModel *StrovaModel::create(QQmlEngine *engine, QJSEngine *)
@@ -86,9 +98,9 @@ StrovaModel *StrovaModel::create(QQmlEngine *engine, QJSEngine *)
     return model;
 }
 
-StrovaModel *StrovaModel::createDetached(StrovaPersistence *store, QObject *parent)
+StrovaModel *StrovaModel::createDetached(StrovaPersistence *settings, QObject *parent, const QString &serviceUrl)
 {
-    return new StrovaModel(store, parent);
+    return withOwnParts(settings, serviceUrl, parent);
 }
 
 void StrovaModel::requestData()
@@ -102,21 +114,23 @@ void StrovaModel::requestData()
 void StrovaModel::loadPersistence()
 {
     StrovaPersistence *store = m_persistenceManager;
-    if (!store->isOpen())
+    if (!store->isOpen()) {
+        qCInfo(lcModel).noquote() << "settings file" << store->fileName() << "unreadable; defaults kept";
         return;
-    const QVariant hasVoice = store->value(kHasVoice);
-    if (hasVoice.isValid())
-        setHasVoice(hasVoice.toBool());
-    const QVariant beginGameWarn = store->value(kBeginGameWarn);
-    if (beginGameWarn.isValid())
-        setBeginGameWarn(beginGameWarn.toBool());
-    const QVariant redYellowCardWarn = store->value(kRedYellowCardWarn);
-    if (redYellowCardWarn.isValid())
-        setRedYellowCardWarn(redYellowCardWarn.toBool());
-    setFushTime(storedInterval(store->value(kFushTime)));
-    const QVariant language = store->value(kLanguage);
-    if (language.typeId() == QMetaType::QString && !language.toString().isEmpty())
-        setLanguage(language.toString());
+    }
+    qCDebug(lcModel).noquote() << "settings from" << store->fileName();
+    if (const std::optional<bool> hasVoice = store->flag(kHasVoice))
+        setHasVoice(*hasVoice);
+    if (const std::optional<bool> beginGameWarn = store->flag(kBeginGameWarn))
+        setBeginGameWarn(*beginGameWarn);
+    if (const std::optional<bool> redYellowCardWarn = store->flag(kRedYellowCardWarn))
+        setRedYellowCardWarn(*redYellowCardWarn);
+    setFushTime(storedInterval(store->number(kFushTime)));
+    const std::optional<QString> language = store->text(kLanguage);
+    if (language && !language->isEmpty())
+        setLanguage(*language);
+    if (const std::optional<bool> notifyFollowed = store->flag(kNotifyFollowed))
+        setNotifyFollowed(*notifyFollowed);
     m_restoringFavourites = true;
     m_userLikeLiveScore->restore(store->value(kMyLikeLiveScore));
     m_restoringFavourites = false;
@@ -125,18 +139,20 @@ void StrovaModel::loadPersistence()
 void StrovaModel::savePersistenceDate()
 {
     StrovaPersistence *store = m_persistenceManager;
-    store->setValue(kHasVoice, m_hasVoice);
-    store->setValue(kFushTime, m_fushTime);
-    store->setValue(kBeginGameWarn, m_beginGameWarn);
-    store->setValue(kRedYellowCardWarn, m_redYellowCardWarn);
-    store->setValue(kLanguage, m_language);
-    store->setValue(kMyLikeLiveScore, m_userLikeLiveScore->storedForm());
+    store->setFlag(kHasVoice, m_hasVoice);
+    store->setNumber(kFushTime, m_fushTime);
+    store->setFlag(kBeginGameWarn, m_beginGameWarn);
+    store->setFlag(kRedYellowCardWarn, m_redYellowCardWarn);
+    store->setText(kLanguage, m_language);
+    store->setText(kMyLikeLiveScore, m_userLikeLiveScore->storedText());
+    store->setFlag(kNotifyFollowed, m_notifyFollowed);
     store->sync();
 }
 
 void StrovaModel::saveFavourites()
 {
-    m_persistenceManager->setValue(kMyLikeLiveScore, m_userLikeLiveScore->storedForm());
+    qCDebug(lcModel) << "favourites written:" << m_userLikeLiveScore->count();
+    m_persistenceManager->setText(kMyLikeLiveScore, m_userLikeLiveScore->storedText());
     m_persistenceManager->sync();
 }
 
@@ -165,6 +181,7 @@ void StrovaModel::offerUpdate(const QString &newestVersion)
 {
     if (newestVersion.isEmpty() || newestVersion == StrovaConstant::CURRENTVERSION)
         return;
+    //% "Version ##version## is available. Download it now?"
     QString text = qtTrId("General.HasUpdate");
     text.replace(QLatin1String("##version##"), newestVersion);
     StrovaAlert::instance()->show(QStringLiteral("Update Version"), text,
@@ -208,10 +225,12 @@ bool StrovaModel::checkConnction()
         if (name == QLatin1String("wifi"))
             return true;
         if (name == QLatin1String("mobile")) {
+            //% "You are on a mobile network; refreshing scores uses mobile data."
             StrovaAlert::instance()->show(QString(), qtTrId("General.NetworkGP"));
             return true;
         }
     }
+    //% "No network is available. Please turn on Wi-Fi or mobile data."
     StrovaAlert::instance()->show(QString(), qtTrId("General.NetworkTip"));
     return false;
 }
@@ -285,6 +304,14 @@ void StrovaModel::setIsToExit(bool v)
     emit isToExitChanged();
 }
 
+void StrovaModel::setNotifyFollowed(bool v)
+{
+    if (m_notifyFollowed == v)
+        return;
+    m_notifyFollowed = v;
+    emit notifyFollowedChanged();
+}
+
 void StrovaModel::setAll_downLoadSchedules(const QVariantList &v)
 {
     if (m_all_downLoadSchedules == v)
@@ -316,6 +343,7 @@ void StrovaModel::setLanguage(const QString &language)
 {
     if (m_language == language)
         return;
+    qCDebug(lcModel).noquote() << "language" << m_language << "->" << language;
     m_language = language;
     StrovaLocale::setLocale(language);
     if (m_strovaDao)
@@ -373,5 +401,5 @@ void StrovaModel::setGoalArr(const QStringList &v)
 
 void StrovaModel::setStrovaDao(IStrovaDao *dao)
 {
-    m_strovaDao = dao ? dao : m_ownDao;
+    m_strovaDao = dao ? dao : m_builtDao;
 }

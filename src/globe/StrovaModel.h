@@ -3,11 +3,11 @@
 // drives the live feed and the server time, the shared service client, the reference
 // name store, the favourites, the filter choices and the goal ticker's lines.
 
-#include "../platform/StrovaCallback.h"
-#include "../vo/Livesource.h"
-#include "StrovaServer.h"
-#include "../platform/StrovaObjectList.h"
-#include "../platform/StrovaPersistence.h"
+#include "globe/StrovaServer.h"
+#include "platform/StrovaCallback.h"
+#include "platform/StrovaObjectList.h"
+#include "platform/StrovaPersistence.h"
+#include "vo/Livesource.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -32,6 +32,9 @@ class StrovaModel : public QObject
     Q_PROPERTY(bool beginGameWarn READ beginGameWarn WRITE setBeginGameWarn NOTIFY beginGameWarnChanged)
     Q_PROPERTY(bool redYellowCardWarn READ redYellowCardWarn WRITE setRedYellowCardWarn NOTIFY redYellowCardWarnChanged)
     Q_PROPERTY(bool isToExit READ isToExit WRITE setIsToExit NOTIFY isToExitChanged)
+    // Goals, red cards and final whistles of followed matches as desktop notifications
+    // while the window is not the active one; persisted.
+    Q_PROPERTY(bool notifyFollowed READ notifyFollowed WRITE setNotifyFollowed NOTIFY notifyFollowedChanged)
     Q_PROPERTY(QVariantList all_downLoadSchedules READ all_downLoadSchedules WRITE setAll_downLoadSchedules NOTIFY all_downLoadSchedulesChanged)
     Q_PROPERTY(double fushTime READ fushTime WRITE setFushTime NOTIFY fushTimeChanged)
     Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
@@ -44,11 +47,24 @@ class StrovaModel : public QObject
     Q_PROPERTY(QStringList goalArr READ goalArr NOTIFY goalArrChanged)
 
 public:
-    static StrovaModel *getInstance();
-    static StrovaModel *create(QQmlEngine *, QJSEngine *);
-    // A model of its own on the given store, apart from the shared instance (tests).
-    static StrovaModel *createDetached(StrovaPersistence *store, QObject *parent = nullptr);
+    // A model on parts its caller built and keeps: the settings file, the reference name
+    // store (may be null) and the service client.
+    StrovaModel(StrovaPersistence *settings, IStrovaDao *store, StrovaServer *server, QObject *parent = nullptr);
     ~StrovaModel() override;
+
+    // The model QML and the screens' models share: the one made shared with setInstance
+    // when Strova's parts were built; without that (code run on its own), a bare model
+    // made on first use: the user's settings file, no name store, a service client
+    // without an address.
+    static StrovaModel *getInstance();
+    // Makes the model the shared one (null: none) and the store it holds the one every
+    // match record asks for names.
+    static void setInstance(StrovaModel *model);
+    static StrovaModel *create(QQmlEngine *, QJSEngine *);
+    // A model of its own apart from the shared one (tests): it takes the settings (the
+    // user's file when null) and has a service client of its own at serviceUrl.
+    static StrovaModel *createDetached(StrovaPersistence *settings, QObject *parent = nullptr,
+                                       const QString &serviceUrl = {});
 
     // Start-up step: settings and favourites, server time, device description.
     Q_INVOKABLE void requestData();
@@ -79,6 +95,8 @@ public:
     void setRedYellowCardWarn(bool v);
     bool isToExit() const { return m_isToExit; }
     void setIsToExit(bool v);
+    bool notifyFollowed() const { return m_notifyFollowed; }
+    void setNotifyFollowed(bool v);
     QVariantList all_downLoadSchedules() const { return m_all_downLoadSchedules; }
     void setAll_downLoadSchedules(const QVariantList &v);
     double fushTime() const { return m_fushTime; }
@@ -108,7 +126,7 @@ public:
     void setRefreshLiveScore(StrovaServer::IncrementReceiver receiver) { m_refreshLiveScore = std::move(receiver); }
 
     IStrovaDao *strovaDao() const { return m_strovaDao; }
-    // Replaces the store (tests); the model does not own a store set this way.
+    // Replaces the store (tests); null goes back to the store the model was built with.
     void setStrovaDao(IStrovaDao *dao);
     StrovaServer *strovaServer() const { return m_strovaServer; }
     StrovaPersistence *persistenceManager() const { return m_persistenceManager; }
@@ -122,6 +140,7 @@ Q_SIGNALS:
     void beginGameWarnChanged();
     void redYellowCardWarnChanged();
     void isToExitChanged();
+    void notifyFollowedChanged();
     void all_downLoadSchedulesChanged();
     void fushTimeChanged();
     void languageChanged();
@@ -132,7 +151,7 @@ Q_SIGNALS:
     void goalArrChanged();
 
 private:
-    StrovaModel(StrovaPersistence *store, QObject *parent);
+    static StrovaModel *withOwnParts(StrovaPersistence *settings, const QString &serviceUrl, QObject *parent);
     void loadPersistence();
     void fetchServerTime();
 
@@ -140,6 +159,7 @@ private:
     bool m_beginGameWarn = true;
     bool m_redYellowCardWarn = true;
     bool m_isToExit = false;
+    bool m_notifyFollowed = true;
     QVariantList m_all_downLoadSchedules;
     double m_fushTime = std::nan("");
     QString m_language = QStringLiteral("zh_CN");
@@ -152,7 +172,7 @@ private:
     StrovaPersistence *m_persistenceManager = nullptr;
     UserLikeList *m_userLikeLiveScore = nullptr;
     IStrovaDao *m_strovaDao = nullptr;
-    IStrovaDao *m_ownDao = nullptr;
+    IStrovaDao *m_builtDao = nullptr;
     StrovaServer *m_strovaServer = nullptr;
     QList<int> m_filterScoreArr_scoreView{0, 1};
     QStringList m_goalArr;

@@ -1,10 +1,10 @@
-#include "StrovaServer.h"
+#include "globe/StrovaServer.h"
 
-#include "StrovaAlert.h"
-#include "StrovaConstant.h"
-#include "StrovaDesktop.h"
-#include "StrovaHTTPServer.h"
-#include "StrovaModel.h"
+#include "globe/StrovaConstant.h"
+#include "globe/StrovaHTTPServer.h"
+#include "platform/StrovaAlert.h"
+#include "platform/StrovaDesktop.h"
+#include "platform/StrovaLog.h"
 #include "vo/Comment.h"
 
 #include <QJsonArray>
@@ -16,11 +16,6 @@
 namespace {
 constexpr int kTodayParts = 3;
 constexpr int kLockedRepliesBeforeGivingUp = 15;
-
-QString language()
-{
-    return StrovaModel::getInstance()->language();
-}
 
 // Text that comes from outside (a day, a version) only ever fills one path segment.
 QString segment(const QString &text)
@@ -55,7 +50,25 @@ bool readFileId(const QString &reply, int *version)
 }
 }
 
-StrovaServer::StrovaServer(QObject *parent) : QObject(parent) {}
+StrovaServer::StrovaServer(const QString &baseUrl, Language language, QObject *parent)
+    : QObject(parent), m_baseUrl(StrovaConstant::serviceBaseUrl(baseUrl)), m_language(std::move(language))
+{
+}
+
+void StrovaServer::setBaseUrl(const QString &url)
+{
+    m_baseUrl = StrovaConstant::serviceBaseUrl(url);
+}
+
+StrovaServer *StrovaServer::sibling(QObject *parent) const
+{
+    return new StrovaServer(m_baseUrl, m_language, parent);
+}
+
+QString StrovaServer::language() const
+{
+    return m_language ? m_language() : StrovaConstant::ZH_CN;
+}
 
 QStringList StrovaServer::splitRecords(const QString &reply)
 {
@@ -90,7 +103,7 @@ void StrovaServer::downLoadLiveScoreData(StrovaCallback<const QStringList &, boo
 
 void StrovaServer::requestTodayPart(int part, StrovaCallback<const QStringList &, bool> callback)
 {
-    QString address = StrovaConstant::LIVESCORE_URL();
+    QString address = StrovaConstant::LIVESCORE_URL(m_baseUrl);
     if (part > 0)
         address += QStringLiteral("?id=%1").arg(part);
     request(address, [this, part, callback](const QString &reply) {
@@ -102,8 +115,28 @@ void StrovaServer::requestTodayPart(int part, StrovaCallback<const QStringList &
         // Nobody is left to take the rest of the day.
         if (!callback)
             return;
-        QTimer::singleShot(PART_PAUSE_MS, this, [this, received, callback] { requestTodayPart(received, callback); });
+        auto *pause = new QTimer(this);
+        pause->setObjectName(QStringLiteral("partPause"));
+        pause->setSingleShot(true);
+        // Never early: the service expects the whole pause between parts.
+        pause->setTimerType(Qt::PreciseTimer);
+        pause->setInterval(PART_PAUSE_MS);
+        connect(pause, &QTimer::timeout, this, [this, pause, received, callback] {
+            pause->stop();
+            pause->deleteLater();
+            requestTodayPart(received, callback);
+        });
+        pause->start();
     }, true);
+}
+
+QList<QTimer *> StrovaServer::partPauses() const
+{
+    QList<QTimer *> running;
+    for (QTimer *timer : findChildren<QTimer *>(QStringLiteral("partPause"), Qt::FindDirectChildrenOnly))
+        if (timer->isActive())
+            running.append(timer);
+    return running;
 }
 
 void StrovaServer::getServerLivecoreVersion(IncrementReceiver receiver)
@@ -111,15 +144,18 @@ void StrovaServer::getServerLivecoreVersion(IncrementReceiver receiver)
     ++m_noResultCount;
     emit stateChanged();
     if (m_noResultCount == NORESULTTOALETNUM) {
+        qCInfo(lcFeed) << "no version poll answered" << NORESULTTOALETNUM << "times running; polls pause";
         StrovaAlert::instance()->showNoNetwork();
         return;
     }
     if (m_noResultCount > NORESULTTOALETNUM)
         return;
-    request(StrovaConstant::LIVESCORE_VERSION_URL() + QStringLiteral("mnb.js"), [this, receiver](const QString &reply) {
+    request(StrovaConstant::LIVESCORE_VERSION_URL(m_baseUrl) + QStringLiteral("mnb.js"), [this, receiver](const QString &reply) {
         int serverVersion = 0;
-        if (!readFileId(reply, &serverVersion))
+        if (!readFileId(reply, &serverVersion)) {
+            qCDebug(lcFeed) << "version poll reply without a file id";
             return;
+        }
         m_noResultCount = 0;
         if (m_updateLock) {
             ++m_effectCount;
@@ -129,12 +165,16 @@ void StrovaServer::getServerLivecoreVersion(IncrementReceiver receiver)
                 ++m_fetchGeneration;
                 m_updateLock = false;
                 m_newestVersion_local = serverVersion;
+                qCInfo(lcFeed) << "fetch given up after" << m_effectCount << "locked polls; now at version"
+                               << serverVersion;
             }
         } else if (m_newestVersion_local != -1 && serverVersion > m_newestVersion_local) {
+            qCDebug(lcFeed) << "versions" << m_newestVersion_local + 1 << "to" << serverVersion << "missing";
             m_effectCount = 0;
             m_updateLock = true;
             fetchIncrement(m_newestVersion_local + 1, serverVersion, m_fetchGeneration, receiver);
         } else if (m_newestVersion_local == -1) {
+            qCDebug(lcFeed) << "first version" << serverVersion;
             m_newestVersion_local = serverVersion;
         }
         emit stateChanged();
@@ -143,13 +183,17 @@ void StrovaServer::getServerLivecoreVersion(IncrementReceiver receiver)
 
 void StrovaServer::fetchIncrement(int version, int target, int generation, IncrementReceiver receiver)
 {
-    request(StrovaConstant::LIVESCORE_VERSION_URL() + QStringLiteral("%1.js").arg(version), [=, this](const QString &reply) {
+    request(StrovaConstant::LIVESCORE_VERSION_URL(m_baseUrl) + QStringLiteral("%1.js").arg(version), [=, this](const QString &reply) {
         if (generation != m_fetchGeneration)
             return;
         QJsonParseError error;
         const QJsonDocument doc = QJsonDocument::fromJson(reply.toUtf8(), &error);
-        if (error.error != QJsonParseError::NoError)
-            return; // the fetch stops here; the lock stays until the polls give up on it
+        if (error.error != QJsonParseError::NoError) {
+            // The fetch stops here; the lock stays until the polls give up on it.
+            qCInfo(lcFeed) << "increment" << version << "is no JSON:" << error.errorString();
+            return;
+        }
+        qCDebug(lcFeed) << "increment" << version << "handed on";
         receiver(doc.isArray() ? QJsonValue(doc.array()) : QJsonValue());
         if (generation != m_fetchGeneration)
             return; // the receiver's work ended this fetch
@@ -165,7 +209,7 @@ void StrovaServer::fetchIncrement(int version, int target, int generation, Incre
 
 void StrovaServer::scheduleRequest(const QString &day, Records callback)
 {
-    request(StrovaConstant::SCHEDULE_URL() + segment(day) + QStringLiteral(".js"),
+    request(StrovaConstant::SCHEDULE_URL(m_baseUrl) + segment(day) + QStringLiteral(".js"),
             [this, callback](const QString &reply) {
                 callback(splitRecords(reply));
                 resetNoResultCount();
@@ -174,13 +218,13 @@ void StrovaServer::scheduleRequest(const QString &day, Records callback)
 }
 
 // Past matches are read from the archive, today's and later ones from the dynamic pages.
-QString StrovaServer::detailsAddress(const QString &folder, int scheduleid, int timeType)
+QString StrovaServer::detailsAddress(const QString &folder, int scheduleid, int timeType) const
 {
     const QString lang = segment(language());
     if (timeType == 0)
-        return StrovaConstant::LOCAL_OR_REMOTE_URL() + StrovaConstant::IS_OLD + folder + QLatin1Char('/') + lang
+        return m_baseUrl + StrovaConstant::IS_OLD + folder + QLatin1Char('/') + lang
                 + QLatin1Char('/') + QString::number(scheduleid) + QStringLiteral(".js");
-    return StrovaConstant::LOCAL_OR_REMOTE_MB() + folder + QLatin1Char('/') + QString::number(scheduleid)
+    return StrovaConstant::LOCAL_OR_REMOTE_MB(m_baseUrl) + folder + QLatin1Char('/') + QString::number(scheduleid)
             + QLatin1Char('_') + lang + QStringLiteral(".html");
 }
 
@@ -204,19 +248,19 @@ void StrovaServer::scheduleLineupRequest(int scheduleid, Records callback, int t
 
 void StrovaServer::teamByIdRequest(int teamid, Records callback)
 {
-    request(StrovaConstant::LOCAL_OR_REMOTE_MB() + QStringLiteral("mbteam.html?id=%1").arg(teamid),
+    request(StrovaConstant::LOCAL_OR_REMOTE_MB(m_baseUrl) + QStringLiteral("mbteam.html?id=%1").arg(teamid),
             [callback](const QString &reply) { callback(splitRecords(reply)); });
 }
 
 void StrovaServer::leagueByIdRequest(int leagueid, Records callback)
 {
-    request(StrovaConstant::LOCAL_OR_REMOTE_MB() + QStringLiteral("mbleague.html?id=%1").arg(leagueid),
+    request(StrovaConstant::LOCAL_OR_REMOTE_MB(m_baseUrl) + QStringLiteral("mbleague.html?id=%1").arg(leagueid),
             [callback](const QString &reply) { callback(splitRecords(reply)); });
 }
 
 void StrovaServer::getServerTime(StrovaCallback<double> callback)
 {
-    request(StrovaConstant::SERVER_TIME_URL(), [callback](const QString &reply) {
+    request(StrovaConstant::SERVER_TIME_URL(m_baseUrl), [callback](const QString &reply) {
         // The digits at the start of the text; a reply without any is ignored.
         const QString text = reply.trimmed();
         qsizetype n = 0;
@@ -233,33 +277,33 @@ void StrovaServer::getServerTime(StrovaCallback<double> callback)
 
 void StrovaServer::sendUserInfo(const QVariantMap &fields)
 {
-    request(StrovaConstant::LOCAL_OR_REMOTE_MB() + QStringLiteral("mbinfo.html"), {}, false, fields);
+    request(StrovaConstant::LOCAL_OR_REMOTE_MB(m_baseUrl) + QStringLiteral("mbinfo.html"), {}, false, fields);
 }
 
 void StrovaServer::sendUserFeedBack(const QVariantMap &fields)
 {
-    request(StrovaConstant::LOCAL_OR_REMOTE_URL() + QStringLiteral("mbbf.html"), {}, false, fields);
+    request(m_baseUrl + QStringLiteral("mbbf.html"), {}, false, fields);
 }
 
 void StrovaServer::getNewestSoftVersion(const QString &softType, StrovaCallback<const QString &> callback)
 {
-    request(StrovaConstant::LOCAL_OR_REMOTE_URL() + QStringLiteral("download/") + segment(softType)
+    request(m_baseUrl + QStringLiteral("download/") + segment(softType)
                     + QStringLiteral("/i.html"),
             [callback](const QString &reply) { callback(reply); });
 }
 
 void StrovaServer::getStatisticsData(int scheduleid, Records callback)
 {
-    request(StrovaConstant::LOCAL_OR_REMOTE_MB() + QStringLiteral("mbrts.html?id=%1").arg(scheduleid),
+    request(StrovaConstant::LOCAL_OR_REMOTE_MB(m_baseUrl) + QStringLiteral("mbrts.html?id=%1").arg(scheduleid),
             [callback](const QString &reply) {
                 if (!reply.isEmpty())
                     callback(splitRecords(reply));
             });
 }
 
-QString StrovaServer::downloadAddress(const QString &version)
+QString StrovaServer::downloadAddress(const QString &version) const
 {
-    return StrovaConstant::LOCAL_OR_REMOTE_URL() + QStringLiteral("download/") + StrovaConstant::SOFT_TYPE
+    return m_baseUrl + QStringLiteral("download/") + StrovaConstant::SOFT_TYPE
             + QLatin1Char('/') + segment(language()) + QStringLiteral("/strova_") + segment(version)
             + QLatin1Char('.') + StrovaConstant::SOFT_TYPE;
 }
@@ -282,10 +326,10 @@ void StrovaServer::requestWithFault(const QString &address, std::function<void(c
     http->send(fields);
 }
 
-void StrovaServer::requestNews(const QString &address, const QString &member, bool onlyWhenPresent,
+void StrovaServer::requestNews(const QString &path, const QString &member, bool onlyWhenPresent,
                                NewsMember callback, StrovaCallback<> fault)
 {
-    requestWithFault(address, [member, onlyWhenPresent, callback, fault](const QString &reply) {
+    requestWithFault(m_baseUrl + path, [member, onlyWhenPresent, callback, fault](const QString &reply) {
         QJsonParseError error;
         const QJsonDocument doc = QJsonDocument::fromJson(reply.toUtf8(), &error);
         if (error.error != QJsonParseError::NoError || !doc.isObject()) {
@@ -299,36 +343,36 @@ void StrovaServer::requestNews(const QString &address, const QString &member, bo
             return;
         }
         callback(value);
-    }, fault);
+    }, fault, {{QStringLiteral("language"), language()}});
 }
 
 void StrovaServer::downloadNewsTypes(NewsMember callback, StrovaCallback<> fault)
 {
-    requestNews(StrovaConstant::LOCAL_OR_REMOTE_URL() + QStringLiteral("mbnews/types.html"), QStringLiteral("ms"),
+    requestNews(QStringLiteral("mbnews/types.html"), QStringLiteral("ms"),
                 false, std::move(callback), std::move(fault));
 }
 
 void StrovaServer::downloadHeadNews(NewsMember callback, StrovaCallback<> fault)
 {
-    requestNews(StrovaConstant::LOCAL_OR_REMOTE_URL() + QStringLiteral("mbnews/top.html"), QStringLiteral("m"), true,
+    requestNews(QStringLiteral("mbnews/top.html"), QStringLiteral("m"), true,
                 std::move(callback), std::move(fault));
 }
 
 void StrovaServer::downlaodNewsTitle(int typeId, NewsMember callback, StrovaCallback<> fault)
 {
-    requestNews(StrovaConstant::LOCAL_OR_REMOTE_URL() + QStringLiteral("mbnews/list.html?id=%1").arg(typeId),
+    requestNews(QStringLiteral("mbnews/list.html?id=%1").arg(typeId),
                 QStringLiteral("ms"), false, std::move(callback), std::move(fault));
 }
 
 void StrovaServer::downlaodNewsComments(int newsId, NewsMember callback, StrovaCallback<> fault)
 {
-    requestNews(StrovaConstant::LOCAL_OR_REMOTE_URL() + QStringLiteral("mbnews/reviews.html?id=%1").arg(newsId),
+    requestNews(QStringLiteral("mbnews/reviews.html?id=%1").arg(newsId),
                 QStringLiteral("ms"), false, std::move(callback), std::move(fault));
 }
 
 void StrovaServer::downloadNewsinfo(int newsId, NewsMember callback, StrovaCallback<> fault)
 {
-    requestNews(StrovaConstant::LOCAL_OR_REMOTE_URL() + QStringLiteral("mbnews/info.html?id=%1").arg(newsId),
+    requestNews(QStringLiteral("mbnews/info.html?id=%1").arg(newsId),
                 QStringLiteral("m"), false, std::move(callback), std::move(fault));
 }
 
@@ -341,6 +385,6 @@ void StrovaServer::commitComment(const Comment &comment, StrovaCallback<bool> do
     StrovaCallback<> failed;
     if (done)
         failed = StrovaCallback<>([done] { done(false); });
-    requestWithFault(StrovaConstant::LOCAL_OR_REMOTE_URL() + QStringLiteral("mbnews/review.html"),
+    requestWithFault(m_baseUrl + QStringLiteral("mbnews/review.html"),
                      [done](const QString &) { done(true); }, std::move(failed), fields);
 }

@@ -2,17 +2,20 @@
 // Strova's client of the match data service: one operation per endpoint, and the
 // live-feed protocol (version poll, lock, in-order fetch of missing increments).
 
-#include "../platform/StrovaCallback.h"
+#include "db/IStrovaNameService.h"
+#include "platform/StrovaCallback.h"
 
 #include <QJsonValue>
+#include <QList>
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
 #include <functional>
 
 class Comment;
+class QTimer;
 
-class StrovaServer : public QObject
+class StrovaServer : public QObject, public IStrovaNameService
 {
     Q_OBJECT
     Q_PROPERTY(int newestVersion_local READ newestVersion_local NOTIFY stateChanged)
@@ -24,11 +27,20 @@ public:
     static constexpr int NORESULTTOALETNUM = 8;
     static constexpr int PART_PAUSE_MS = 600;
 
-    using Records = StrovaCallback<const QStringList &>;
+    using Records = IStrovaNameService::Records;
     // An increment: the decoded array of match objects, or a null value.
     using IncrementReceiver = StrovaCallback<const QJsonValue &>;
+    // The user's language ("zh_CN", "zh_TW", "en_US"), read at each request that names it.
+    using Language = std::function<QString()>;
 
-    explicit StrovaServer(QObject *parent = nullptr);
+    // A client of the service at baseUrl (a final "/" is added when missing). Without a
+    // language the addresses that name one use "zh_CN".
+    explicit StrovaServer(const QString &baseUrl = {}, Language language = {}, QObject *parent = nullptr);
+
+    QString baseUrl() const { return m_baseUrl; }
+    void setBaseUrl(const QString &url);
+    // Another client of the same service, in the same language, with counters of its own.
+    StrovaServer *sibling(QObject *parent) const;
 
     int newestVersion_local() const { return m_newestVersion_local; }
     bool updateLock() const { return m_updateLock; }
@@ -36,12 +48,14 @@ public:
     int noResultCount() const { return m_noResultCount; }
 
     void downLoadLiveScoreData(StrovaCallback<const QStringList &, bool> callback);
+    // The pauses before the next part of a download of today, so tests can check and fire them.
+    QList<QTimer *> partPauses() const;
     void getServerLivecoreVersion(IncrementReceiver receiver);
     void scheduleRequest(const QString &day, Records callback);
     void gameEventRequest(int scheduleid, Records callback, int timeType);
     void scheduleLineupRequest(int scheduleid, Records callback, int timeType);
-    void teamByIdRequest(int teamid, Records callback);
-    void leagueByIdRequest(int leagueid, Records callback);
+    void teamByIdRequest(int teamid, Records callback) override;
+    void leagueByIdRequest(int leagueid, Records callback) override;
     void getServerTime(StrovaCallback<double> callback);
     void sendUserInfo(const QVariantMap &fields);
     void sendUserFeedBack(const QVariantMap &fields);
@@ -49,7 +63,7 @@ public:
     void getStatisticsData(int scheduleid, Records callback);
     void downloadNestVersionSoft(const QString &version);
     // The address downloadNestVersionSoft opens.
-    static QString downloadAddress(const QString &version);
+    QString downloadAddress(const QString &version) const;
 
     // Splits a text reply into record texts at every "_".
     static QStringList splitRecords(const QString &reply);
@@ -85,13 +99,18 @@ private:
     void resetNoResultCount();
     void requestTodayPart(int part, StrovaCallback<const QStringList &, bool> callback);
     void fetchIncrement(int version, int target, int generation, IncrementReceiver receiver);
-    static QString detailsAddress(const QString &folder, int scheduleid, int timeType);
+    QString detailsAddress(const QString &folder, int scheduleid, int timeType) const;
+    QString language() const;
     // GET whose result and fault both run only while this client lives.
     void requestWithFault(const QString &address, std::function<void(const QString &)> ok, StrovaCallback<> fault,
                           const QVariantMap &fields = {});
     // A news download: hands `member` of the decoded reply on (see the news operations).
-    void requestNews(const QString &address, const QString &member, bool onlyWhenPresent, NewsMember callback,
+    // The request names the user's language in the field "language".
+    void requestNews(const QString &path, const QString &member, bool onlyWhenPresent, NewsMember callback,
                      StrovaCallback<> fault);
+
+    QString m_baseUrl;
+    Language m_language;
 
     int m_newestVersion_local = -1;
     bool m_updateLock = false;

@@ -1,6 +1,10 @@
-#include "UserLikeList.h"
+#include "globe/UserLikeList.h"
 
-#include "StrovaFactory.h"
+#include "globe/StrovaFactory.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
@@ -18,15 +22,40 @@ bool sameMatch(const Livesource &favourite, const Livesource &record)
     return favourite.scheduleid() == record.scheduleid();
 }
 
+// A date of a match object in JSON: its calendar fields as the service writes them.
+QJsonValue jsonDate(const QDateTime &date)
+{
+    if (!date.isValid())
+        return QJsonValue::Null;
+    return date.toString(date.time().msec() ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")
+                                            : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// The match objects of a stored form: a list (older files) or its JSON text.
+QVariantList storedObjects(const QVariant &stored)
+{
+    if (stored.typeId() == QMetaType::QVariantList)
+        return stored.toList();
+    if (stored.typeId() != QMetaType::QString)
+        return {};
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(stored.toString().toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isArray())
+        return {};
+    QVariantList objects;
+    for (const QJsonValue &element : doc.array())
+        if (element.isObject())
+            objects.append(element.toObject().toVariantMap());
+    return objects;
+}
+
 } // namespace
 
 UserLikeList::UserLikeList(QObject *parent) : StrovaObjectList(parent) {}
 
 void UserLikeList::restore(const QVariant &stored)
 {
-    if (stored.typeId() != QMetaType::QVariantList)
-        return;
-    const QVariantList elements = stored.toList();
+    const QVariantList elements = storedObjects(stored);
     if (elements.isEmpty())
         return;
     QList<Ptr> records;
@@ -67,6 +96,23 @@ QVariantList UserLikeList::storedForm() const
         out.append(o);
     }
     return out;
+}
+
+QString UserLikeList::storedText() const
+{
+    QJsonArray objects;
+    for (const QVariant &element : storedForm()) {
+        const QVariantMap fields = element.toMap();
+        QJsonObject object;
+        for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+            if (it.value().typeId() == QMetaType::QDateTime || !it.value().isValid())
+                object.insert(it.key(), jsonDate(it.value().toDateTime()));
+            else
+                object.insert(it.key(), QJsonValue::fromVariant(it.value()));
+        }
+        objects.append(object);
+    }
+    return QString::fromUtf8(QJsonDocument(objects).toJson(QJsonDocument::Compact));
 }
 
 void UserLikeList::replaceLiveScoreForUserLike(const LivesourcePtr &record)

@@ -2,8 +2,8 @@
 // The user's followed matches: one ordered list of shared match records for the whole
 // run, its stored form, the merge of freshly downloaded records and the follow toggle.
 
-#include "StrovaObjectList.h"
-#include "Livesource.h"
+#include "platform/StrovaObjectList.h"
+#include "vo/Livesource.h"
 
 #include <QVariant>
 
@@ -16,12 +16,15 @@ public:
 
     QList<LivesourcePtr> records() const { return itemsAs<Livesource>(); }
 
-    // Rebuilds the list from its stored form (a list of match objects); anything that
-    // is not a non-empty list leaves it empty.
+    // Rebuilds the list from its stored form: the JSON text of storedText(), or the list of
+    // storedForm() that older settings files hold. Anything else, or no match object at
+    // all, leaves the list as it is.
     void restore(const QVariant &stored);
-    // The stored form: one key/value map per favourite, keyed by the record's field names,
-    // dates as date values.
+    // One key/value map per favourite, keyed by the record's field names, dates as date values.
     QVariantList storedForm() const;
+    // The same match objects as JSON text, dates written the way the service writes them
+    // ("2026-03-05 19:30:00", with ".zzz" milliseconds when there are any), null when unknown.
+    QString storedText() const;
 
     // A fresh record of a followed match takes the favourite's place (moved to the end).
     void replaceLiveScoreForUserLike(const LivesourcePtr &record);

@@ -1,4 +1,4 @@
-#include "GoalPanelView.h"
+#include "model/GoalPanelView.h"
 
 GoalPanelView::GoalPanelView(QObject *parent) : IGoalPanelView(parent) {}
 

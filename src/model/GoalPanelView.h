@@ -19,7 +19,7 @@
 // Positions are pixels inside the panel: 0 is the visible line, one line height is
 // `lineHeight` (60 unless set).
 
-#include "IGoalPanelView.h"
+#include "model/IGoalPanelView.h"
 
 #include <QtQml/qqmlregistration.h>
 

@@ -1,4 +1,4 @@
-#include "NewsPictureCache.h"
+#include "model/NewsPictureCache.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -1,7 +1,7 @@
-#include "NewsPictureProvider.h"
+#include "model/NewsPictureProvider.h"
 
-#include "NewsPictureCache.h"
 #include "globe/StrovaHTTPServer.h"
+#include "model/NewsPictureCache.h"
 
 #include <QQmlEngine>
 #include <QQuickImageResponse>

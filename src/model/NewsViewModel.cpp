@@ -1,9 +1,10 @@
-#include "NewsViewModel.h"
+#include "model/NewsViewModel.h"
 
-#include "NewsPictureProvider.h"
 #include "globe/StrovaConstant.h"
 #include "globe/StrovaFactory.h"
+#include "globe/StrovaModel.h"
 #include "globe/StrovaServer.h"
+#include "model/NewsPictureProvider.h"
 #include "vo/Comment.h"
 
 #include <QCoreApplication>
@@ -38,10 +39,13 @@ QList<QJsonObject> objectsOf(const QJsonValue &member)
 
 } // namespace
 
-NewsViewModel::NewsViewModel(QObject *parent)
+NewsViewModel::NewsViewModel(QObject *parent) : NewsViewModel(nullptr, parent)
+{
+}
+
+NewsViewModel::NewsViewModel(StrovaServer *server, QObject *parent)
     : QObject(parent),
-      m_server(new StrovaServer(this)),
-      m_serviceUrl(StrovaConstant::LOCAL_OR_REMOTE_URL()),
+      m_server(server ? server : StrovaModel::getInstance()->strovaServer()->sibling(this)),
       m_categories(new StrovaObjectList(this)),
       m_headlines(new StrovaObjectList(this)),
       m_comments(new StrovaObjectList(this)),
@@ -525,7 +529,7 @@ void NewsViewModel::setPostStatus(Status status)
 
 QString NewsViewModel::pictureSource(const QString &address) const
 {
-    return NewsPictureProvider::imageSource(m_serviceUrl, address);
+    return NewsPictureProvider::imageSource(m_server->baseUrl(), address);
 }
 
 QString NewsViewModel::timeText(QObject *record) const

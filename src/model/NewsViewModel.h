@@ -5,9 +5,9 @@
 // makes its own model and uses its half; the texts of loading, empty and failed states
 // come in the user's language.
 
-#include "NewsType.h"
-#include "StrovaNews.h"
-#include "StrovaObjectList.h"
+#include "platform/StrovaObjectList.h"
+#include "vo/NewsType.h"
+#include "vo/StrovaNews.h"
 
 #include <QJsonValue>
 #include <QObject>
@@ -79,7 +79,10 @@ public:
     // A post without an answer by then counts as failed.
     static constexpr int POST_TIMEOUT_MS = 20000;
 
+    // A page made by QML asks the shared model's service, in the user's language.
     explicit NewsViewModel(QObject *parent = nullptr);
+    // A page on the given client's service (which must outlive the page).
+    explicit NewsViewModel(StrovaServer *server, QObject *parent = nullptr);
     ~NewsViewModel() override;
 
     StrovaObjectList *categories() const { return m_categories; }
@@ -132,9 +135,6 @@ public:
     // A paragraph list of a text: one per line, blanks around each cut, empty ones dropped.
     static QStringList paragraphs(const QString &text);
 
-    // The service whose pictures are shown (its base URL); Strova's service by default.
-    QString serviceUrl() const { return m_serviceUrl; }
-    void setServiceUrl(const QString &url) { m_serviceUrl = url; }
     StrovaServer *strovaServer() const { return m_server; }
     // The post's time limit, so tests can check and fire it.
     QTimer *postTimer() const { return m_postTimer; }
@@ -179,7 +179,6 @@ private:
     int currentTypeId() const;
 
     StrovaServer *m_server = nullptr;
-    QString m_serviceUrl;
 
     StrovaObjectList *m_categories = nullptr;
     int m_currentIndex = -1;

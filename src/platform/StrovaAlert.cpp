@@ -1,4 +1,4 @@
-#include "StrovaAlert.h"
+#include "platform/StrovaAlert.h"
 
 #include <QQmlEngine>
 
@@ -29,6 +29,7 @@ int StrovaAlert::show(const QString &title, const QString &text, const QStringLi
 
 void StrovaAlert::showNoNetwork()
 {
+    //% "Cannot reach the network. Please check your connection and try again."
     show(QString(), qtTrId("General.NoNetwork"), {QStringLiteral("OK")});
 }
 

@@ -2,7 +2,7 @@
 // Modal alerts as a service: C++ asks for one, the shell's QML shows it and reports the
 // button back. Tests observe alertRequested (or shownCount / lastText) and answer.
 
-#include "StrovaCallback.h"
+#include "platform/StrovaCallback.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "StrovaApp.h"
+#include "platform/StrovaApp.h"
 
 #include <QQmlEngine>
 

@@ -1,4 +1,4 @@
-#include "StrovaDesktop.h"
+#include "platform/StrovaDesktop.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

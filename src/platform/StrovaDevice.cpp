@@ -1,4 +1,4 @@
-#include "StrovaDevice.h"
+#include "platform/StrovaDevice.h"
 
 #include <QFile>
 #include <QGuiApplication>

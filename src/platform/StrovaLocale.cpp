@@ -1,4 +1,4 @@
-#include "StrovaLocale.h"
+#include "platform/StrovaLocale.h"
 
 #include <QCoreApplication>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "StrovaObjectList.h"
+#include "platform/StrovaObjectList.h"
 
 StrovaObjectList::StrovaObjectList(QObject *parent) : QAbstractListModel(parent) {}
 

@@ -5,10 +5,13 @@
 #include <QAbstractListModel>
 #include <QSharedPointer>
 #include <QList>
+#include <QtQml/qqmlregistration.h>
 
 class StrovaObjectList : public QAbstractListModel
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("lists come from the models")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:

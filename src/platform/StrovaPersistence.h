@@ -1,12 +1,17 @@
 #pragma once
 // Strova's key/value store that survives restarts: an INI file under
-// $XDG_CONFIG_HOME/Strova/. Every value keeps its type (numbers stay numbers, dates stay
-// date values, lists and maps keep their shape), so what is read back is what was written.
+// $XDG_CONFIG_HOME/Strova/ that a person can read and edit. Strova's own settings are
+// plain values, one line each ("hasVoice=false", "fushTime=2.5", "language=en_US"), read
+// back with an explicit conversion to the kind asked for. Files of earlier builds hold
+// typed values (a QDataStream blob per key, or QSettings' @Variant form); the readers
+// take those too.
 
 #include <QObject>
 #include <QString>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
+
+#include <optional>
 
 class QSettings;
 
@@ -28,9 +33,26 @@ public:
     QString fileName() const;
 
     bool contains(const QString &key) const;
-    // The stored value with its type; an invalid QVariant when the key is absent.
-    QVariant value(const QString &key) const;
+
+    // Plain values.
+    void setText(const QString &key, const QString &text);
+    // "true" or "false".
+    void setFlag(const QString &key, bool flag);
+    // The shortest decimal form that reads back as the same number ("1", "2.5", "nan").
+    void setNumber(const QString &key, double number);
+    // A plain value as a flag ("true"/"false", "1"/"0", any case), a number or a text;
+    // a typed value of an older file as before: any value as a flag, a number of any
+    // width, a text. Nothing when the key is absent or its value is not of that kind.
+    std::optional<bool> flag(const QString &key) const;
+    std::optional<double> number(const QString &key) const;
+    std::optional<QString> text(const QString &key) const;
+
+    // A value in its typed form, which keeps its type (numbers stay numbers, dates stay
+    // date values, lists and maps keep their shape) but which a person cannot read.
     void setValue(const QString &key, const QVariant &value);
+    // The stored value: a typed value with its type, a plain value as its text; an
+    // invalid QVariant when the key is absent.
+    QVariant value(const QString &key) const;
     void remove(const QString &key);
     // Empties the store (also on disk).
     Q_INVOKABLE void clear();
@@ -38,5 +60,8 @@ public:
     Q_INVOKABLE void sync();
 
 private:
+    // The stored value, and whether it was written as a plain value.
+    QVariant read(const QString &key, bool *plain) const;
+
     QSettings *m_settings = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "StrovaShell.h"
+#include "platform/StrovaShell.h"
 
 #include <QQmlEngine>
 

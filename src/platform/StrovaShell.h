@@ -2,7 +2,7 @@
 // The shell interface as a QML singleton: models call it, the tab shell (STROVA.qml)
 // listens to its signals and does the work. A test can put a fake shell in its place.
 
-#include "IStrovaShell.h"
+#include "platform/IStrovaShell.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

@@ -1,4 +1,4 @@
-#include "StrovaSoundPlayer.h"
+#include "platform/StrovaSoundPlayer.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
@@ -12,16 +12,17 @@ namespace {
 constexpr int kLongestSoundMs = 30000;
 }
 
+void StrovaSoundPlayer::chooseBackend()
+{
+    // Qt's GStreamer backend crashes when GStreamer's playback plugins are not installed;
+    // the FFmpeg backend plays MP3 on its own. A backend chosen by the user stays.
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+}
+
 StrovaSoundPlayer *StrovaSoundPlayer::instance()
 {
-    static StrovaSoundPlayer *player = [] {
-        // Qt's GStreamer backend crashes when GStreamer's playback plugins are not
-        // installed; the FFmpeg backend plays MP3 on its own. The backend is chosen at the
-        // first player, so this must come first. A backend chosen by the user stays.
-        if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
-            qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-        return new StrovaSoundPlayer;
-    }();
+    static StrovaSoundPlayer *player = new StrovaSoundPlayer;
     return player;
 }
 

@@ -10,6 +10,9 @@ class StrovaSoundPlayer : public QObject
     Q_OBJECT
 
 public:
+    // Sets the process's media backend (FFmpeg, unless QT_MEDIA_BACKEND names one). Qt
+    // reads it at the first player, so the program calls this at its start.
+    static void chooseBackend();
     static StrovaSoundPlayer *instance();
 
     void play(const QUrl &source);

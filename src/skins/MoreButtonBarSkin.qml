@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Strova
@@ -15,32 +16,38 @@ Control {
 
     opacity: enabled ? 1 : 0.5
     padding: 0
+    // The buttons of the row (the row also holds the Repeater that makes them).
+    function barButtons() {
+        const out = []
+        if (!contentItem)
+            return out
+        const children = contentItem.children
+        for (let i = 0; i < children.length; ++i)
+            if (children[i] instanceof MoreBarButtonSkin)
+                out.push(children[i])
+        return out
+    }
     implicitWidth: {
         let w = 0
-        for (let i = 0; i < repeater.count; ++i) {
-            const b = repeater.itemAt(i)
-            if (b)
-                w += b.implicitWidth
-        }
+        for (const b of barButtons())
+            w += b.implicitWidth
         return w
     }
     implicitHeight: {
         let h = 0
-        for (let i = 0; i < repeater.count; ++i) {
-            const b = repeater.itemAt(i)
-            if (b)
-                h = Math.max(h, b.implicitHeight)
-        }
+        for (const b of barButtons())
+            h = Math.max(h, b.implicitHeight)
         return h
     }
 
     contentItem: Row {
         spacing: 0
         Repeater {
-            id: repeater
             model: bar.buttons
             MoreBarButtonSkin {
-                width: repeater.count > 0 ? bar.availableWidth / repeater.count : 0
+                required property var modelData
+                required property int index
+                width: bar.buttons.length > 0 ? bar.availableWidth / bar.buttons.length : 0
                 height: bar.availableHeight
                 text: modelData.label !== undefined ? modelData.label : ""
                 iconSource: modelData.icon !== undefined ? modelData.icon : ""

@@ -12,19 +12,24 @@ TabButton {
 
     property url iconSource
 
+    Accessible.role: Accessible.PageTab
+    Accessible.name: text
+    Accessible.checkable: true
+    Accessible.checked: checked
+    Accessible.onPressAction: if (tab.TabBar.tabBar) tab.TabBar.tabBar.setCurrentIndex(tab.TabBar.index)
+
     readonly property int densityClass: StrovaConstant.dpi
     readonly property bool ownPictures: densityClass === 160 || densityClass === 240 || densityClass === 320
-    readonly property string density: densityClass === 240 ? "240" : densityClass === 320 ? "320" : "160"
     readonly property bool showsSelected: checked || (ownPictures && down)
     // The picture behind the tab; empty where the toolkit's look applies.
     readonly property string backgroundPicture: {
         if (!ownPictures)
             return ""
         if (showsSelected)
-            return "../assets/tab_selected_" + density + ".png"
+            return StrovaPictures.of("tab_selected")
         if (densityClass === 320)
             return ""
-        return "../assets/tab_normal_" + density + ".png"
+        return StrovaPictures.of("tab_normal")
     }
 
     Binding on implicitHeight { when: tab.densityClass === 240; value: 80 }
@@ -43,7 +48,7 @@ TabButton {
             objectName: "standardLook"
             anchors.fill: parent
             visible: tab.backgroundPicture === ""
-            color: tab.checked ? "#e8f0fb" : tab.down ? "#eef1f5" : "transparent"
+            color: tab.checked ? StrovaStyle.tabSelectedColor : tab.down ? StrovaStyle.subtleFillColor : StrovaStyle.clearColor
             Rectangle {
                 visible: tab.checked
                 anchors { left: parent.left; right: parent.right; top: parent.top }
@@ -60,7 +65,24 @@ TabButton {
         }
     }
 
-    contentItem: Item {
+    contentItem: TabFace {
+        iconSource: tab.iconSource
+        text: tab.text
+        checked: tab.checked
+        down: tab.down
+        labelSize: StrovaConstant.dataLabelSize12 + (tab.densityClass === 240 ? 1 : 0)
+        labelWidth: tab.availableWidth
+    }
+
+    // Icon over label, in the middle of the tab.
+    component TabFace: Item {
+        id: face
+        property url iconSource
+        property string text
+        property bool checked
+        property bool down
+        property int labelSize
+        property real labelWidth
         implicitWidth: Math.max(icon.implicitWidth, label.implicitWidth)
         implicitHeight: icon.implicitHeight + label.implicitHeight + 2
         Column {
@@ -70,20 +92,20 @@ TabButton {
                 id: icon
                 objectName: "tabIcon"
                 anchors.horizontalCenter: parent.horizontalCenter
-                source: tab.iconSource
-                opacity: tab.checked ? 1 : 0.62
-                scale: tab.down ? 0.94 : 1
+                source: face.iconSource
+                opacity: face.checked ? 1 : 0.62
+                scale: face.down ? 0.94 : 1
                 Behavior on scale { NumberAnimation { duration: 80 } }
             }
             Label {
                 id: label
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: tab.text
-                font.pixelSize: StrovaConstant.getDataLabelSize_12() + (tab.densityClass === 240 ? 1 : 0)
-                font.bold: tab.checked
-                color: tab.checked ? StrovaStyle.accentColor : StrovaStyle.mutedTextColor
+                text: face.text
+                font.pixelSize: face.labelSize
+                font.bold: face.checked
+                color: face.checked ? StrovaStyle.accentColor : StrovaStyle.mutedTextColor
                 elide: Text.ElideRight
-                width: Math.min(implicitWidth, tab.availableWidth)
+                width: Math.min(implicitWidth, face.labelWidth)
                 horizontalAlignment: Text.AlignHCenter
             }
         }

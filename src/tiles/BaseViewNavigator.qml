@@ -1,55 +1,38 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Strova
 
-// One tab's stack of screens under the action bar. Only the screen on top exists while
-// the tab is shown, except screens marked kept, which are made once and survive pushes
+// One tab's stack of screens under the action bar. Every screen is a StrovaScreen (its
+// properties and notices are documented there). Only the screen on top exists while the
+// tab is shown, except screens marked keepAlive, which are made once and survive pushes
 // and tab changes; every other screen is destroyed when it stops being the active one
 // and rebuilt from its data object when it becomes active again.
-//
-// What a screen may declare (all optional) and what the navigator does with it:
-//   property bool keepAlive: true       made once, never destroyed while in the stack
-//                                       (read once, when the screen is built)
-//   property bool hidesTabBar: true     the tab bar is hidden while this screen is active
-//   property var viewData               set to the pushed data object after the screen is
-//                                       built and before activated() (the name "data" is
-//                                       taken by Item's children list)
-//   property var navigator              set to this navigator, for pop() and buttonLook
-//   property Component actionContent    the right-hand part of the action bar
-//   property Component navigationContent  replaces the left-hand part (logo and label),
-//                                       e.g. a back button
-//   activated() / deactivated()         functions or signals: called when the screen
-//                                       becomes / stops being the active screen (a push
-//                                       over it, its pop, another tab selected while it is
-//                                       on top). deactivated() comes before the screen is
-//                                       destroyed and before the next screen is built.
-// A screen kind is the file name of a screen in src/views or src/tiles
+// A screen kind is the name of a screen file in the module's views/ or tiles/ folder
 // ("ScheduleDetailsView"), or a full URL of a QML file.
 // buttonLook is "normal" (flat) or "beveled"; StrovaActionButton in the action bar
 // follows it. A screen that switches it to "beveled" switches it back when left.
-Item {
+StrovaNavigator {
     id: navigator
 
     property string firstView
     property var firstData: null
     // True while this navigator's tab is the shown one; the tab shell sets it.
     property bool active: false
-    property string buttonLook: "normal"
     // The text beside the logo.
     property string labelText: "Strova"
 
     readonly property int depth: priv.depth
-    readonly property Item activeScreen: priv.activeScreen
-    readonly property bool hidesTabBar: priv.activeScreen !== null && priv.activeScreen.hidesTabBar === true
+    readonly property StrovaScreen activeScreen: priv.activeScreen
+    readonly property bool hidesTabBar: priv.activeScreen !== null && priv.activeScreen.hidesTabBar
     readonly property alias actionBar: actionBar
     readonly property alias screenArea: screenArea
 
     readonly property int densityClass: StrovaConstant.dpi
-    readonly property string density: densityClass === 240 ? "240" : densityClass === 320 ? "320" : "160"
     readonly property int actionBarHeight: densityClass === 160 ? 44 : densityClass === 320 ? 76 : 56
 
-    signal screenActivated(Item screen)
-    signal screenDeactivated(Item screen)
+    signal screenActivated(StrovaScreen screen)
+    signal screenDeactivated(StrovaScreen screen)
 
     // Puts a screen of the given kind on top, with its data object.
     function push(kind, viewData) {
@@ -104,7 +87,7 @@ Item {
 
         property var entries: []
         property int depth: 0
-        property Item activeScreen: null
+        property StrovaScreen activeScreen: null
         property bool shown: false
         property bool completed: false
         property var components: ({})
@@ -129,15 +112,10 @@ Item {
             }
         }
 
-        function notify(item, name) {
-            if (item && typeof item[name] === "function")
-                item[name]()
-        }
-
         function urlsFor(kind) {
             if (kind.indexOf(":") >= 0 || kind.indexOf("/") >= 0)
                 return [kind]
-            return ["qrc:/Strova/src/views/" + kind + ".qml", "qrc:/Strova/src/tiles/" + kind + ".qml"]
+            return [Qt.resolvedUrl("../views/" + kind + ".qml"), Qt.resolvedUrl(kind + ".qml")]
         }
 
         function componentFor(kind) {
@@ -165,12 +143,15 @@ Item {
                 console.warn("Strova: cannot build", entry.kind, c.errorString())
                 return null
             }
+            if (!(item instanceof StrovaScreen)) {
+                console.warn("Strova:", entry.kind, "is not a StrovaScreen")
+                item.destroy()
+                return null
+            }
             item.anchors.fill = screenArea
-            if ("navigator" in item)
-                item.navigator = navigator
-            if ("viewData" in item)
-                item.viewData = entry.viewData
-            entry.keep = item.keepAlive === true
+            item.navigator = navigator
+            item.viewData = entry.viewData
+            entry.keep = item.keepAlive
             return item
         }
 
@@ -185,7 +166,7 @@ Item {
             fadeIn.target = item
             fadeIn.start()
             activeScreen = item
-            notify(item, "activated")
+            item.activated()
             navigator.screenActivated(item)
         }
 
@@ -193,7 +174,7 @@ Item {
             const item = entry.item
             if (!item)
                 return
-            notify(item, "deactivated")
+            item.deactivated()
             navigator.screenDeactivated(item)
             if (activeScreen === item)
                 activeScreen = null
@@ -234,26 +215,24 @@ Item {
             GradientStop { position: 1; color: StrovaStyle.actionBarColor }
         }
 
-        Loader {
-            id: leftPart
+        StrovaActionBarPart {
             objectName: "navigationPart"
             anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
-            sourceComponent: navigator.activeScreen && navigator.activeScreen.navigationContent
-                             ? navigator.activeScreen.navigationContent : defaultNavigation
+            fillsHeight: true
+            content: navigator.activeScreen && navigator.activeScreen.navigationContent
+                     ? navigator.activeScreen.navigationContent : defaultNavigation
         }
-        Loader {
-            id: rightPart
+        StrovaActionBarPart {
             objectName: "actionPart"
             anchors { right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
-            sourceComponent: navigator.activeScreen && navigator.activeScreen.actionContent
-                             ? navigator.activeScreen.actionContent : null
+            content: navigator.activeScreen ? navigator.activeScreen.actionContent : null
         }
         Rectangle {
             anchors { left: parent.left; right: parent.right; top: parent.bottom }
             height: 3
             gradient: Gradient {
-                GradientStop { position: 0; color: "#33000000" }
-                GradientStop { position: 1; color: "#00000000" }
+                GradientStop { position: 0; color: StrovaStyle.shadowColor }
+                GradientStop { position: 1; color: StrovaStyle.clearColor }
             }
         }
     }
@@ -267,19 +246,19 @@ Item {
             Rectangle {
                 width: Math.round(navigator.actionBarHeight * 0.06)
                 height: parent.height
-                color: "transparent"
+                color: StrovaStyle.clearColor
             }
             Image {
                 objectName: "Logo"
                 anchors.verticalCenter: parent.verticalCenter
-                source: "../assets/logo_" + navigator.density + ".png"
+                source: StrovaPictures.of("logo")
             }
             Label {
                 objectName: "selectLable"
                 anchors.verticalCenter: parent.verticalCenter
                 text: navigator.labelText
                 color: StrovaStyle.actionBarTextColor
-                font.pixelSize: StrovaConstant.getNavigaorLabelSize_20()
+                font.pixelSize: StrovaConstant.navigatorLabelSize
                 font.bold: true
                 font.letterSpacing: 0.5
             }

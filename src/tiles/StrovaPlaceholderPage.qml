@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Strova
 
 // A screen still to come: its name, in the user's language, in the middle of the page.
-Item {
+StrovaScreen {
     id: page
 
     property string name
@@ -14,7 +14,7 @@ Item {
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
             text: page.name
-            font.pixelSize: StrovaConstant.getDataLabelSize_18()
+            font.pixelSize: StrovaConstant.dataLabelSize18
             font.bold: true
             color: StrovaStyle.accentColor
         }

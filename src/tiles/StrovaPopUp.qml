@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -15,7 +16,7 @@ Popup {
     property Item anchorItem
     readonly property int arrowSize: 9
     readonly property int margin: 8
-    readonly property int labelSize: StrovaConstant.getDataLabelSize_14()
+    readonly property int labelSize: StrovaConstant.dataLabelSize14
 
     // Where the anchor is, in the overlay's coordinates.
     property rect anchorRect: Qt.rect(0, 0, 0, 0)
@@ -25,7 +26,7 @@ Popup {
     readonly property real anchorCenterX: anchorRect.x + anchorRect.width / 2
 
     parent: Overlay.overlay
-    Material.accent: "#1f6fb2"
+    Material.accent: StrovaStyle.controlAccentColor
     modal: true
     focus: true
     dim: true
@@ -75,12 +76,11 @@ Popup {
     background: Item {
         // The arrow, pointing at the anchor's centre.
         Rectangle {
-            id: arrow
             width: popup.arrowSize * 2
             height: width
             rotation: 45
-            color: "#ffffff"
-            border.color: "#d5dde6"
+            color: StrovaStyle.cardColor
+            border.color: StrovaStyle.borderColor
             x: Math.max(12, Math.min(popup.width - 12 - width,
                                      popup.anchorCenterX - popup.x - width / 2))
             y: popup.placeAbove ? popup.height - popup.arrowSize - height / 2 - 1
@@ -91,116 +91,161 @@ Popup {
             anchors.topMargin: popup.placeAbove ? 0 : popup.arrowSize
             anchors.bottomMargin: popup.placeAbove ? popup.arrowSize : 0
             radius: 8
-            color: "#ffffff"
-            border.color: "#d5dde6"
+            color: StrovaStyle.cardColor
+            border.color: StrovaStyle.borderColor
             clip: true
         }
     }
 
-    contentItem: Item {
-        Column {
-            id: panel
-            y: popup.placeAbove ? 0 : popup.arrowSize
-            width: popup.width
-            spacing: 0
+    // The panel is the pop-up's content (its contentItem holds it).
+    Column {
+        id: panel
+        y: popup.placeAbove ? 0 : popup.arrowSize
+        width: popup.width
+        spacing: 0
 
-            ButtonGroup { id: group1; objectName: "group1" }
-            ButtonGroup { id: group2; objectName: "group2" }
+        ButtonGroup { id: group1; objectName: "group1" }
+        ButtonGroup { id: group2; objectName: "group2" }
 
-            Grid {
-                id: stateGrid
-                width: parent.width - 16
-                x: 8
-                topPadding: 10
-                columns: 2
-                component StateChoice: RadioButton {
-                    required property int value
-                    width: stateGrid.width / 2
-                    ButtonGroup.group: group1
-                    font.pixelSize: popup.labelSize
-                    onClicked: if (popup.logic) popup.logic.stateChoice = value
-                }
-                StateChoice { id: all; objectName: "all"; value: 0; text: qsTrId("Filter.All"); checked: true }
-                StateChoice { id: start; objectName: "start"; value: 1; text: qsTrId("Filter.InPlay") }
-                StateChoice { id: ft; objectName: "ft"; value: 2; text: qsTrId("Filter.Finished") }
-                StateChoice { id: wait; objectName: "wait"; value: 3; text: qsTrId("Filter.NotStarted") }
+        Grid {
+            id: stateGrid
+            width: parent.width - 16
+            x: 8
+            topPadding: 10
+            columns: 2
+            component StateChoice: RadioButton {
+                required property int value
+                Accessible.role: Accessible.RadioButton
+                Accessible.name: text
+                width: stateGrid.width / 2
+                ButtonGroup.group: group1
+                font.pixelSize: popup.labelSize
+                onClicked: if (popup.logic) popup.logic.stateChoice = value
             }
-
-            Rectangle { x: 14; width: parent.width - 28; height: 1; color: "#e3e7ec" }
-
-            Grid {
-                id: featuredGrid
-                width: parent.width - 16
-                x: 8
-                columns: 2
-                RadioButton {
-                    id: featuredOnly
-                    objectName: "featuredOnly"
-                    width: featuredGrid.width / 2
-                    text: qsTrId("Filter.Featured")
-                    font.pixelSize: popup.labelSize
-                    ButtonGroup.group: group2
-                    checked: true
-                    onClicked: if (popup.logic) popup.logic.featuredChoice = 1
-                }
-                RadioButton {
-                    id: allMatches
-                    objectName: "allMatches"
-                    width: featuredGrid.width / 2
-                    text: qsTrId("Filter.AllMatches")
-                    font.pixelSize: popup.labelSize
-                    ButtonGroup.group: group2
-                    onClicked: if (popup.logic) popup.logic.featuredChoice = 0
-                }
+            StateChoice {
+                id: all
+                objectName: "all"
+                value: 0
+                //% "All"
+                text: qsTrId("Filter.All")
+                checked: true
             }
+            StateChoice {
+                id: start
+                objectName: "start"
+                value: 1
+                //% "In play"
+                text: qsTrId("Filter.InPlay")
+            }
+            StateChoice {
+                id: ft
+                objectName: "ft"
+                value: 2
+                //% "Finished"
+                text: qsTrId("Filter.Finished")
+            }
+            StateChoice {
+                id: wait
+                objectName: "wait"
+                value: 3
+                //% "Not started"
+                text: qsTrId("Filter.NotStarted")
+            }
+        }
 
-            Rectangle { x: 14; width: parent.width - 28; height: 1; color: "#e3e7ec" }
+        Rectangle { x: 14; width: parent.width - 28; height: 1; color: StrovaStyle.separatorColor }
 
-            Item {
-                id: leagueChooce
-                objectName: "leagueChooce"
+        Grid {
+            id: featuredGrid
+            width: parent.width - 16
+            x: 8
+            columns: 2
+            RadioButton {
+                id: featuredOnly
+                objectName: "featuredOnly"
+                Accessible.role: Accessible.RadioButton
+                Accessible.name: text
+                width: featuredGrid.width / 2
+                //% "Featured"
+                text: qsTrId("Filter.Featured")
+                font.pixelSize: popup.labelSize
+                ButtonGroup.group: group2
+                checked: true
+                onClicked: if (popup.logic) popup.logic.featuredChoice = 1
+            }
+            RadioButton {
+                id: allMatches
+                objectName: "allMatches"
+                Accessible.role: Accessible.RadioButton
+                Accessible.name: text
+                width: featuredGrid.width / 2
+                //% "All matches"
+                text: qsTrId("Filter.AllMatches")
+                font.pixelSize: popup.labelSize
+                ButtonGroup.group: group2
+                onClicked: if (popup.logic) popup.logic.featuredChoice = 0
+            }
+        }
+
+        Rectangle { x: 14; width: parent.width - 28; height: 1; color: StrovaStyle.separatorColor }
+
+        Item {
+            id: leagueChooce
+            objectName: "leagueChooce"
+            width: parent.width
+            height: leagueChoocebtn.height + 8
+            // For a screen reader the row is one button that leads on to the chooser (an
+            // ItemDelegate would speak as a list item whatever role it is given).
+            Accessible.role: Accessible.Button
+            Accessible.name: leagueChoocebtn.text
+            Accessible.onPressAction: leagueChoocebtn.clicked()
+            ItemDelegate {
+                id: leagueChoocebtn
+                objectName: "LeagueChoocebtn"
+                Accessible.ignored: true
                 width: parent.width
-                height: leagueChoocebtn.height + 8
-                ItemDelegate {
-                    id: leagueChoocebtn
-                    objectName: "LeagueChoocebtn"
-                    width: parent.width
-                    y: 4
-                    font.pixelSize: popup.labelSize
-                    text: qsTrId("Filter.Leagues")
-                    rightPadding: 34
-                    onClicked: if (popup.logic) popup.logic.gotoLeagueChoiseView()
-                    Text {
-                        anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
-                        text: "›"
-                        font.pixelSize: popup.labelSize + 8
-                        color: "#8a96a3"
-                    }
+                y: 4
+                font.pixelSize: popup.labelSize
+                //% "Leagues"
+                text: qsTrId("Filter.Leagues")
+                rightPadding: 34
+                onClicked: if (popup.logic) popup.logic.gotoLeagueChoiseView()
+                Text {
+                    anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+                    text: "›"
+                    font.pixelSize: popup.labelSize + 8
+                    color: StrovaStyle.faintTextColor
                 }
             }
+        }
 
-            Row {
-                id: buttons
-                anchors.right: parent.right
-                anchors.rightMargin: 10
-                spacing: 6
-                bottomPadding: 6
-                Button {
-                    id: btnCnl
-                    objectName: "btnCnl"
-                    flat: true
-                    text: qsTrId("Button.Cancel")
-                    font.pixelSize: popup.labelSize
-                    onClicked: if (popup.logic) popup.logic.closePopup(); else popup.close()
-                }
-                Button {
-                    id: btnOK
-                    objectName: "btnOK"
-                    highlighted: true
-                    text: qsTrId("Button.OK")
-                    font.pixelSize: popup.labelSize
-                    onClicked: if (popup.logic) popup.logic.okClick(); else popup.close()
-                }
+        Row {
+            id: buttons
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            spacing: 6
+            bottomPadding: 6
+            Button {
+                id: btnCnl
+                objectName: "btnCnl"
+                Accessible.role: Accessible.Button
+                Accessible.name: text
+                flat: true
+                //% "Cancel"
+                text: qsTrId("Button.Cancel")
+                font.pixelSize: popup.labelSize
+                onClicked: if (popup.logic) popup.logic.closePopup(); else popup.close()
+            }
+            Button {
+                id: btnOK
+                objectName: "btnOK"
+                Accessible.role: Accessible.Button
+                Accessible.name: text
+                highlighted: true
+                //% "OK"
+                text: qsTrId("Button.OK")
+                font.pixelSize: popup.labelSize
+                onClicked: if (popup.logic) popup.logic.okClick(); else popup.close()
             }
         }
     }

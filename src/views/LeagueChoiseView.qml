@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -7,23 +8,16 @@ import Strova
 // The league chooser: the day's leagues as tiles with check boxes, a search field that
 // narrows them by name, and select all / invert / Cancel / OK. It edits the flags of the
 // screen that opened it (scores or schedule); LeagueChoiseModel does the work.
-Item {
+// Rebuilt each time it is shown.
+StrovaScreen {
     id: view
-    Material.accent: "#1f6fb2"
-
-    // What the navigator reads and sends (the chooser is rebuilt each time it is shown).
-    property bool keepAlive: false
-    property bool hidesTabBar: false
-    property var viewData: null
-    property var navigator: null
-    signal activated()
-    signal deactivated()
+    Material.accent: StrovaStyle.controlAccentColor
 
     readonly property alias chooser: chooser
     readonly property alias allLeagues: chooser.allLeagues
     readonly property alias isSourceView: chooser.isSourceView
-    readonly property int labelSize: StrovaConstant.getDataLabelSize_14()
-    readonly property int gap: Math.round(StrovaConstant.getLeagueChiseBtnLRGap() * 0.5)
+    readonly property int labelSize: StrovaConstant.dataLabelSize14
+    readonly property int gap: Math.round(StrovaConstant.leagueChoiseBtnLRGap * 0.5)
 
     function init() { chooser.init(viewData) }
     function viewPowHandel() {
@@ -35,7 +29,7 @@ Item {
 
     LeagueChoiseModel { id: chooser }
 
-    Rectangle { anchors.fill: parent; color: "#f2f4f7" }
+    Rectangle { anchors.fill: parent; color: StrovaStyle.pageColor }
 
     ColumnLayout {
         anchors.fill: parent
@@ -45,13 +39,13 @@ Item {
         Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: searchBox.height + 2 * view.gap
-            color: "#ffffff"
+            color: StrovaStyle.cardColor
             Rectangle {
                 id: searchBox
                 anchors { left: parent.left; right: countLabel.left; margins: view.gap; verticalCenter: parent.verticalCenter }
                 height: Math.max(36, searchField.implicitHeight)
                 radius: height / 2
-                color: "#eef1f5"
+                color: StrovaStyle.subtleFillColor
                 Image {
                     id: searchIcon
                     objectName: "searchIcon"
@@ -59,13 +53,16 @@ Item {
                     height: parent.height * 0.5
                     width: height
                     fillMode: Image.PreserveAspectFit
-                    source: "../assets/search_" + StrovaConstant.densitySuffix() + ".png"
+                    source: StrovaPictures.of("search")
                 }
                 TextField {
                     id: searchField
                     objectName: "searchField"
+                    Accessible.role: Accessible.EditableText
+                    Accessible.name: placeholderText
                     anchors { left: searchIcon.right; right: clearSearch.left; leftMargin: 4; rightMargin: 4; verticalCenter: parent.verticalCenter }
                     verticalAlignment: TextInput.AlignVCenter
+                    //% "Search leagues"
                     placeholderText: qsTrId("League.Search")
                     font.pixelSize: view.labelSize
                     background: null
@@ -77,6 +74,9 @@ Item {
                 ToolButton {
                     id: clearSearch
                     objectName: "clearSearch"
+                    Accessible.role: Accessible.Button
+                    //% "Clear search"
+                    Accessible.name: qsTrId("League.ClearSearch")
                     anchors { right: parent.right; rightMargin: 2; verticalCenter: parent.verticalCenter }
                     width: visible ? parent.height : 0
                     height: parent.height
@@ -85,7 +85,7 @@ Item {
                     focusPolicy: Qt.NoFocus
                     contentItem: Text {
                         text: "\u00d7"
-                        color: "#6b7785"
+                        color: StrovaStyle.mutedTextColor
                         font.pixelSize: view.labelSize + 6
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
@@ -98,30 +98,34 @@ Item {
                 objectName: "countLabel"
                 anchors { right: parent.right; rightMargin: view.gap; verticalCenter: parent.verticalCenter }
                 text: chooser.selectedCount + " / " + chooser.allLeagues.count
-                color: "#6b7785"
+                color: StrovaStyle.mutedTextColor
                 font.pixelSize: view.labelSize
             }
-            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#e3e7ec" }
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: StrovaStyle.separatorColor }
         }
 
         GridView {
             id: datasList
             objectName: "datasList"
+            Accessible.role: Accessible.List
+            //% "Leagues"
+            Accessible.name: qsTrId("Filter.Leagues")
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.margins: view.gap
             clip: true
             readonly property int columns: Math.max(2, Math.floor(width / 150))
             cellWidth: Math.floor(width / columns)
-            cellHeight: StrovaConstant.getLeagueChiseBtnHeight() + 10
+            cellHeight: StrovaConstant.leagueChoiseBtnHeight + 10
             model: chooser.shownLeagues
             delegate: Item {
-                required property QtObject modelData
+                id: cell
+                required property Leaguecn modelData
                 width: datasList.cellWidth
                 height: datasList.cellHeight
                 ChoiseGameItemRenderer {
                     anchors { fill: parent; margins: 4 }
-                    league: modelData
+                    league: cell.modelData
                     outerDocument: chooser
                 }
             }
@@ -144,8 +148,8 @@ Item {
         Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: butGroup.implicitHeight + 2 * view.gap
-            color: "#ffffff"
-            Rectangle { width: parent.width; height: 1; color: "#e3e7ec" }
+            color: StrovaStyle.cardColor
+            Rectangle { width: parent.width; height: 1; color: StrovaStyle.separatorColor }
             RowLayout {
                 id: butGroup
                 objectName: "butGroup"
@@ -154,9 +158,12 @@ Item {
                 Button {
                     id: selectAllBtn
                     objectName: "selectAllBtn"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
                     Layout.fillWidth: true
-                    Layout.preferredHeight: StrovaConstant.getLeagueChiseBtnHeight() + 8
+                    Layout.preferredHeight: StrovaConstant.leagueChoiseBtnHeight + 8
                     flat: true
+                    //% "Select all"
                     text: qsTrId("League.SelectAll")
                     font.pixelSize: view.labelSize
                     onClicked: chooser.selectedAll()
@@ -164,9 +171,12 @@ Item {
                 Button {
                     id: invertBtn
                     objectName: "invertBtn"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
                     Layout.fillWidth: true
-                    Layout.preferredHeight: StrovaConstant.getLeagueChiseBtnHeight() + 8
+                    Layout.preferredHeight: StrovaConstant.leagueChoiseBtnHeight + 8
                     flat: true
+                    //% "Invert"
                     text: qsTrId("League.Invert")
                     font.pixelSize: view.labelSize
                     onClicked: chooser.inverseSelectedAll()
@@ -174,8 +184,11 @@ Item {
                 Button {
                     id: cancelBtn
                     objectName: "cancelBtn"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
                     Layout.fillWidth: true
-                    Layout.preferredHeight: StrovaConstant.getLeagueChiseBtnHeight() + 8
+                    Layout.preferredHeight: StrovaConstant.leagueChoiseBtnHeight + 8
+                    //% "Cancel"
                     text: qsTrId("Button.Cancel")
                     font.pixelSize: view.labelSize
                     onClicked: chooser.cancle()
@@ -183,9 +196,12 @@ Item {
                 Button {
                     id: okBtn
                     objectName: "okBtn"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
                     Layout.fillWidth: true
-                    Layout.preferredHeight: StrovaConstant.getLeagueChiseBtnHeight() + 8
+                    Layout.preferredHeight: StrovaConstant.leagueChoiseBtnHeight + 8
                     highlighted: true
+                    //% "OK"
                     text: qsTrId("Button.OK")
                     font.pixelSize: view.labelSize
                     onClicked: chooser.okSelect()

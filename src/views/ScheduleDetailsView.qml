@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Strova
@@ -8,18 +9,14 @@ import Strova
 StrovaPlaceholderPage {
     id: view
 
-    property bool keepAlive: false
-    readonly property bool hidesTabBar: !hasPop
-    property var viewData: null
-    property var navigator: null
     // True once the leave routine has run.
     property bool hasPop: false
-    property Component navigationContent: backButton
 
-    signal activated()
-    signal deactivated()
+    hidesTabBar: !hasPop
+    navigationContent: backButton
 
     objectName: "ScheduleDetailsView"
+    //% "Match details"
     name: qsTrId("Details.Title")
 
     onActivated: {
@@ -50,9 +47,11 @@ StrovaPlaceholderPage {
             StrovaActionButton {
                 id: backBtn
                 objectName: "backBtn"
+                //% "Back"
+                Accessible.name: qsTrId("Details.Back")
                 anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
                 visible: !view.hasPop
-                iconSource: "../assets/back_" + StrovaConstant.densitySuffix() + ".png"
+                iconSource: StrovaPictures.of("back")
                 onClicked: view.back()
             }
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Strova
@@ -5,18 +6,12 @@ import Strova
 // Today's matches with live scores: the goal panel of the ticker, the filter result
 // text, the list of match rows and a busy indicator while the day is loading. Refresh
 // and filter buttons go into the action bar. ScoresViewModel does the work.
-Item {
+StrovaScreen {
     id: view
 
-    // What the navigator reads and sends: the screen is kept for the whole run.
-    property bool keepAlive: true
-    property bool hidesTabBar: false
-    property var viewData: null
-    property var navigator: null
-    signal activated()
-    signal deactivated()
-    // The action bar's right-hand part.
-    property Component actionContent: actionButtons
+    // Kept for the whole run; the refresh and filter buttons go into the action bar.
+    keepAlive: true
+    actionContent: actionButtons
     // Shown on its own (no navigator around it): the screen draws its own action bar.
     property bool standalone: false
 
@@ -27,8 +22,8 @@ Item {
     // The filter button the pop-up points at (lives in the action bar).
     property Item gameChoiseBtn: null
     property StrovaPopUp filterPopUp: null
-    readonly property int lineHeight: StrovaConstant.getGoalShowPannelHeight_60()
-    readonly property int labelSize: StrovaConstant.getDataLabelSize_16()
+    readonly property int lineHeight: StrovaConstant.goalShowPannelHeight
+    readonly property int labelSize: StrovaConstant.dataLabelSize16
 
     ScoresViewModel {
         id: svModel
@@ -82,16 +77,18 @@ Item {
             StrovaActionButton {
                 id: toResushBtn
                 objectName: "toResushBtn"
-                readonly property url reRushIcon: "../assets/refush_" + ({ "160": 320, "240": 480, "320": 720 })[StrovaConstant.densitySuffix()] + ".png"
+                readonly property url reRushIcon: StrovaPictures.of("refush", [320, 480, 720])
                 iconSource: reRushIcon
+                //% "Refresh"
                 Accessible.name: qsTrId("Scores.Refresh")
                 onClicked: svModel.refushData()
             }
             StrovaActionButton {
                 id: gameChoiseBtn
                 objectName: "gameChoiseBtn"
-                readonly property url moreBtnIcon: "../assets/more_down_" + (StrovaConstant.densitySuffix() === "160" ? 32 : 48) + ".png"
+                readonly property url moreBtnIcon: StrovaPictures.of("more_down", [32, 48, 48])
                 iconSource: moreBtnIcon
+                //% "Filter matches"
                 Accessible.name: qsTrId("Scores.Filter")
                 onClicked: svModel.gameFiltersChise()
                 Component.onCompleted: view.gameChoiseBtn = gameChoiseBtn
@@ -99,7 +96,7 @@ Item {
         }
     }
 
-    Rectangle { anchors.fill: parent; color: "#f2f4f7" }
+    Rectangle { anchors.fill: parent; color: StrovaStyle.pageColor }
 
     Column {
         id: layout
@@ -112,10 +109,9 @@ Item {
             width: parent.width
             height: visible ? 48 : 0
             color: StrovaStyle.actionBarColor
-            Loader {
+            StrovaActionBarPart {
                 anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
-                active: view.standalone
-                sourceComponent: actionButtons
+                content: view.standalone ? actionButtons : null
             }
         }
 
@@ -126,8 +122,8 @@ Item {
             width: parent.width
             height: 0
             clip: true
-            color: "#fffaf0"
-            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#f1d9a6"; visible: parent.height > 0 }
+            color: StrovaStyle.goalPanelColor
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: StrovaStyle.goalPanelLineColor; visible: parent.height > 0 }
 
             Text {
                 id: myTextArea
@@ -173,8 +169,9 @@ Item {
                 visible: text.length > 0
                 // The model says "no result" in its own words; the user reads it in the
                 // current language.
+                //% "No matches fit this filter"
                 text: svModel.filterResultString.length > 0 ? qsTrId("Scores.NoFilterResult") : ""
-                color: "#6b7785"
+                color: StrovaStyle.mutedTextColor
                 font.pixelSize: view.labelSize
             }
         }
@@ -182,6 +179,9 @@ Item {
         ListView {
             id: scoreList
             objectName: "scoreList"
+            Accessible.role: Accessible.List
+            //% "Today's matches"
+            Accessible.name: qsTrId("Scores.List")
             // On a large screen the rows keep a readable width, centred.
             width: Math.min(parent.width, 760)
             x: (parent.width - width) / 2
@@ -255,8 +255,9 @@ Item {
         objectName: "loadingText"
         anchors { top: busy.bottom; topMargin: 6; horizontalCenter: busy.horizontalCenter }
         visible: busy.visible
+        //% "Loading…"
         text: qsTrId("Scores.Loading")
-        color: "#6b7785"
+        color: StrovaStyle.mutedTextColor
         font.pixelSize: view.labelSize
     }
 }

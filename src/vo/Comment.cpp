@@ -1,4 +1,4 @@
-#include "Comment.h"
+#include "vo/Comment.h"
 
 #include <QQmlEngine>
 

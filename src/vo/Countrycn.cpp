@@ -1,4 +1,4 @@
-#include "Countrycn.h"
+#include "vo/Countrycn.h"
 
 #include <QQmlEngine>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A country's display name in one language.
 
-#include "Country.h"
+#include "vo/Country.h"
 #include <QObject>
 #include <QSharedPointer>
 #include <QtQml/qqmlregistration.h>

@@ -1,4 +1,4 @@
-#include "Leaguecn.h"
+#include "vo/Leaguecn.h"
 
 #include <QQmlEngine>
 

@@ -2,7 +2,7 @@
 // A league's display name in one language, with the user's league choice for the
 // scores screen and for the schedule screen (pending and confirmed flags).
 
-#include "League.h"
+#include "vo/League.h"
 #include <QObject>
 #include <QSharedPointer>
 #include <QtQml/qqmlregistration.h>

@@ -1,8 +1,7 @@
-#include "Livesource.h"
+#include "vo/Livesource.h"
 
-#include "IStrovaDao.h"
-#include "StrovaConstant.h"
-#include "StrovaModel.h"
+#include "globe/StrovaConstant.h"
+#include "vo/IStrovaNames.h"
 
 #include <QQmlEngine>
 
@@ -18,13 +17,17 @@ QTimer *makeHighlightTimer(QObject *owner)
     return timer;
 }
 
-// The store to ask for a missing name, or none while the application is exiting.
-IStrovaDao *lookupStore()
+Livesource::NameSource &nameSource()
 {
-    StrovaModel *model = StrovaModel::getInstance();
-    if (!model || model->isToExit())
-        return nullptr;
-    return model->strovaDao();
+    static Livesource::NameSource source;
+    return source;
+}
+
+// The store to ask for a missing name, or none.
+IStrovaNames *lookupStore()
+{
+    const Livesource::NameSource &source = nameSource();
+    return source ? source() : nullptr;
 }
 
 } // namespace
@@ -38,6 +41,12 @@ Livesource::Livesource(QObject *parent)
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
     connect(m_homeGoalTimer, &QTimer::timeout, this, [this] { setIsHomeTeamGoal(false); });
     connect(m_guestGoalTimer, &QTimer::timeout, this, [this] { setIsGuestTeamGoal(false); });
+    // The derived texts change with the fields they are made of.
+    connect(this, &Livesource::factstarttimeChanged, this, &Livesource::startTimeTextChanged);
+    connect(this, &Livesource::predictstarttimeChanged, this, &Livesource::startTimeTextChanged);
+    connect(this, &Livesource::stateChanged, this, &Livesource::halfScoreTextChanged);
+    connect(this, &Livesource::homehalfmatchsourceChanged, this, &Livesource::halfScoreTextChanged);
+    connect(this, &Livesource::awayhalfmatchsourceChanged, this, &Livesource::halfScoreTextChanged);
 }
 
 Livesource::~Livesource() = default;
@@ -45,6 +54,11 @@ Livesource::~Livesource() = default;
 LivesourcePtr Livesource::create()
 {
     return LivesourcePtr(new Livesource, &QObject::deleteLater);
+}
+
+void Livesource::setNameSource(NameSource source)
+{
+    nameSource() = std::move(source);
 }
 
 void Livesource::setIsUserLike(bool v)
@@ -102,7 +116,7 @@ void Livesource::setDateString(const QString &v)
 TeamcnPtr Livesource::homeTeamPtr()
 {
     if (!m_homeTeam) {
-        if (IStrovaDao *dao = lookupStore())
+        if (IStrovaNames *dao = lookupStore())
             m_homeTeam = dao->getTeamById(m_teamByHometeamid,
                                           StrovaCallback<TeamcnPtr>(this, [this](TeamcnPtr team) {
                                               setHomeTeam(team);
@@ -114,7 +128,7 @@ TeamcnPtr Livesource::homeTeamPtr()
 TeamcnPtr Livesource::guestTeamPtr()
 {
     if (!m_guestTeam) {
-        if (IStrovaDao *dao = lookupStore())
+        if (IStrovaNames *dao = lookupStore())
             m_guestTeam = dao->getTeamById(m_teamByGuestteamid,
                                            StrovaCallback<TeamcnPtr>(this, [this](TeamcnPtr team) {
                                                setGuestTeam(team);
@@ -126,7 +140,7 @@ TeamcnPtr Livesource::guestTeamPtr()
 LeaguecnPtr Livesource::leaguePtr()
 {
     if (!m_league) {
-        if (IStrovaDao *dao = lookupStore())
+        if (IStrovaNames *dao = lookupStore())
             m_league = dao->getLeagueById(m_leagueid,
                                           StrovaCallback<LeaguecnPtr>(this, [this](LeaguecnPtr league) {
                                               setLeague(league);
@@ -206,11 +220,21 @@ QString Livesource::getGameEventStartTime() const
 QString Livesource::getState() const
 {
     switch (m_state) {
-    case 0: return qtTrId("General.State_0");
-    case 1: return qtTrId("General.State_1");
-    case 2: return qtTrId("General.State_2");
-    case 3: return qtTrId("General.State_3");
-    case 4: return qtTrId("General.State_4");
+    case 0:
+        //% "Not started"
+        return qtTrId("General.State_0");
+    case 1:
+        //% "1st half"
+        return qtTrId("General.State_1");
+    case 2:
+        //% "Half-time"
+        return qtTrId("General.State_2");
+    case 3:
+        //% "2nd half"
+        return qtTrId("General.State_3");
+    case 4:
+        //% "Full time"
+        return qtTrId("General.State_4");
     default: return {};
     }
 }

@@ -2,8 +2,8 @@
 // One match, live or scheduled: ids, score, cards, times, state, the user's follow
 // mark, two self-clearing goal highlights and the lazily looked-up team and league names.
 
-#include "Leaguecn.h"
-#include "Teamcn.h"
+#include "vo/Leaguecn.h"
+#include "vo/Teamcn.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -12,6 +12,9 @@
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
+class IStrovaNames;
 class Livesource;
 using LivesourcePtr = QSharedPointer<Livesource>;
 
@@ -60,6 +63,10 @@ class Livesource : public QObject, public QEnableSharedFromThis<Livesource>
     Q_PROPERTY(QString dateString READ dateString WRITE setDateString NOTIFY dateStringChanged)
     Q_PROPERTY(Teamcn *guestTeam READ guestTeam NOTIFY guestTeamChanged)
     Q_PROPERTY(Leaguecn *league READ league NOTIFY leagueChanged)
+    // getStartOrGoingTime() and getHalfScore() for bindings: they follow the fields they
+    // are made of.
+    Q_PROPERTY(QString startTimeText READ getStartOrGoingTime NOTIFY startTimeTextChanged)
+    Q_PROPERTY(QString halfScoreText READ getHalfScore NOTIFY halfScoreTextChanged)
 
     STROVA_INT_FIELD(livesourceid)
     STROVA_INT_FIELD(teamByGuestteamid)
@@ -90,6 +97,12 @@ public:
     // Always create them this way (sharedFromThis() then works for QML-held pointers).
     static LivesourcePtr create();
 
+    // Where every record asks for the names it does not hold yet: set by the part that
+    // wires Strova together. It answers null while no lookup may start (the application
+    // is exiting, or nothing is wired).
+    using NameSource = std::function<IStrovaNames *()>;
+    static void setNameSource(NameSource source);
+
     bool isUserLike() const { return m_isUserLike; }
     void setIsUserLike(bool v);
     bool isgrounder() const { return m_isgrounder; }
@@ -106,8 +119,8 @@ public:
     QString dateString() const { return m_dateString; }
     void setDateString(const QString &v);
 
-    // Lazy name fields: a read without a held record asks the reference store
-    // (unless the application is exiting); the store's callback sets the record.
+    // Lazy name fields: a read without a held record asks the name source; its
+    // callback sets the record.
     Teamcn *homeTeam();
     Teamcn *guestTeam();
     Leaguecn *league();
@@ -153,6 +166,8 @@ Q_SIGNALS:
     void dateStringChanged();
     void guestTeamChanged();
     void leagueChanged();
+    void startTimeTextChanged();
+    void halfScoreTextChanged();
 
 private:
     bool m_isUserLike = false;

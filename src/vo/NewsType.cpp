@@ -1,4 +1,4 @@
-#include "NewsType.h"
+#include "vo/NewsType.h"
 
 #include <QQmlEngine>
 

@@ -1,4 +1,4 @@
-#include "StrovaNews.h"
+#include "vo/StrovaNews.h"
 
 #include <QQmlEngine>
 

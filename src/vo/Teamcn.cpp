@@ -1,4 +1,4 @@
-#include "Teamcn.h"
+#include "vo/Teamcn.h"
 
 #include <QQmlEngine>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A team's display name in one language.
 
-#include "Team.h"
+#include "vo/Team.h"
 #include <QObject>
 #include <QSharedPointer>
 #include <QtQml/qqmlregistration.h>

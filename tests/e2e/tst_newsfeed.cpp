@@ -2,12 +2,13 @@
 // headlines, an article with its comments, and a comment posted and shown after the
 // comments are loaded again.
 
-#include "Comment.h"
-#include "NewsType.h"
-#include "NewsViewModel.h"
-#include "StrovaConstant.h"
+#include "globe/StrovaConstant.h"
+#include "globe/StrovaCore.h"
+#include "globe/StrovaModel.h"
+#include "model/NewsViewModel.h"
+#include "vo/Comment.h"
+#include "vo/NewsType.h"
 #include "StrovaFeed.h"
-#include "StrovaLocale.h"
 #include "StrovaTestFeed.h"
 
 #include <QtTest>
@@ -19,14 +20,43 @@ class TestNewsFeed : public QObject
 
 private:
     std::unique_ptr<StrovaFeed> m_feed;
+    std::unique_ptr<StrovaCore> m_core;
 
 private Q_SLOTS:
     void initTestCase()
     {
         StrovaTestFeed::wipeStrovaHome();
-        StrovaLocale::setLocale(StrovaConstant::EN_US);
         m_feed = StrovaTestFeed::start(7);
         QVERIFY(m_feed);
+        // News pages made as QML makes them ask the shared model's service.
+        m_core = StrovaTestFeed::core(m_feed->baseUrl());
+        StrovaModel::getInstance()->setLanguage(StrovaConstant::EN_US);
+    }
+    void cleanupTestCase()
+    {
+        m_core.reset();
+        m_feed.reset();
+    }
+
+    // The news come in the user's language, and follow a switch of it.
+    void newsInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("firstCategory");
+        QTest::newRow("simplified Chinese") << "zh_CN" << QString::fromUtf8("联赛");
+        QTest::newRow("traditional Chinese") << "zh_TW" << QString::fromUtf8("聯賽");
+        QTest::newRow("English") << "en_US" << "Leagues";
+    }
+    void newsInTheUsersLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, firstCategory);
+        StrovaModel::getInstance()->setLanguage(language);
+        NewsViewModel model;
+        model.refresh();
+        QTRY_COMPARE(model.headlinesStatus(), NewsViewModel::Ready);
+        QCOMPARE(qobject_cast<NewsType *>(model.categories()->get(0))->typeName(), firstCategory);
+        StrovaModel::getInstance()->setLanguage(StrovaConstant::EN_US);
     }
 
     void headlinesOfEveryCategory()

@@ -3,15 +3,16 @@
 // a goal published by the feed reaches the row (score, highlight) and rolls its line
 // through the goal panel.
 
-#include "Livesource.h"
-#include "ScoresViewModel.h"
-#include "StrovaConstant.h"
+#include "globe/StrovaConstant.h"
+#include "globe/StrovaModel.h"
+#include "globe/StrovaServer.h"
+#include "model/ScoresViewModel.h"
+#include "platform/StrovaLocale.h"
+#include "platform/StrovaShell.h"
+#include "StrovaTestWindow.h"
 #include "StrovaFeed.h"
-#include "StrovaLocale.h"
-#include "StrovaModel.h"
 #include "StrovaTestFeed.h"
-#include "StrovaServer.h"
-#include "StrovaShell.h"
+#include "vo/Livesource.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>
@@ -83,6 +84,7 @@ class TstScoresScreen : public QObject
     Q_OBJECT
 
     std::unique_ptr<StrovaFeed> m_feed;
+    std::unique_ptr<StrovaCore> m_core;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickItem *m_view = nullptr;
     ScoresViewModel *m_model = nullptr;
@@ -94,6 +96,7 @@ private Q_SLOTS:
         StrovaTestFeed::wipeStrovaHome();
         m_feed = StrovaTestFeed::start(7);
         QVERIFY(m_feed);
+        m_core = StrovaTestFeed::core(m_feed->baseUrl());
 
         StrovaModel *model = StrovaModel::getInstance();
         StrovaLocale::setLocale(StrovaConstant::EN_US);
@@ -101,11 +104,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(model->serverTime() > 0, 5000);
         QCOMPARE(qint64(model->serverTime()), m_feed->serviceTimeMsecs());
 
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/"));
-        m_engine->loadData(kWindowQml, QUrl(QStringLiteral("qrc:/e2e/ScoresWindow.qml")));
-        QCOMPARE(m_engine->rootObjects().size(), 1);
-        auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+        m_engine = StrovaTestWindow::engine();
+        QQuickWindow *window = StrovaTestWindow::loadData(*m_engine, kWindowQml, QUrl(QStringLiteral("qrc:/e2e/ScoresWindow.qml")));
         QVERIFY(window);
         m_view = window->findChild<QQuickItem *>(QStringLiteral("scoresView"));
         QVERIFY(m_view);
@@ -113,12 +113,12 @@ private Q_SLOTS:
         QVERIFY(m_model);
         m_list = m_view->findChild<QQuickItem *>(QStringLiteral("scoreList"));
         QVERIFY(m_list);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
     }
 
     void cleanupTestCase()
     {
         m_engine.reset();
+        m_core.reset();
         m_feed.reset();
     }
 

@@ -3,14 +3,16 @@
 // the tab bar and the same kept scores screen), and the filter pop-up leads to the league
 // chooser, whose select all + invert + OK empties the list with its notice.
 
-#include "Livesource.h"
-#include "ScoresViewModel.h"
-#include "StrovaApp.h"
-#include "StrovaConstant.h"
+#include "globe/StrovaConstant.h"
+#include "globe/StrovaModel.h"
+#include "globe/StrovaServer.h"
+#include "model/ScoresViewModel.h"
+#include "platform/StrovaApp.h"
+#include "platform/StrovaLocale.h"
 #include "StrovaFeed.h"
-#include "StrovaLocale.h"
-#include "StrovaModel.h"
 #include "StrovaTestFeed.h"
+#include "StrovaTestWindow.h"
+#include "vo/Livesource.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>
@@ -63,6 +65,7 @@ class TstScoresShell : public QObject
     Q_OBJECT
 
     std::unique_ptr<StrovaFeed> m_feed;
+    std::unique_ptr<StrovaCore> m_core;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
     QObject *m_shell = nullptr;
@@ -80,17 +83,14 @@ private Q_SLOTS:
         StrovaTestFeed::wipeStrovaHome();
         m_feed = StrovaTestFeed::start(11);
         QVERIFY(m_feed);
-        StrovaApp::instance()->setServiceUrl(StrovaConstant::LOCAL_OR_REMOTE_URL());
+        m_core = StrovaTestFeed::core(m_feed->baseUrl());
+        StrovaApp::instance()->setServiceUrl(m_core->server()->baseUrl());
         StrovaApp::instance()->setWindowed(true);
         StrovaModel::getInstance()->setHasVoice(false);
 
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/"));
-        m_engine->load(QUrl(QStringLiteral("qrc:/Strova/src/app/STROVA.qml")));
-        QCOMPARE(m_engine->rootObjects().size(), 1);
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+        m_engine = StrovaTestWindow::engine();
+        m_window = StrovaTestWindow::load(*m_engine, QUrl(QStringLiteral("qrc:/Strova/app/STROVA.qml")));
         QVERIFY(m_window);
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
         StrovaLocale::setLocale(StrovaConstant::EN_US);
 
         m_shell = m_window->property("shell").value<QObject *>();
@@ -113,6 +113,7 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         m_engine.reset();
+        m_core.reset();
         m_feed.reset();
     }
 

@@ -1,8 +1,9 @@
 #pragma once
-// Small helpers of the strova-feed tests: a blocking GET over a real QNetworkAccessManager
-// and the record splitting of the text replies.
+// Small helpers of the strova-feed tests: a blocking GET or POST over a real QNetworkAccessManager,
+// the record splitting of the text replies, and the replies read off a raw connection.
 
 #include <QEventLoop>
+#include <QHash>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
@@ -14,13 +15,11 @@ struct FeedHttpReply
     int status = 0;
     QByteArray type; // Content-Type
     QByteArray body;
+    QHash<QByteArray, QByteArray> headers; // names in lower case
 };
 
-inline FeedHttpReply feedGet(QNetworkAccessManager &nam, const QUrl &url, int timeoutMs = 10000)
+inline FeedHttpReply feedWait(QNetworkReply *reply, int timeoutMs)
 {
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    QNetworkReply *reply = nam.get(request);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
@@ -30,15 +29,34 @@ inline FeedHttpReply feedGet(QNetworkAccessManager &nam, const QUrl &url, int ti
     r.finished = reply->isFinished();
     r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     r.type = reply->rawHeader("Content-Type");
+    for (const auto &[name, value] : reply->rawHeaderPairs())
+        r.headers.insert(name.toLower(), value);
     r.body = reply->readAll();
     reply->abort();
     reply->deleteLater();
     return r;
 }
 
+inline FeedHttpReply feedGet(QNetworkAccessManager &nam, const QUrl &url, int timeoutMs = 10000)
+{
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    return feedWait(nam.get(request), timeoutMs);
+}
+
 inline FeedHttpReply feedGet(QNetworkAccessManager &nam, const QString &base, const QByteArray &encodedPath)
 {
     return feedGet(nam, QUrl::fromEncoded(base.toUtf8() + encodedPath));
+}
+
+// A form POST (application/x-www-form-urlencoded).
+inline FeedHttpReply feedPost(QNetworkAccessManager &nam, const QString &base, const QByteArray &encodedPath,
+                              const QByteArray &form)
+{
+    QNetworkRequest request(QUrl::fromEncoded(base.toUtf8() + encodedPath));
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    return feedWait(nam.post(request, form), 10000);
 }
 
 // Records of a text reply; an empty reply has none.
@@ -50,4 +68,40 @@ inline QList<QStringList> feedRecords(const QByteArray &body)
     for (const QString &r : QString::fromUtf8(body).split(u'_'))
         records << r.split(u',');
     return records;
+}
+
+// One HTTP/1.1 response read off a raw connection (header names in lower case).
+struct FeedRawResponse
+{
+    int status = 0;
+    QHash<QByteArray, QByteArray> headers;
+    QByteArray body;
+};
+
+// The complete responses at the start of what a connection received (each needs a
+// Content-Length, which the feed always sends); what follows them is left out.
+inline QList<FeedRawResponse> feedRawResponses(const QByteArray &received)
+{
+    QList<FeedRawResponse> out;
+    qsizetype at = 0;
+    for (;;) {
+        const qsizetype end = received.indexOf("\r\n\r\n", at);
+        if (end < 0)
+            return out;
+        const QList<QByteArray> lines = received.mid(at, end - at).split('\n');
+        FeedRawResponse r;
+        const QList<QByteArray> statusLine = lines.first().trimmed().split(' ');
+        r.status = statusLine.value(1).toInt();
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const qsizetype colon = lines.at(i).indexOf(':');
+            if (colon > 0)
+                r.headers.insert(lines.at(i).left(colon).trimmed().toLower(), lines.at(i).mid(colon + 1).trimmed());
+        }
+        const qsizetype length = r.headers.value("content-length").toLongLong();
+        if (received.size() < end + 4 + length)
+            return out;
+        r.body = received.mid(end + 4, length);
+        out << r;
+        at = end + 4 + length;
+    }
 }

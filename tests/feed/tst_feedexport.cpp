@@ -2,6 +2,7 @@
 // running service; and the strova-feed program itself serves and exports.
 
 #include "FeedHttp.h"
+#include "FeedNginx.h"
 #include "StrovaFeed.h"
 
 #include <QDirIterator>
@@ -10,81 +11,15 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QtTest>
-#include <unistd.h>
 
 class tst_FeedExport : public QObject
 {
     Q_OBJECT
 
 private:
-    static quint16 freePort()
-    {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        return probe.serverPort();
-    }
-
-    // Starts nginx on the export; empty base URL when it could not start.
-    QString startNginx(QProcess &nginx, const QString &prefix, const QString &root)
-    {
-        QFile site(QStringLiteral(STROVA_SOURCE_DIR "/feed/nginx/strova-feed.conf"));
-        if (!site.open(QIODevice::ReadOnly))
-            return {};
-        const quint16 port = freePort();
-        QByteArray conf = site.readAll();
-        conf.replace("@ROOT@", root.toUtf8()).replace("@PORT@", QByteArray::number(port));
-        QFile out(prefix + QStringLiteral("/site.conf"));
-        out.open(QIODevice::WriteOnly);
-        out.write(conf);
-        out.close();
-        const QByteArray p = prefix.toUtf8();
-        QByteArray main;
-        if (::geteuid() == 0)
-            main += "user root;\n"; // or the workers drop to nobody, who cannot read the temp dir
-        main += "daemon off;\npid " + p + "/nginx.pid;\nerror_log " + p + "/error.log;\n"
-                "events { worker_connections 64; }\n"
-                "http {\n  access_log off;\n"
-                "  client_body_temp_path " + p + "/body;\n  proxy_temp_path " + p + "/proxy;\n"
-                "  fastcgi_temp_path " + p + "/fastcgi;\n  uwsgi_temp_path " + p + "/uwsgi;\n"
-                "  scgi_temp_path " + p + "/scgi;\n  include " + p + "/site.conf;\n}\n";
-        QFile mainFile(prefix + QStringLiteral("/nginx.conf"));
-        mainFile.open(QIODevice::WriteOnly);
-        mainFile.write(main);
-        mainFile.close();
-        nginx.setProcessChannelMode(QProcess::MergedChannels);
-        nginx.start(QStringLiteral("/usr/sbin/nginx"),
-                    { QStringLiteral("-p"), prefix, QStringLiteral("-e"), prefix + QStringLiteral("/error.log"),
-                      QStringLiteral("-c"), prefix + QStringLiteral("/nginx.conf") });
-        if (!nginx.waitForStarted(5000))
-            return {};
-        const QString base = QStringLiteral("http://127.0.0.1:%1/").arg(port);
-        for (int i = 0; i < 100; ++i) {
-            if (nginx.state() != QProcess::Running)
-                break;
-            if (feedGet(m_nam, QUrl(base + QStringLiteral("download/apk/i.html")), 500).status == 200)
-                return base;
-            QTest::qWait(50);
-        }
-        qWarning() << nginx.readAll();
-        QFile log(prefix + QStringLiteral("/error.log"));
-        if (log.open(QIODevice::ReadOnly))
-            qWarning() << log.readAll();
-        return {};
-    }
-    static void stopNginx(QProcess &nginx)
-    {
-        if (nginx.state() == QProcess::NotRunning)
-            return;
-        nginx.terminate();
-        if (!nginx.waitForFinished(5000))
-            nginx.kill();
-        nginx.waitForFinished(2000);
-    }
-
     QList<QByteArray> paths(StrovaFeed &feed) const
     {
         QList<QByteArray> list { "mb/mblstoday.html", "mb/mblstoday.html?id=", "mb/mblstoday.html?id=1",
@@ -99,7 +34,16 @@ private:
                                  "mbnews/types.html", "mbnews/top.html", "mbnews/list.html?id=1", "mbnews/list.html?id=9",
                                  "mbnews/list.html", "mbnews/info.html?id=101", "mbnews/info.html?id=1",
                                  "mbnews/reviews.html?id=101", "mbnews/reviews.html?id=102", "mbnews/reviews.html?id=x",
-                                 "mbnews/review.html", "js/db/mbschedule/1999-01-01.js", "js/db/mbschedule/2026-02-40.js",
+                                 "mbnews/review.html",
+                                 // the news in each language, and their pictures
+                                 "mbnews/types.html?language=en_US", "mbnews/top.html?language=zh_TW",
+                                 "mbnews/list.html?id=2&language=en_US", "mbnews/list.html?language=zh_TW&id=3",
+                                 "mbnews/info.html?id=104&language=en_US", "mbnews/info.html?id=104&Language=zh_TW",
+                                 "mbnews/reviews.html?id=101&language=en_US", "mbnews/reviews.html?id=102&language=zh_TW",
+                                 "mbnews/types.html?language=de_DE", "mbnews/info.html?id=101&language=",
+                                 "mbnews/info.html?id=101&language=en_US&language=zh_TW",
+                                 "mbnews/pic/101.png", "mbnews/pic/112.png", "mbnews/pic/100.png", "mbnews/pic/x.png",
+                                 "mbnews/pic/0101.png", "js/db/mbschedule/1999-01-01.js", "js/db/mbschedule/2026-02-40.js",
                                  "js/db/mbgameevent/en_US/1.js", "js/db/mbgameevent/xx/1.js", "mb/mbgameevent/1_en_US.html",
                                  "mb/mbmatchinfo/1_de_DE.html",
                                  // unknown paths
@@ -153,7 +97,7 @@ private:
 private Q_SLOTS:
     void nginxServesTheExportLikeTheService()
     {
-        if (!QFile::exists(QStringLiteral("/usr/sbin/nginx")))
+        if (!FeedNginx::installed())
             QSKIP("nginx is not installed");
         QTemporaryDir tmp;
         QVERIFY(tmp.isValid());
@@ -177,21 +121,33 @@ private Q_SLOTS:
         QCOMPARE(feedGet(m_nam, feed.baseUrl(), "mbnews/review.html?m.newsinfoid=102&m.petname=ann&m.content=hi&m.rtype=1").status, 200);
         QVERIFY(feed.syncExport());
 
-        QProcess nginx;
-        const QString base = startNginx(nginx, tmp.path(), root);
+        FeedNginx nginx;
+        const QString base = nginx.start(m_nam, tmp.path(), QStringLiteral("strova-feed.conf"), { { "@ROOT@", root.toUtf8() } });
         QVERIFY2(!base.isEmpty(), "nginx did not start");
         compareAll(feed, base);
+
+        // the held poll is the running service's own: the export neither offers it nor holds
+        const QByteArray version = feedGet(m_nam, feed.baseUrl(), "js/newlive/mnb.js").body;
+        QCOMPARE(feedGet(m_nam, feed.baseUrl(), "js/newlive/mnb.js").headers.value("strova-hold"), QByteArray("25"));
+        const FeedHttpReply exported = feedGet(m_nam, base, "js/newlive/mnb.js");
+        QVERIFY(!exported.headers.contains("strova-hold"));
+        const FeedHttpReply asked = feedGet(m_nam, QUrl(base + "js/newlive/mnb.js?after=" + QString::number(feed.currentVersion())), 5000);
+        QVERIFY(asked.finished);
+        QCOMPARE(asked.body, version);
+        QVERIFY(!asked.headers.contains("strova-hold"));
+        QCOMPARE(feed.heldPolls(), 0);
 
         // the files follow the service: over midnight into the next day
         feed.advance(2 * 3600);
         compareAll(feed, base);
-        stopNginx(nginx);
+        nginx.stop();
 
         // nothing but the feed's own files is left behind (writes go through temp + rename)
         static const QRegularExpression known(QStringLiteral(
             "^(mb/mblstoday(_[12]?)?\\.html|mb/mbsysdate\\.html|js/newlive/(mnb|[0-9]+)\\.js|js/db/mbschedule/[0-9-]{10}\\.js"
             "|js/db/(mbgameevent|mbmatchinfo)/(zh_CN|zh_TW|en_US)/[0-9]+\\.js|mb/(mbgameevent|mbmatchinfo)/[0-9]+_(zh_CN|zh_TW|en_US)\\.html"
-            "|mb/(mbrts|mbteam|mbleague)/[0-9]+\\.html|download/apk/i\\.html|download/apk/(zh_CN|zh_TW|en_US)/strova_1\\.2\\.0\\.apk|mbnews/(types|top)\\.html|mbnews/(list|info|reviews)/[0-9]+\\.html)$"));
+            "|mb/(mbrts|mbteam|mbleague)/[0-9]+\\.html|download/apk/i\\.html|download/apk/(zh_CN|zh_TW|en_US)/strova_1\\.2\\.0\\.apk|mbnews/(types|top)_(zh_CN|zh_TW|en_US)\\.html"
+            "|mbnews/(list|info|reviews)/[0-9]+_(zh_CN|zh_TW|en_US)\\.html|mbnews/pic/[0-9]+\\.png)$"));
         QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
         int files = 0;
         while (it.hasNext()) {
@@ -200,6 +156,43 @@ private Q_SLOTS:
             ++files;
         }
         QVERIFY(files > 1000);
+    }
+
+    // The options a performance harness starts the program with: a day of its size on a clock
+    // that stands still at a chosen service time, and goals sent from outside.
+    void programForAHarness()
+    {
+        const QString program = QStringLiteral(STROVA_BINARY_DIR "/bin/strova-feed");
+        if (!QFile::exists(program))
+            QSKIP("strova-feed is not built");
+        QProcess feed;
+        feed.start(program, { QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--seed"), QStringLiteral("2"),
+                              QStringLiteral("--start"), QStringLiteral("2026-03-05T20:00"), QStringLiteral("--fixed-clock"),
+                              QStringLiteral("--matches"), QStringLiteral("300") });
+        QVERIFY(feed.waitForStarted());
+        QByteArray err;
+        QRegularExpressionMatch served;
+        static const QRegularExpression serving(QStringLiteral("serving on (http://127\\.0\\.0\\.1:[0-9]+/)"));
+        QTRY_VERIFY_WITH_TIMEOUT((err += feed.readAllStandardError(), served = serving.match(QString::fromUtf8(err))).hasMatch(), 20000);
+        const QString base = served.captured(1);
+        const QByteArray eight = QByteArray::number(QDateTime(QDate(2026, 3, 5), QTime(20, 0), QTimeZone(8 * 3600)).toMSecsSinceEpoch());
+        QCOMPARE(feedGet(m_nam, base, "mb/mbsysdate.html").body, eight);
+        QCOMPARE(feedRecords(feedGet(m_nam, base, "js/db/mbschedule/2026-03-06.js").body).size(), 300);
+        const int version = QJsonDocument::fromJson(feedGet(m_nam, base, "js/newlive/mnb.js").body).object().value(QStringLiteral("fileid")).toInt();
+        const FeedHttpReply goal = feedPost(m_nam, base, "operator/goal", "side=guest");
+        QCOMPARE(goal.status, 200);
+        QCOMPARE(QJsonDocument::fromJson(goal.body).object().value(QStringLiteral("version")).toInt(), version + 1);
+        QCOMPARE(QJsonDocument::fromJson(feedGet(m_nam, base, "js/newlive/mnb.js").body).object().value(QStringLiteral("fileid")).toInt(), version + 1);
+        QCOMPARE(feedGet(m_nam, base, "mb/mbsysdate.html").body, eight); // still standing
+        feed.terminate();
+        QVERIFY(feed.waitForFinished(5000));
+
+        for (const QString &bad : { QStringLiteral("2026-03-05"), QStringLiteral("20:00"), QStringLiteral("2026-02-30T20:00") }) {
+            QProcess p;
+            p.start(program, { QStringLiteral("--start"), bad });
+            QVERIFY(p.waitForFinished(10000));
+            QCOMPARE(p.exitCode(), 2);
+        }
     }
 
     void programServesAndExports()
@@ -229,10 +222,14 @@ private Q_SLOTS:
         feed.terminate();
         QVERIFY(feed.waitForFinished(5000));
 
-        QProcess bad;
-        bad.start(program, { QStringLiteral("--speed"), QStringLiteral("fast") });
-        QVERIFY(bad.waitForFinished(10000));
-        QCOMPARE(bad.exitCode(), 2);
+        for (const QStringList &args : { QStringList { QStringLiteral("--speed"), QStringLiteral("fast") },
+                                         QStringList { QStringLiteral("--matches"), QStringLiteral("0") },
+                                         QStringList { QStringLiteral("--matches"), QStringLiteral("10000") } }) {
+            QProcess bad;
+            bad.start(program, args);
+            QVERIFY(bad.waitForFinished(10000));
+            QCOMPARE(bad.exitCode(), 2);
+        }
     }
 };
 

@@ -63,7 +63,7 @@ QHash<int, int> teamLeagues()
 QHash<int, int> csvColumn(const char *name)
 {
     QHash<int, int> map;
-    for (const QString dir : { QStringLiteral("/data/"), QStringLiteral("/feed/data/") }) {
+    for (const QString &dir : { QStringLiteral("/data/"), QStringLiteral("/feed/data/") }) {
         QFile f(QStringLiteral(STROVA_SOURCE_DIR) + dir + QLatin1String(name));
         if (!f.open(QIODevice::ReadOnly))
             continue;
@@ -80,7 +80,7 @@ QHash<int, int> csvColumn(const char *name)
 QHash<QString, int> countriesByName()
 {
     QHash<QString, int> map;
-    for (const QString dir : { QStringLiteral("/data/"), QStringLiteral("/feed/data/") }) {
+    for (const QString &dir : { QStringLiteral("/data/"), QStringLiteral("/feed/data/") }) {
         QFile f(QStringLiteral(STROVA_SOURCE_DIR) + dir + QStringLiteral("countries.csv"));
         if (!f.open(QIODevice::ReadOnly))
             continue;
@@ -114,7 +114,7 @@ private:
     QList<QStringList> today(StrovaFeed &feed)
     {
         QList<QStringList> rows;
-        for (const QByteArray p : { QByteArray("mb/mblstoday.html"), QByteArray("mb/mblstoday.html?id=1"), QByteArray("mb/mblstoday.html?id=2") })
+        for (const QByteArray &p : { QByteArray("mb/mblstoday.html"), QByteArray("mb/mblstoday.html?id=1"), QByteArray("mb/mblstoday.html?id=2") })
             rows += feedRecords(feedGet(m_nam, feed.baseUrl(), p).body);
         return rows;
     }
@@ -209,14 +209,16 @@ private:
             QCOMPARE(row.at(6).toInt(), half[1]);
         }
         for (int s = 0; s < 2; ++s) {
-            const int v = [&](int field) { return st.at(field).toInt(); }(0);
-            Q_UNUSED(v);
-            QCOMPARE(st.at(4 + s).toInt(), goals[s]);              // goals
-            QVERIFY(st.at(2 + s).toInt() >= goals[s] - own[s]);     // shots on target
-            QVERIFY(st.at(0 + s).toInt() >= st.at(2 + s).toInt());  // shots
-            QCOMPARE(st.at(10 + s).toInt(), yellow[s]);
-            QCOMPARE(st.at(12 + s).toInt(), red[s]);
-            QCOMPARE(st.at(18 + s).toInt(), subs[s]);
+            auto v = [&](int field, int side) { return st.at(field + side).toInt(); };
+            QCOMPARE(v(4, s), goals[s]);                          // goals
+            // shots on target: the goals from them and what the other keeper saved
+            QVERIFY(v(2, s) >= goals[s] - own[s] + v(16, 1 - s));
+            QVERIFY(v(0, s) >= v(2, s));                         // shots
+            QCOMPARE(v(10, s), yellow[s]);
+            QCOMPARE(v(12, s), red[s]);
+            QVERIFY(v(8, s) >= yellow[s] + red[s]);             // fouls: every card is for one
+            QCOMPARE(v(18, s), subs[s]);
+            QVERIFY(v(22, s) >= v(8, 1 - s) + v(14, 1 - s));     // free kicks: the other's fouls and offsides
         }
         // the shares as the app reads them: x * 100 cut to a whole number
         const int homeShare = int(st.at(20).toDouble() * 100), guestShare = int(st.at(21).toDouble() * 100);
@@ -380,7 +382,7 @@ private Q_SLOTS:
         QVERIFY2(featured * 100 / list.size() >= 55 && featured * 100 / list.size() <= 85, qPrintable(QString::number(featured)));
     }
 
-    // Every fixture of the fifteen days: a league match pairs two clubs of that league (the
+    // Every fixture of the seventeen days: a league match pairs two clubs of that league (the
     // service's own teams thus only meet each other), a European cup two clubs of European
     // countries' leagues, never a club from Asia, America or the service's own countries.
     void fixturesPairFittingClubs_data()
@@ -407,7 +409,7 @@ private Q_SLOTS:
         QVERIFY(!european.contains(0) && europe > 0);
 
         int cupMatches = 0, extraMatches = 0;
-        for (int d = -7; d <= 7; ++d) {
+        for (int d = -8; d <= 8; ++d) {
             const QByteArray day = start.date().addDays(d).toString(QStringLiteral("yyyy-MM-dd")).toUtf8();
             const QList<QStringList> rows = feedRecords(feedGet(m_nam, feed.baseUrl(), "js/db/mbschedule/" + day + ".js").body);
             QVERIFY(rows.size() >= 96);
@@ -436,7 +438,7 @@ private Q_SLOTS:
         StrovaFeed feed(options(9, at(2026, 3, 5, 15, 0)));
         QVERIFY(feed.listen());
         QSet<int> seenSpecial;
-        for (int d = -7; d <= 7; ++d) {
+        for (int d = -8; d <= 8; ++d) {
             if (d == 0)
                 continue;
             const QDate day = QDate(2026, 3, 5).addDays(d);
@@ -476,6 +478,115 @@ private Q_SLOTS:
         QVERIFY(seenSpecial.contains(5) || seenSpecial.contains(6));
     }
 
+    // A device offers a week either side of its own today, in its own zone. Each of those days
+    // has its file, and every match of them that has begun answers its line-ups and events on
+    // the path the app asks: the archive path for a day before the device's today, the current
+    // path for its today and later (a western device calls some of the service's yesterday
+    // "today", an eastern one some of its today "yesterday").
+    void everyDayADeviceOffersAnswers_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDateTime>("start");
+        QTest::newRow("UTC+8 morning") << QByteArray("Asia/Shanghai") << at(2026, 3, 5, 9, 0);
+        QTest::newRow("UTC+8 before midnight") << QByteArray("Asia/Shanghai") << at(2026, 3, 5, 23, 40);
+        // 4 March 19:00 on the device, a week ahead crosses the change to daylight saving
+        QTest::newRow("New York, service morning") << QByteArray("America/New_York") << at(2026, 3, 5, 8, 0);
+        QTest::newRow("New York, service evening") << QByteArray("America/New_York") << at(2026, 3, 5, 21, 0);
+        QTest::newRow("Honolulu") << QByteArray("Pacific/Honolulu") << at(2026, 3, 5, 1, 0);
+        QTest::newRow("Kiritimati") << QByteArray("Pacific/Kiritimati") << at(2026, 3, 5, 23, 0);
+    }
+    void everyDayADeviceOffersAnswers()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDateTime, start);
+        const QTimeZone device(zone);
+        QVERIFY(device.isValid());
+        StrovaFeed feed(options(17, start));
+        QVERIFY(feed.listen());
+        const QDate deviceToday = QDateTime::fromMSecsSinceEpoch(feed.serviceTimeMsecs(), device).date();
+        int archive = 0, current = 0;
+        for (int d = -7; d <= 7; ++d) {
+            const QByteArray day = deviceToday.addDays(d).toString(QStringLiteral("yyyy-MM-dd")).toUtf8();
+            const QList<QStringList> rows = feedRecords(feedGet(m_nam, feed.baseUrl(), "js/db/mbschedule/" + day + ".js").body);
+            QVERIFY2(rows.size() >= 96, day.constData());
+            for (const QStringList &r : rows) {
+                const int state = r.at(11).toInt();
+                if (kNotBegun.contains(state) || state == 5 || state == 6)
+                    continue;
+                // the app's rule: the day asked and the row's time, in UTC+8, on the device's calendar
+                const QDateTime kickoff(deviceToday.addDays(d), QTime::fromString(r.at(9), QStringLiteral("HH:mm")), QTimeZone(8 * 3600));
+                const bool past = kickoff.toTimeZone(device).date() < deviceToday;
+                (past ? archive : current)++;
+                const QByteArray sid = r.at(14).toUtf8();
+                const QByteArray lineups = past ? "js/db/mbmatchinfo/zh_TW/" + sid + ".js" : "mb/mbmatchinfo/" + sid + "_zh_TW.html";
+                const QByteArray events = past ? "js/db/mbgameevent/zh_TW/" + sid + ".js" : "mb/mbgameevent/" + sid + "_zh_TW.html";
+                QCOMPARE(feedRecords(feedGet(m_nam, feed.baseUrl(), lineups).body).size(), 36);
+                int goals = 0;
+                for (const QStringList &e : feedRecords(feedGet(m_nam, feed.baseUrl(), events).body))
+                    goals += e.at(1) == QLatin1String("0") || e.at(1) == QLatin1String("1") || e.at(1) == QLatin1String("2");
+                QCOMPARE(goals, r.at(7).toInt() + r.at(4).toInt());
+            }
+        }
+        QVERIFY(archive > 100);
+        QVERIFY(current > 0);
+    }
+
+    // The statistics of a match grow as it plays: no count ever goes back, and they grow
+    // minute by minute through the match, not at once.
+    void statisticsGrowAsTheMatchPlays_data()
+    {
+        QTest::addColumn<quint64>("seed");
+        QTest::addColumn<QDateTime>("start");
+        QTest::newRow("afternoon") << quint64(4) << at(2026, 3, 5, 15, 50);
+        QTest::newRow("evening") << quint64(20260305) << at(2026, 3, 5, 19, 20);
+    }
+    void statisticsGrowAsTheMatchPlays()
+    {
+        QFETCH(quint64, seed);
+        QFETCH(QDateTime, start);
+        StrovaFeed feed(options(seed, start));
+        QVERIFY(feed.listen());
+        // matches about to begin, followed from before kick-off to full time
+        QList<int> followed;
+        for (const StrovaFeed::MatchInfo &m : feed.todayMatches())
+            if (m.state == 0 && m.predictStart > start && m.predictStart <= start.addSecs(20 * 60) && followed.size() < 4)
+                followed << m.scheduleid;
+        QVERIFY(!followed.isEmpty());
+        QHash<int, QStringList> previous;
+        QHash<int, int> grew;
+        for (int minute = 0; minute <= 150; ++minute) {
+            for (int sid : std::as_const(followed)) {
+                const QList<QStringList> stats = feedRecords(feedGet(m_nam, feed.baseUrl(), "mb/mbrts.html?id=" + QByteArray::number(sid)).body);
+                QCOMPARE(stats.size(), 1);
+                const QStringList &now = stats.first();
+                QCOMPARE(now.size(), 26);
+                if (previous.contains(sid)) {
+                    int before = 0, after = 0;
+                    for (int f = 0; f < 26; ++f) {
+                        if (f == 20 || f == 21)
+                            continue; // the shares move both ways
+                        QVERIFY2(now.at(f).toInt() >= previous.value(sid).at(f).toInt(),
+                                 qPrintable(QStringLiteral("match %1 minute %2 field %3").arg(sid).arg(minute).arg(f)));
+                        before += previous.value(sid).at(f).toInt();
+                        after += now.at(f).toInt();
+                    }
+                    grew[sid] += after > before;
+                }
+                previous.insert(sid, now);
+            }
+            feed.advance(60);
+        }
+        int finished = 0;
+        for (const StrovaFeed::MatchInfo &m : feed.todayMatches()) {
+            if (!followed.contains(m.scheduleid) || m.state != 4)
+                continue;
+            ++finished;
+            QVERIFY2(grew.value(m.scheduleid) >= 20, qPrintable(QString::number(grew.value(m.scheduleid))));
+            QVERIFY(previous.value(m.scheduleid).at(0).toInt() + previous.value(m.scheduleid).at(1).toInt() >= 12);
+        }
+        QVERIFY(finished > 0);
+    }
+
     void sameSeedSameDay()
     {
         const QDateTime start = at(2026, 3, 5, 18, 30);
@@ -485,7 +596,7 @@ private Q_SLOTS:
         b.advance(4000);
         c.advance(4000);
         const QByteArray sid = QByteArray::number(a.todayMatches().at(30).scheduleid);
-        for (const QByteArray path : { QByteArray("mb/mblstoday.html?id=1"), QByteArray("js/db/mbschedule/2026-03-01.js"),
+        for (const QByteArray &path : { QByteArray("mb/mblstoday.html?id=1"), QByteArray("js/db/mbschedule/2026-03-01.js"),
                                        "mb/mbgameevent/" + sid + "_en_US.html", "mb/mbmatchinfo/" + sid + "_en_US.html",
                                        "mb/mbrts.html?id=" + sid, QByteArray("js/newlive/mnb.js") })
             QCOMPARE(feedGet(m_nam, a.baseUrl(), path).body, feedGet(m_nam, b.baseUrl(), path).body);

@@ -2,11 +2,15 @@
 // tab bar's visibility, the StrovaShell service, skins, the alert dialog and the
 // application window. The QML files are in tests/qml/shell.
 
-#include "StrovaAlert.h"
-#include "StrovaApp.h"
-#include "StrovaConstant.h"
-#include "StrovaLocale.h"
-#include "StrovaStyle.h"
+#include "db/StrovaDAOImpl.h"
+#include "globe/StrovaConstant.h"
+#include "globe/StrovaCore.h"
+#include "globe/StrovaServer.h"
+#include "platform/StrovaStyle.h"
+#include "StrovaQuickTestSetup.h"
+#include "platform/StrovaAlert.h"
+#include "platform/StrovaApp.h"
+#include "platform/StrovaLocale.h"
 #include "StrovaFeed.h"
 
 #include <QQmlEngine>
@@ -40,6 +44,7 @@ public:
     }
     Q_INVOKABLE void setWindowed(bool windowed) { StrovaApp::instance()->setWindowed(windowed); }
 
+    Q_INVOKABLE void setLocale(const QString &locale) { StrovaLocale::setLocale(locale); }
     Q_INVOKABLE void setDpi(int dpi) { StrovaConstant::setDpi(dpi); }
     Q_INVOKABLE int dpi() const { return StrovaConstant::getDpi(); }
     Q_INVOKABLE void setBackgroundAlpha(const QVariant &alpha) { StrovaStyle::instance()->setBackgroundAlpha(alpha); }
@@ -71,22 +76,27 @@ private:
     QStringList m_events;
 };
 
-class ShellSetup : public QObject
+class ShellSetup : public StrovaQuickTestSetup
 {
     Q_OBJECT
 
-public Q_SLOTS:
-    void qmlEngineAvailable(QQmlEngine *engine)
+protected:
+    void prepare(QQmlEngine *) override
     {
-        engine->addImportPath(QStringLiteral("qrc:/"));
         StrovaLocale::setLocale(StrovaConstant::EN_US);
-        // The window test shows the real first screens: give them the bundled feed.
-        const QString url = StrovaFeed::startEmbedded(this);
-        StrovaConstant::setServiceUrl(url);
-        StrovaApp::instance()->setServiceUrl(StrovaConstant::LOCAL_OR_REMOTE_URL());
+        // The window test shows the real first screens: give them Strova's parts on the
+        // bundled feed.
+        StrovaCore::Options parts;
+        parts.serviceUrl = StrovaFeed::startEmbedded(this);
+        parts.databaseFile = StrovaDAOImpl::prepareDatabaseFile();
+        m_core = std::make_unique<StrovaCore>(parts);
+        StrovaApp::instance()->setServiceUrl(m_core->server()->baseUrl());
         qmlRegisterSingletonType<ShellFixture>("StrovaTest", 1, 0, "ShellFixture",
                                                [](QQmlEngine *, QJSEngine *) -> QObject * { return new ShellFixture; });
     }
+
+private:
+    std::unique_ptr<StrovaCore> m_core;
 };
 
 int main(int argc, char **argv)

@@ -1,9 +1,10 @@
 #pragma once
 // End-to-end tests' service: a fresh Strova home and an in-process feed on a manual
-// clock (the evening of 5 March 2026, service time), which becomes Strova's service.
+// clock (the evening of 5 March 2026, service time), and Strova's parts built on it.
 // Header-only: it needs the app core, which the feed's own tests do not link.
 
-#include "StrovaConstant.h"
+#include "db/StrovaDAOImpl.h"
+#include "globe/StrovaCore.h"
 #include "StrovaFeed.h"
 
 #include <QDir>
@@ -22,7 +23,7 @@ inline void wipeStrovaHome()
     }
 }
 
-// Starts the feed on 127.0.0.1 and points Strova at it; null when it could not listen.
+// Starts the feed on 127.0.0.1; null when it could not listen.
 inline std::unique_ptr<StrovaFeed> start(quint64 seed)
 {
     StrovaFeed::Options options;
@@ -32,8 +33,17 @@ inline std::unique_ptr<StrovaFeed> start(quint64 seed)
     auto feed = std::make_unique<StrovaFeed>(options);
     if (!feed->listen())
         return nullptr;
-    StrovaConstant::setServiceUrl(feed->baseUrl());
     return feed;
+}
+
+// Strova's parts on the service at url, as the program builds them: the test home's copy
+// of the delivered database and its settings file. Their model is the shared one.
+inline std::unique_ptr<StrovaCore> core(const QString &url)
+{
+    StrovaCore::Options parts;
+    parts.serviceUrl = url;
+    parts.databaseFile = StrovaDAOImpl::prepareDatabaseFile();
+    return std::make_unique<StrovaCore>(parts);
 }
 
 } // namespace StrovaTestFeed

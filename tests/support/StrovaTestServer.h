@@ -2,7 +2,7 @@
 // A scripted HTTP service on 127.0.0.1 for Strova's tests.
 //
 //   StrovaTestServer server;                      // listens on an ephemeral port
-//   StrovaConstant::setServiceUrl(server.baseUrl()); // "http://127.0.0.1:PORT/"
+//   StrovaServer client(server.baseUrl());        // "http://127.0.0.1:PORT/"
 //   server.reply("js/newlive/mnb.js", R"({"fileid":120})");   // every request of a path
 //   server.reply("mb/mblstoday.html?id=1", "rows", 200);      // path + exact query wins
 //   server.replySequence("js/newlive/mnb.js", {"{\"fileid\":1}", "{\"fileid\":3}"});

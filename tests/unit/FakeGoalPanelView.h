@@ -4,7 +4,7 @@
 // ends the effects when the test says so (a move then shifts both text areas one line
 // down, as the screen's animation would).
 
-#include "IGoalPanelView.h"
+#include "model/IGoalPanelView.h"
 
 #include <QStringList>
 

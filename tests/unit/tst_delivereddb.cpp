@@ -1,9 +1,10 @@
 // The delivered reference database built from data/*.csv: its tables, and every name
 // of the reference data in the three languages, as the store reads them.
 
-#include "StrovaConstant.h"
-#include "StrovaDAOImpl.h"
-#include "StrovaModel.h"
+#include "db/StrovaDAOImpl.h"
+#include "globe/StrovaConstant.h"
+#include "globe/StrovaModel.h"
+#include "StrovaTestStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -166,7 +167,8 @@ void TestDeliveredDb::storeAnswersInEachLanguage()
     QFile::remove(copy);
     QVERIFY(QFile::copy(deliveredPath(), copy));
     QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-    StrovaDAOImpl dao(copy);
+    const auto store = StrovaTestStore::onSharedModel(copy);
+    StrovaDAOImpl &dao = *store;
     StrovaModel *model = StrovaModel::getInstance();
     model->setStrovaDao(&dao);
     model->setLanguage(language);

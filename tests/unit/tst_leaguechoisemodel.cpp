@@ -2,9 +2,9 @@
 // pending flags of the right screen, OK applying them (then pop, then callback), Cancel
 // leaving the applied flags alone, and the search narrowing the tiles.
 
-#include "LeagueChoiseModel.h"
-#include "IStrovaShell.h"
-#include "StrovaShell.h"
+#include "model/LeagueChoiseModel.h"
+#include "platform/IStrovaShell.h"
+#include "platform/StrovaShell.h"
 
 #include <QJSEngine>
 #include <QSignalSpy>

@@ -1,11 +1,11 @@
 // The match row's clock: running minute, state texts, the blinking marker and its
 // 1000 ms interval, against the shared server time.
 
-#include "LiveScoreRowClock.h"
-#include "Livesource.h"
-#include "StrovaConstant.h"
-#include "StrovaLocale.h"
-#include "StrovaModel.h"
+#include "globe/StrovaConstant.h"
+#include "globe/StrovaModel.h"
+#include "model/LiveScoreRowClock.h"
+#include "platform/StrovaLocale.h"
+#include "vo/Livesource.h"
 
 #include <QSignalSpy>
 #include <QTimeZone>

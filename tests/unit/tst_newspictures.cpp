@@ -1,8 +1,8 @@
 // News pictures: which addresses are loaded, and the picture provider over the shared
 // network access against a scripted HTTP service on 127.0.0.1, without a window.
 
-#include "NewsPictureCache.h"
-#include "NewsPictureProvider.h"
+#include "model/NewsPictureCache.h"
+#include "model/NewsPictureProvider.h"
 #include "StrovaTestServer.h"
 
 #include <QBuffer>

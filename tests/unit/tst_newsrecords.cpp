@@ -1,6 +1,6 @@
 // News objects turned into records: whole numbers, texts and dates of the typed news JSON.
 
-#include "StrovaFactory.h"
+#include "globe/StrovaFactory.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -125,7 +125,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("zone");
         QTest::addColumn<QByteArray>("value");
         QTest::addColumn<QDateTime>("expected");
-        for (const QByteArray zone : {QByteArray("Asia/Shanghai"), QByteArray("America/New_York")}) {
+        for (const QByteArray &zone : {QByteArray("Asia/Shanghai"), QByteArray("America/New_York")}) {
             const auto row = [&](const char *name) -> QTestData & {
                 return QTest::addRow("%s, %s", zone.constData(), name);
             };

@@ -2,10 +2,9 @@
 // 127.0.0.1: the member each hands on, the head news against the article when "m" is
 // null, failures, and the four fields of a posted comment.
 
-#include "Comment.h"
-#include "StrovaConstant.h"
-#include "StrovaHTTPServer.h"
-#include "StrovaServer.h"
+#include "globe/StrovaHTTPServer.h"
+#include "globe/StrovaServer.h"
+#include "vo/Comment.h"
 #include "StrovaTestServer.h"
 
 #include <QJsonDocument>
@@ -22,6 +21,13 @@ QByteArray asJson(const QJsonValue &v)
         return "null";
     return QJsonDocument::fromVariant(QVariantList{v.toVariant()}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
 }
+
+// A news address as the client asks it in a language: with the field "language" last.
+QString inLanguage(const QString &target, const QString &language)
+{
+    return target + (target.contains(QLatin1Char('?')) ? QLatin1Char('&') : QLatin1Char('?'))
+            + QStringLiteral("language=") + language;
+}
 }
 
 class TestNewsServer : public QObject
@@ -31,6 +37,8 @@ class TestNewsServer : public QObject
 private:
     std::unique_ptr<StrovaTestServer> m_http;
     std::unique_ptr<StrovaServer> m_client;
+    // The language the client reads at each request.
+    QString m_language;
     QList<QByteArray> m_received;
     int m_faults = 0;
 
@@ -68,8 +76,8 @@ private Q_SLOTS:
     void init()
     {
         m_http = std::make_unique<StrovaTestServer>();
-        StrovaConstant::setServiceUrl(m_http->baseUrl());
-        m_client = std::make_unique<StrovaServer>();
+        m_language = QStringLiteral("zh_TW");
+        m_client = std::make_unique<StrovaServer>(m_http->baseUrl(), [this] { return m_language; });
         m_received.clear();
         m_faults = 0;
     }
@@ -126,13 +134,45 @@ private Q_SLOTS:
         QFETCH(QString, target);
         QFETCH(QByteArray, reply);
         QFETCH(QList<QByteArray>, received);
-        m_http->reply(target, reply);
+        m_http->reply(inLanguage(target, m_language), reply);
         QSignalSpy finished(StrovaHTTPServer::network(), &QNetworkAccessManager::finished);
         download(op, id);
         QVERIFY(repliesHandled(finished, 1));
-        QCOMPARE(m_http->targets(), QStringList{target});
+        QCOMPARE(m_http->targets(), QStringList{inLanguage(target, m_language)});
         QCOMPARE(m_received, received);
         QCOMPARE(m_faults, 0);
+    }
+
+    // Every news download names the language the client reads at that moment, so the
+    // service answers in the user's language, also after a switch.
+    void downloadsNameTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("simplified Chinese") << "zh_CN";
+        QTest::newRow("traditional Chinese") << "zh_TW";
+        QTest::newRow("English") << "en_US";
+    }
+    void downloadsNameTheLanguage()
+    {
+        QFETCH(QString, language);
+        m_language = language;
+        QSignalSpy finished(StrovaHTTPServer::network(), &QNetworkAccessManager::finished);
+        const QStringList ops{"types", "head", "titles", "comments", "article"};
+        for (const QString &op : ops)
+            download(op, 8);
+        QVERIFY(repliesHandled(finished, int(ops.size())));
+        QStringList targets = m_http->targets();
+        targets.sort();
+        QCOMPARE(targets, (QStringList{inLanguage("mbnews/info.html?id=8", language),
+                                       inLanguage("mbnews/list.html?id=8", language),
+                                       inLanguage("mbnews/reviews.html?id=8", language),
+                                       inLanguage("mbnews/top.html", language),
+                                       inLanguage("mbnews/types.html", language)}));
+        // A client without a language asks in simplified Chinese.
+        StrovaServer plain(m_http->baseUrl());
+        plain.downloadNewsTypes(collect());
+        QVERIFY(repliesHandled(finished, int(ops.size()) + 1));
+        QCOMPARE(m_http->targets().constLast(), inLanguage("mbnews/types.html", "zh_CN"));
     }
 
     // A failed request or a reply that is not a JSON object never reaches a callback;
@@ -154,8 +194,8 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QByteArray, reply);
         const QStringList ops{"types", "head", "titles", "comments", "article"};
-        for (const QString &path : {"mbnews/types.html", "mbnews/top.html", "mbnews/list.html", "mbnews/reviews.html",
-                                    "mbnews/info.html"})
+        for (const char *path : {"mbnews/types.html", "mbnews/top.html", "mbnews/list.html", "mbnews/reviews.html",
+                                 "mbnews/info.html"})
             m_http->reply(path, reply, status);
         QSignalSpy finished(StrovaHTTPServer::network(), &QNetworkAccessManager::finished);
         for (const QString &op : ops)
@@ -178,7 +218,7 @@ private Q_SLOTS:
         for (int i = 0; i < 10000; ++i)
             ms += (i ? ",{\"c\":" : "{\"c\":") + QByteArray::number(i) + ",\"d\":\"Headline\"}";
         ms += "]";
-        m_http->reply("mbnews/list.html?id=1", "{\"ms\":" + ms + "}");
+        m_http->reply("mbnews/list.html", "{\"ms\":" + ms + "}");
         int size = -1;
         m_client->downlaodNewsTitle(1, {this, [&](const QJsonValue &v) { size = int(v.toArray().size()); }});
         QTRY_COMPARE(size, 10000);
@@ -251,7 +291,7 @@ private Q_SLOTS:
                                    {receiver.get(), [&] { ++calls; }});
         Comment comment;
         m_client->commitComment(comment, {receiver.get(), [&](bool) { ++calls; }});
-        auto otherClient = std::make_unique<StrovaServer>();
+        auto otherClient = std::make_unique<StrovaServer>(m_http->baseUrl());
         otherClient->downloadNewsinfo(2, {this, [&](const QJsonValue &) { ++calls; }});
         QTRY_COMPARE(m_http->heldCount("mbnews/info.html"), 2);
         QTRY_COMPARE(m_http->heldCount("mbnews/review.html"), 1);

@@ -2,12 +2,13 @@
 // news and headlines, an article with its paragraphs and comments, posting a comment,
 // bad replies, and times in the device's zone.
 
-#include "Comment.h"
-#include "NewsViewModel.h"
-#include "StrovaConstant.h"
-#include "StrovaFactory.h"
-#include "StrovaHTTPServer.h"
-#include "StrovaLocale.h"
+#include "globe/StrovaConstant.h"
+#include "globe/StrovaFactory.h"
+#include "globe/StrovaHTTPServer.h"
+#include "globe/StrovaServer.h"
+#include "model/NewsViewModel.h"
+#include "platform/StrovaLocale.h"
+#include "vo/Comment.h"
 #include "StrovaTestServer.h"
 
 #include <QJsonDocument>
@@ -59,6 +60,8 @@ class TestNewsViewModel : public QObject
 
 private:
     std::unique_ptr<StrovaTestServer> m_http;
+    // The service client of the page, asking in English.
+    std::unique_ptr<StrovaServer> m_client;
     std::unique_ptr<NewsViewModel> m_model;
 
     StrovaNews *headline(int i) const { return qobject_cast<StrovaNews *>(m_model->headlines()->get(i)); }
@@ -68,14 +71,14 @@ private:
     {
         m_http->reply("mbnews/types.html", kTypes);
         m_http->reply("mbnews/top.html", kTop);
-        m_http->reply("mbnews/list.html?id=1", kLeagues);
-        m_http->reply("mbnews/list.html?id=2", kTransfers);
+        m_http->reply("mbnews/list.html?id=1&language=en_US", kLeagues);
+        m_http->reply("mbnews/list.html?id=2&language=en_US", kTransfers);
     }
     // Article 57 (takes comments) with its comment list.
     void openArticle57(const QByteArray &comments = kOneComment)
     {
-        m_http->reply("mbnews/info.html?id=57", kArticle);
-        m_http->reply("mbnews/reviews.html?id=57", comments);
+        m_http->reply("mbnews/info.html?id=57&language=en_US", kArticle);
+        m_http->reply("mbnews/reviews.html?id=57&language=en_US", comments);
         m_model->openArticle(57);
         QTRY_COMPARE(m_model->articleStatus(), NewsViewModel::Ready);
         QTRY_VERIFY(m_model->commentsStatus() == NewsViewModel::Ready
@@ -91,12 +94,13 @@ private Q_SLOTS:
     {
         useZone("Asia/Shanghai");
         m_http = std::make_unique<StrovaTestServer>();
-        StrovaConstant::setServiceUrl(m_http->baseUrl());
-        m_model = std::make_unique<NewsViewModel>();
+        m_client = std::make_unique<StrovaServer>(m_http->baseUrl(), [] { return StrovaConstant::EN_US; });
+        m_model = std::make_unique<NewsViewModel>(m_client.get());
     }
     void cleanup()
     {
         m_model.reset();
+        m_client.reset();
         m_http.reset();
         useZone("UTC");
         StrovaLocale::setLocale(StrovaConstant::EN_US);
@@ -141,7 +145,7 @@ private Q_SLOTS:
         QTRY_COMPARE(m_model->headlinesStatus(), NewsViewModel::Ready);
         QCOMPARE(m_model->headlines()->count(), 1);
         QCOMPARE(headline(0)->title(), QStringLiteral("Striker moves"));
-        QCOMPARE(m_http->count("mbnews/list.html?id=2"), 1);
+        QCOMPARE(m_http->count("mbnews/list.html?id=2&language=en_US"), 1);
         m_model->setCurrentIndex(7); // no such category
         QCOMPARE(m_model->currentIndex(), 1);
     }
@@ -156,22 +160,22 @@ private Q_SLOTS:
         m_model->setCurrentIndex(1);
         QTRY_COMPARE(m_model->headlinesStatus(), NewsViewModel::Ready);
         m_http->reply("mbnews/types.html", R"({"ms":[{"a":3,"b":"Cups"},{"a":2,"b":"Transfers"}]})");
-        m_http->hold("mbnews/list.html?id=2");
+        m_http->hold("mbnews/list.html?id=2&language=en_US");
         m_http->clearRequests();
         m_model->refresh();
         QTRY_COMPARE(m_model->currentIndex(), 1);
         QCOMPARE(m_model->headlines()->count(), 1);
         QCOMPARE(m_model->headlinesMessage(), QString());
         QVERIFY(m_model->refreshing());
-        m_http->reply("mbnews/list.html?id=2", R"({"ms":[{"c":202,"d":"Two"},{"c":203,"d":"Three"}]})");
-        m_http->release("mbnews/list.html?id=2");
+        m_http->reply("mbnews/list.html?id=2&language=en_US", R"({"ms":[{"c":202,"d":"Two"},{"c":203,"d":"Three"}]})");
+        m_http->release("mbnews/list.html?id=2&language=en_US");
         QTRY_COMPARE(m_model->headlines()->count(), 2);
         QVERIFY(!m_model->refreshing());
         QCOMPARE(m_http->count("mbnews/list.html"), 1);
 
         // The chosen category is gone: the first one is shown.
         m_http->reply("mbnews/types.html", R"({"ms":[{"a":3,"b":"Cups"}]})");
-        m_http->reply("mbnews/list.html?id=3", R"({"ms":[{"c":301,"d":"Cup tie"}]})");
+        m_http->reply("mbnews/list.html?id=3&language=en_US", R"({"ms":[{"c":301,"d":"Cup tie"}]})");
         m_model->refresh();
         QTRY_COMPARE(m_model->currentIndex(), 0);
         QTRY_COMPARE(m_model->headlines()->count(), 1);
@@ -182,13 +186,13 @@ private Q_SLOTS:
     void overtakenHeadlinesAreDropped()
     {
         scriptHeadlinesPage();
-        m_http->hold("mbnews/list.html?id=1");
+        m_http->hold("mbnews/list.html?id=1&language=en_US");
         m_model->refresh();
-        QTRY_COMPARE(m_http->heldCount("mbnews/list.html?id=1"), 1);
+        QTRY_COMPARE(m_http->heldCount("mbnews/list.html?id=1&language=en_US"), 1);
         m_model->setCurrentIndex(1);
         QTRY_COMPARE(m_model->headlinesStatus(), NewsViewModel::Ready);
         QSignalSpy finished(StrovaHTTPServer::network(), &QNetworkAccessManager::finished);
-        m_http->release("mbnews/list.html?id=1");
+        m_http->release("mbnews/list.html?id=1&language=en_US");
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(m_model->headlines()->count(), 1);
         QCOMPARE(headline(0)->title(), QStringLiteral("Striker moves"));
@@ -242,13 +246,13 @@ private Q_SLOTS:
     void manyHeadlinesAndComments()
     {
         m_http->reply("mbnews/types.html", kTypes);
-        m_http->reply("mbnews/list.html?id=1", manyHeadlines(10000));
+        m_http->reply("mbnews/list.html?id=1&language=en_US", manyHeadlines(10000));
         m_model->refresh();
         QTRY_COMPARE_WITH_TIMEOUT(m_model->headlines()->count(), 9000, 10000);
         QCOMPARE(headline(8999)->id(), 9998);
 
-        m_http->reply("mbnews/info.html?id=57", kArticle);
-        m_http->reply("mbnews/reviews.html?id=57", manyHeadlines(10000));
+        m_http->reply("mbnews/info.html?id=57&language=en_US", kArticle);
+        m_http->reply("mbnews/reviews.html?id=57&language=en_US", manyHeadlines(10000));
         m_model->openArticle(57);
         QTRY_COMPARE_WITH_TIMEOUT(m_model->comments()->count(), 9000, 10000);
         QCOMPARE(m_model->commentsStatus(), NewsViewModel::Ready);
@@ -298,7 +302,7 @@ private Q_SLOTS:
         QCOMPARE(comment(0)->content(), QStringLiteral("What a finish!"));
         QCOMPARE(m_model->timeText(comment(0)), QStringLiteral("03-04 23:10"));
         QCOMPARE(m_model->commentsMessage(), QString());
-        QCOMPARE(m_http->targets(), (QStringList{"mbnews/info.html?id=57", "mbnews/reviews.html?id=57"}));
+        QCOMPARE(m_http->targets(), (QStringList{"mbnews/info.html?id=57&language=en_US", "mbnews/reviews.html?id=57&language=en_US"}));
     }
 
     void articleStates_data()
@@ -382,7 +386,7 @@ private Q_SLOTS:
         QCOMPARE(canPost.count(), 1);
 
         m_http->reply("mbnews/review.html", "");
-        m_http->reply("mbnews/reviews.html?id=57",
+        m_http->reply("mbnews/reviews.html?id=57&language=en_US",
                       QString::fromUtf8(R"({"ms":[{"b":"%1","c":"1+1=2 & ⚽😀","d":"2026-03-04 23:59:00"}]})")
                           .arg(sentNickname)
                           .toUtf8());
@@ -507,8 +511,8 @@ private Q_SLOTS:
         const CommentPtr said = StrovaFactory::crateComment(QJsonDocument::fromJson("{\"d\":" + e + "}").object());
         QCOMPARE(m_model->timeText(news.data()), headline);
         QCOMPARE(m_model->timeText(said.data()), headline);
-        m_http->reply("mbnews/info.html?id=5", "{\"m\":{\"c\":5,\"e\":" + e + "}}");
-        m_http->reply("mbnews/reviews.html?id=5", R"({"ms":[]})");
+        m_http->reply("mbnews/info.html?id=5&language=en_US", "{\"m\":{\"c\":5,\"e\":" + e + "}}");
+        m_http->reply("mbnews/reviews.html?id=5&language=en_US", R"({"ms":[]})");
         m_model->openArticle(5);
         QTRY_COMPARE(m_model->articleStatus(), NewsViewModel::Ready);
         QCOMPARE(m_model->articleTime(), article);
@@ -537,16 +541,16 @@ private Q_SLOTS:
     void lateRepliesAfterTheModelIsGone()
     {
         openArticle57();
-        for (const char *target : {"mbnews/types.html", "mbnews/top.html", "mbnews/info.html?id=57",
-                                   "mbnews/reviews.html?id=57", "mbnews/review.html"})
+        for (const char *target : {"mbnews/types.html", "mbnews/top.html", "mbnews/info.html?id=57&language=en_US",
+                                   "mbnews/reviews.html?id=57&language=en_US", "mbnews/review.html"})
             m_http->hold(target);
         m_model->setDraft(QStringLiteral("Bye"));
         m_model->postComment();
         m_model->refresh();
         m_model->openArticle(57);
         QTRY_COMPARE(m_http->heldCount("mbnews/review.html"), 1);
-        QTRY_COMPARE(m_http->heldCount("mbnews/reviews.html?id=57"), 1);
-        QTRY_COMPARE(m_http->heldCount("mbnews/info.html?id=57"), 1);
+        QTRY_COMPARE(m_http->heldCount("mbnews/reviews.html?id=57&language=en_US"), 1);
+        QTRY_COMPARE(m_http->heldCount("mbnews/info.html?id=57&language=en_US"), 1);
         QTRY_COMPARE(m_http->heldCount("mbnews/types.html"), 1);
         m_model.reset();
         m_http->reply("mbnews/types.html", kTypes);

@@ -3,19 +3,22 @@
 // of live increments with goal detection and goal lines, the favourites beside it, the
 // details and filter taps through a fake shell, and a refresh during a download.
 
+#include "db/StrovaDAOImpl.h"
 #include "FakeGoalPanelView.h"
-#include "IStrovaShell.h"
-#include "LeagueChoiseModel.h"
-#include "ScoresViewModel.h"
-#include "StrovaConstant.h"
-#include "StrovaDAOImpl.h"
-#include "StrovaFactory.h"
-#include "StrovaModel.h"
-#include "StrovaPopUpLogic.h"
-#include "StrovaShell.h"
-#include "StrovaSoundPlayer.h"
+#include "globe/StrovaConstant.h"
+#include "globe/StrovaFactory.h"
+#include "globe/StrovaModel.h"
+#include "globe/StrovaServer.h"
+#include "globe/UserLikeList.h"
+#include "model/LeagueChoiseModel.h"
+#include "model/ScoresViewModel.h"
+#include "model/StrovaPopUpLogic.h"
+#include "platform/IStrovaShell.h"
+#include "platform/StrovaShell.h"
+#include "platform/StrovaSoundPlayer.h"
+#include "StrovaTestNetwork.h"
 #include "StrovaTestServer.h"
-#include "UserLikeList.h"
+#include "StrovaTestStore.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -170,7 +173,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(m_dir));
         QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Strova").removeRecursively();
         m_http = std::make_unique<StrovaTestServer>();
-        StrovaConstant::setServiceUrl(m_http->baseUrl());
+        shared()->strovaServer()->setBaseUrl(m_http->baseUrl());
         QCOMPARE(shared()->getLeaguageType(), 1);
         StrovaShell::setCurrent(&m_shell);
     }
@@ -178,7 +181,7 @@ private Q_SLOTS:
     {
         m_http->reset();
         // A real store file with two leagues and four clubs; league 30 and team 999 are unknown.
-        m_dao = std::make_unique<StrovaDAOImpl>(QStringLiteral("%1/names-%2.db").arg(m_dir).arg(++m_serial));
+        m_dao = StrovaTestStore::onSharedModel(QStringLiteral("%1/names-%2.db").arg(m_dir).arg(++m_serial));
         QVERIFY(m_dao->crateTables());
         QVERIFY(m_dao->insertData_league({QVariantMap{{"LEAGUEID", 10}, {"NATIONALITYID", 1}, {"SHORTNAME", "英超"}, {"LANGUAGETYPEID", 1}},
                                           QVariantMap{{"LEAGUEID", 20}, {"NATIONALITYID", 2}, {"SHORTNAME", "西甲"}, {"LANGUAGETYPEID", 1}}}));
@@ -268,8 +271,10 @@ private Q_SLOTS:
         QTRY_VERIFY(m_model->hasDownLoadData());
         QCOMPARE(idsOf(m_model->showLivescore_backup()), (QList<int>{1, 2, 3, 4}));
         QCOMPARE(idsOf(m_model->showLiveScores()), (QList<int>{1, 2, 3, 4}));
-        // The superseded download asked for nothing more.
-        QTest::qWait(800);
+        // The superseded download asked for nothing more: all is answered and no pause
+        // waits for a further part.
+        STROVA_TRY_IDLE(m_http->baseUrl());
+        QVERIFY(m_model->strovaServer()->partPauses().isEmpty());
         QCOMPARE(m_http->count(kToday + "?id=2"), 1);
         QCOMPARE(m_model->showLivescore_backup()->count(), 4);
     }

@@ -1,7 +1,7 @@
 // Strova's constants: density metrics, service time to device time, date patterns, texts.
 
-#include "StrovaConstant.h"
-#include "StrovaLocale.h"
+#include "globe/StrovaConstant.h"
+#include "platform/StrovaLocale.h"
 
 #include <QtTest>
 #include <ctime>
@@ -206,14 +206,14 @@ private Q_SLOTS:
 
     void serviceAddresses()
     {
-        StrovaConstant::setServiceUrl(QStringLiteral("http://example.test:8080/feed"));
-        QCOMPARE(StrovaConstant::LOCAL_OR_REMOTE_URL(), QStringLiteral("http://example.test:8080/feed/"));
-        QCOMPARE(StrovaConstant::LIVESCORE_URL(), QStringLiteral("http://example.test:8080/feed/mb/mblstoday.html"));
-        QCOMPARE(StrovaConstant::SERVER_TIME_URL(), QStringLiteral("http://example.test:8080/feed/mb/mbsysdate.html"));
-        QCOMPARE(StrovaConstant::LIVESCORE_VERSION_URL(), QStringLiteral("http://example.test:8080/feed/js/newlive/"));
-        QCOMPARE(StrovaConstant::SCHEDULE_URL(), QStringLiteral("http://example.test:8080/feed/js/db/mbschedule/"));
-        StrovaConstant::setServiceUrl(QStringLiteral("http://example.test/"));
-        QCOMPARE(StrovaConstant::LOCAL_OR_REMOTE_MB(), QStringLiteral("http://example.test/mb/"));
+        const QString base = StrovaConstant::serviceBaseUrl(QStringLiteral("http://example.test:8080/feed"));
+        QCOMPARE(base, QStringLiteral("http://example.test:8080/feed/"));
+        QCOMPARE(StrovaConstant::LIVESCORE_URL(base), QStringLiteral("http://example.test:8080/feed/mb/mblstoday.html"));
+        QCOMPARE(StrovaConstant::SERVER_TIME_URL(base), QStringLiteral("http://example.test:8080/feed/mb/mbsysdate.html"));
+        QCOMPARE(StrovaConstant::LIVESCORE_VERSION_URL(base), QStringLiteral("http://example.test:8080/feed/js/newlive/"));
+        QCOMPARE(StrovaConstant::SCHEDULE_URL(base), QStringLiteral("http://example.test:8080/feed/js/db/mbschedule/"));
+        const QString withSlash = StrovaConstant::serviceBaseUrl(QStringLiteral("http://example.test/"));
+        QCOMPARE(StrovaConstant::LOCAL_OR_REMOTE_MB(withSlash), QStringLiteral("http://example.test/mb/"));
     }
 
     void stateGroupsOfFilterChoices_data()

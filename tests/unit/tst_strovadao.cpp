@@ -1,11 +1,13 @@
 // The reference name store on a real SQLite file, with a scripted service on 127.0.0.1
 // behind it, and the lazy name fields of match records that use it.
 
-#include "StrovaConstant.h"
-#include "StrovaDAOImpl.h"
-#include "StrovaFactory.h"
-#include "StrovaModel.h"
+#include "db/StrovaDAOImpl.h"
+#include "globe/StrovaConstant.h"
+#include "globe/StrovaFactory.h"
+#include "globe/StrovaModel.h"
+#include "StrovaTestNetwork.h"
 #include "StrovaTestServer.h"
+#include "StrovaTestStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -130,7 +132,7 @@ void TestStrovaDao::initTestCase()
     QVERIFY(QDir().mkpath(m_dir));
     m_server = std::make_unique<StrovaTestServer>();
     QVERIFY(m_server->port() != 0);
-    StrovaConstant::setServiceUrl(m_server->baseUrl());
+    StrovaModel::getInstance()->strovaServer()->setBaseUrl(m_server->baseUrl());
     QVERIFY(StrovaModel::getInstance());
     QCOMPARE(StrovaModel::getInstance()->getLeaguageType(), 1);
 }
@@ -139,7 +141,7 @@ void TestStrovaDao::init()
 {
     m_db = QStringLiteral("%1/store-%2.db").arg(m_dir).arg(++m_serial);
     writeFixture(m_db);
-    m_dao = std::make_unique<StrovaDAOImpl>(m_db);
+    m_dao = StrovaTestStore::onSharedModel(m_db);
     QVERIFY(m_dao->isOpen());
     StrovaModel::getInstance()->setStrovaDao(m_dao.get());
     m_server->reset();
@@ -177,7 +179,7 @@ void TestStrovaDao::teamFromDatabaseThenMemory()
         QCOMPARE(m_dao->getTeamById(1001, teamCallback()), first);
     QCOMPARE(m_dao->hasCreateedTeam().size(), 1);
 
-    QTest::qWait(100);
+    STROVA_TRY_IDLE(m_server->baseUrl());
     QVERIFY(m_server->requests().isEmpty());
     QVERIFY(m_teams.isEmpty());
 }
@@ -235,7 +237,7 @@ void TestStrovaDao::missingTeamFromService()
     } else {
         // Memory answers with the first record cached; no new request, no callback.
         QCOMPARE(again, m_dao->hasCreateedTeam().first());
-        QTest::qWait(100);
+        STROVA_TRY_IDLE(m_server->baseUrl());
         QCOMPARE(m_server->count(teamTarget(5000)), 1);
         QCOMPARE(m_teams.size(), 1);
     }
@@ -259,7 +261,7 @@ void TestStrovaDao::missingLeagueFromService()
     QVERIFY(!m_dao->getLeagueById(77, leagueCallback()));
     QTRY_COMPARE(m_leagues.size(), 1);
     QCOMPARE(m_server->count(QString::fromLatin1(LEAGUE_PATH)), 1);
-    QTest::qWait(50);
+    STROVA_TRY_IDLE(m_server->baseUrl());
     QCOMPARE(m_leagues.size(), 1);
 
     if (answered.isEmpty()) {
@@ -294,7 +296,7 @@ void TestStrovaDao::leagueLookupWithoutCallback()
     const LeaguecnPtr league = m_dao->getLeagueById(88);
     QVERIFY(league);
     QCOMPARE(league->getShortname(), QStringLiteral("法甲"));
-    QTest::qWait(50);
+    STROVA_TRY_IDLE(m_server->baseUrl());
     QCOMPARE(m_server->count(leagueTarget(88)), 1);
 }
 
@@ -337,7 +339,7 @@ void TestStrovaDao::languageChangeEmptiesCaches()
 
     model->setLanguage(StrovaConstant::FT_CH);
     QCOMPARE(m_dao->getTeamById(1001)->getTeamname(), QStringLiteral("阿仙奴"));
-    QTest::qWait(50);
+    STROVA_TRY_IDLE(m_server->baseUrl());
     QVERIFY(m_server->requests().isEmpty());
 }
 
@@ -352,7 +354,7 @@ void TestStrovaDao::countriesNeverAskTheService()
     QCOMPARE(m_dao->getCountryById(1), england);
     QVERIFY(!m_dao->getCountryById(99));
     QCOMPARE(m_dao->hasCreateedCountry().size(), 1);
-    QTest::qWait(100);
+    STROVA_TRY_IDLE(m_server->baseUrl());
     QVERIFY(m_server->requests().isEmpty());
 }
 
@@ -392,7 +394,7 @@ void TestStrovaDao::unansweredNameAsksAgain()
     const LivesourcePtr match = StrovaFactory::createNewLiveScore({{QStringLiteral("teamByGuestteamid"), 5002}});
     QVERIFY(!match->guestTeam());
     QTRY_COMPARE(m_server->count(teamTarget(5002)), 1);
-    QTest::qWait(100);
+    STROVA_TRY_IDLE(m_server->baseUrl());
     QVERIFY(!match->heldGuestTeam());
     // No pending mark: the next read asks again.
     QVERIFY(!match->guestTeam());
@@ -422,7 +424,7 @@ void TestStrovaDao::lateReplyForDiscardedStoreIsDropped()
     m_server->reply(teamTarget(5004), "5004,Gone,1");
     m_server->reply(teamTarget(5005), "5005,Alive,1");
     m_server->hold(teamTarget(5004));
-    auto doomed = std::make_unique<StrovaDAOImpl>(m_db);
+    auto doomed = StrovaTestStore::onSharedModel(m_db);
     StrovaModel::getInstance()->setStrovaDao(doomed.get());
     QVERIFY(!doomed->getTeamById(5004, teamCallback()));
     QTRY_COMPARE(m_server->heldCount(teamTarget(5004)), 1);
@@ -433,7 +435,7 @@ void TestStrovaDao::lateReplyForDiscardedStoreIsDropped()
     // A later lookup on the living store comes through; the dead store's never does.
     QVERIFY(!m_dao->getTeamById(5005, teamCallback()));
     QTRY_COMPARE(m_teams.size(), 1);
-    QTest::qWait(100);
+    STROVA_TRY_IDLE(m_server->baseUrl());
     QCOMPARE(m_teams.size(), 1);
     QCOMPARE(m_teams.first()->getTeamname(), QStringLiteral("Alive"));
 }
@@ -448,7 +450,7 @@ void TestStrovaDao::exitingStartsNoLookup()
     QVERIFY(!match->guestTeam());
     QVERIFY(m_dao->hasCreateedLeague().isEmpty());
     QVERIFY(m_dao->hasCreateedTeam().isEmpty());
-    QTest::qWait(100);
+    STROVA_TRY_IDLE(m_server->baseUrl());
     QVERIFY(m_server->requests().isEmpty());
 
     // What is held stays readable while exiting.
@@ -483,19 +485,19 @@ void TestStrovaDao::unusableDatabase()
         f.write(QByteArray(4096, 'x'));
     }
 
-    StrovaDAOImpl dao(path);
-    StrovaModel::getInstance()->setStrovaDao(&dao);
-    QVERIFY(!dao.crateTables());
-    QVERIFY(!dao.insertData_team(StrovaFactory::createTeam_server({"1", "x", "1"})));
-    QVERIFY(!dao.clean_db());
-    QVERIFY(!dao.getCountryById(1));
+    const auto dao = StrovaTestStore::onSharedModel(path);
+    StrovaModel::getInstance()->setStrovaDao(dao.get());
+    QVERIFY(!dao->crateTables());
+    QVERIFY(!dao->insertData_team(StrovaFactory::createTeam_server({"1", "x", "1"})));
+    QVERIFY(!dao->clean_db());
+    QVERIFY(!dao->getCountryById(1));
 
     m_server->reply(teamTarget(1001), "1001,阿森纳(服务),1");
-    QVERIFY(!dao.getTeamById(1001, teamCallback()));
+    QVERIFY(!dao->getTeamById(1001, teamCallback()));
     QTRY_COMPARE(m_teams.size(), 1);
     QVERIFY(m_teams.first());
     QCOMPARE(m_teams.first()->getTeamname(), QStringLiteral("阿森纳(服务)"));
-    QCOMPARE(dao.getTeamById(1001), m_teams.first());
+    QCOMPARE(dao->getTeamById(1001), m_teams.first());
     StrovaModel::getInstance()->setStrovaDao(m_dao.get());
 }
 
@@ -503,9 +505,9 @@ void TestStrovaDao::freshFileGetsTables()
 {
     const QString path = m_dir + QStringLiteral("/fresh.db");
     QFile::remove(path);
-    StrovaDAOImpl dao(path);
-    QVERIFY(dao.isOpen());
-    QCOMPARE(dao.file, path);
+    const auto dao = StrovaTestStore::onSharedModel(path);
+    QVERIFY(dao->isOpen());
+    QCOMPARE(dao->file, path);
     QCOMPARE(column(path, "select name from sqlite_master where type='table' and name not like 'sqlite%' order by rowid"),
              (QStringList{"team", "country", "league"}));
     QCOMPARE(column(path, "select name from pragma_table_info('team')"),
@@ -515,11 +517,11 @@ void TestStrovaDao::freshFileGetsTables()
     QCOMPARE(column(path, "select name from pragma_table_info('league')"),
              (QStringList{"id", "leagueid", "countryid", "shortname", "languagetypeid"}));
     // Running it again on existing tables is harmless.
-    QVERIFY(dao.crateTables());
+    QVERIFY(dao->crateTables());
 
-    StrovaModel::getInstance()->setStrovaDao(&dao);
+    StrovaModel::getInstance()->setStrovaDao(dao.get());
     m_server->reply(teamTarget(7001), "7001,新队,1");
-    QVERIFY(!dao.getTeamById(7001, teamCallback()));
+    QVERIFY(!dao->getTeamById(7001, teamCallback()));
     QTRY_COMPARE(m_teams.size(), 1);
     QCOMPARE(column(path, "select teamname from team where teamid=7001 and languagetypeid=1"), QStringList{"新队"});
     StrovaModel::getInstance()->setStrovaDao(m_dao.get());
@@ -615,10 +617,10 @@ void TestStrovaDao::prepareDatabaseFile()
     QCOMPARE(StrovaDAOImpl::prepareDatabaseFile(), expected);
     QVERIFY(QFileInfo(expected).isWritable());
     {
-        StrovaDAOImpl dao(expected);
-        StrovaModel::getInstance()->setStrovaDao(&dao);
-        QCOMPARE(dao.getTeamById(1002)->getTeamname(), QStringLiteral("阿斯顿维拉"));
-        QVERIFY(dao.insertData_team(StrovaFactory::createTeam_server({"9009", "Ours", "1"})));
+        const auto dao = StrovaTestStore::onSharedModel(expected);
+        StrovaModel::getInstance()->setStrovaDao(dao.get());
+        QCOMPARE(dao->getTeamById(1002)->getTeamname(), QStringLiteral("阿斯顿维拉"));
+        QVERIFY(dao->insertData_team(StrovaFactory::createTeam_server({"9009", "Ours", "1"})));
         StrovaModel::getInstance()->setStrovaDao(m_dao.get());
     }
     // Later starts keep the user's copy, with what it learnt.
@@ -631,8 +633,8 @@ void TestStrovaDao::prepareDatabaseFile()
     qputenv("STROVA_DB_DIR", (m_dir + QStringLiteral("/nothing-here")).toUtf8());
     QCOMPARE(StrovaDAOImpl::prepareDatabaseFile(), expected);
     QVERIFY(!QFileInfo::exists(expected));
-    StrovaDAOImpl empty(expected);
-    QVERIFY(empty.isOpen());
+    const auto empty = StrovaTestStore::onSharedModel(expected);
+    QVERIFY(empty->isOpen());
     QCOMPARE(scalar(expected, "select count(*) from team"), qint64(0));
 
     qunsetenv("STROVA_DB_DIR");

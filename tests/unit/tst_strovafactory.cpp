@@ -1,7 +1,7 @@
 // Wire rows, match objects, stored favourites and database rows turned into records.
 
-#include "StrovaConstant.h"
-#include "StrovaFactory.h"
+#include "globe/StrovaConstant.h"
+#include "globe/StrovaFactory.h"
 
 #include <QDir>
 #include <QJsonDocument>

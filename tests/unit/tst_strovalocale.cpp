@@ -1,12 +1,15 @@
 // Strova's texts: one translation installed at a time, every key in every language.
 
-#include "StrovaLocale.h"
+#include "platform/StrovaLocale.h"
 
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 #include <QQmlComponent>
 #include <QRegularExpression>
 #include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 #include <memory>
 
@@ -18,6 +21,57 @@ const QStringList kKeys{
     "Filter.InPlay", "Filter.Finished", "Filter.NotStarted", "Filter.Featured", "Filter.AllMatches",
     "Filter.Leagues", "Button.OK", "Button.Cancel", "League.SelectAll", "League.Invert", "League.Search",
     "Scores.Refresh", "Scores.Loading", "Scores.NoFilterResult"};
+
+// Texts written ahead for screens still to come: no code looks them up yet, so lupdate
+// marks them vanished. Nothing else may vanish.
+const QStringList kWrittenAhead{
+    "ScheduleDetailsVeiw.Statistics", "ScheduleDetailsVeiw.Lineup", "More.Settings", "More.Feedback", "More.Exit",
+    "Settings.GoalSound", "Settings.BeginGameWarn", "Settings.RedYellowCardWarn", "Settings.RefreshInterval",
+    "Settings.Seconds", "Settings.Language", "Settings.ClearData", "Language.zh_CN", "Language.zh_TW",
+    "Language.en_US", "Feedback.Send", "Feedback.Update", "Feedback.CurrentVersion", "Feedback.NewestVersion",
+    "Favourites.Empty", "Favourites.RemoveAll", "Schedule.Today"};
+
+// One <message> of a .ts file.
+struct CatalogueEntry
+{
+    QString id;
+    QString source;
+    QString translation;
+    QString type; // of the translation: "", "unfinished", "vanished" or "obsolete"
+};
+
+QList<CatalogueEntry> readCatalogue(const QString &path)
+{
+    QList<CatalogueEntry> entries;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return entries;
+    QXmlStreamReader xml(&file);
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("TS") || xml.name() == QLatin1String("context"))
+            continue;
+        if (xml.name() != QLatin1String("message")) {
+            xml.skipCurrentElement();
+            continue;
+        }
+        CatalogueEntry entry;
+        entry.id = xml.attributes().value(QLatin1String("id")).toString();
+        while (xml.readNextStartElement()) {
+            if (xml.name() == QLatin1String("source")) {
+                entry.source = xml.readElementText();
+            } else if (xml.name() == QLatin1String("translation")) {
+                entry.type = xml.attributes().value(QLatin1String("type")).toString();
+                entry.translation = xml.readElementText();
+            } else {
+                xml.skipCurrentElement();
+            }
+        }
+        entries.append(entry);
+    }
+    return entries;
+}
 
 // Every key that Strova's own code looks up (C++ and QML), so a text added to a screen
 // without its translations shows here.
@@ -82,6 +136,66 @@ private Q_SLOTS:
                 untranslated.append(key);
         }
         QVERIFY2(untranslated.isEmpty(), qPrintable(locale + ": " + untranslated.join(", ")));
+    }
+
+    // lupdate over the sources, into copies of the .ts files (the tracked files stay as
+    // they are): every text the code looks up comes out with its English source text (the
+    // "//%" comment before the lookup) and a finished translation in each language, and no
+    // entry is left unfinished or vanishes.
+    void lupdateRoundTripLeavesNothingUndone()
+    {
+        const QDir i18n(QStringLiteral(STROVA_SOURCE_DIR "/src/i18n"));
+        const QStringList names = i18n.entryList({QStringLiteral("strova_*.ts")}, QDir::Files, QDir::Name);
+        QCOMPARE(names, QStringList({"strova_en_US.ts", "strova_zh_CN.ts", "strova_zh_TW.ts"}));
+        QTemporaryDir copies;
+        QVERIFY(copies.isValid());
+        QHash<QString, QByteArray> tracked;
+        QStringList arguments{"-locations", "none", "-extensions", "cpp,h,qml,js", STROVA_SOURCE_DIR "/src", "-ts"};
+        for (const QString &name : names) {
+            QFile file(i18n.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            tracked.insert(name, file.readAll());
+            QVERIFY(QFile::copy(i18n.filePath(name), copies.filePath(name)));
+            QFile::setPermissions(copies.filePath(name), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            arguments << copies.filePath(name);
+        }
+
+        QProcess lupdate;
+        lupdate.setProcessChannelMode(QProcess::MergedChannels);
+        lupdate.start(QStringLiteral(STROVA_LUPDATE), arguments);
+        QVERIFY2(lupdate.waitForFinished(60000), "lupdate did not finish");
+        const QByteArray log = lupdate.readAll();
+        QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0, log.constData());
+
+        const QStringList used = keysUsedInTheSources();
+        for (const QString &name : names) {
+            QStringList problems;
+            QStringList present;
+            for (const CatalogueEntry &e : readCatalogue(copies.filePath(name))) {
+                if (e.type == QLatin1String("vanished") || e.type == QLatin1String("obsolete")) {
+                    if (!kWrittenAhead.contains(e.id))
+                        problems << e.id + QStringLiteral(" vanished from the code");
+                    continue;
+                }
+                present << e.id;
+                if (e.source.trimmed().isEmpty())
+                    problems << e.id + QStringLiteral(" has no English source text");
+                if (e.type == QLatin1String("unfinished"))
+                    problems << e.id + QStringLiteral(" is unfinished");
+                else if (e.translation.trimmed().isEmpty())
+                    problems << e.id + QStringLiteral(" has no translation");
+            }
+            for (const QString &key : used)
+                if (!present.contains(key))
+                    problems << key + QStringLiteral(" is not in the file");
+            QVERIFY2(problems.isEmpty(), qPrintable(name + QStringLiteral(": ") + problems.join(QStringLiteral("; "))));
+        }
+
+        for (const QString &name : names) {
+            QFile file(i18n.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY2(file.readAll() == tracked.value(name), qPrintable(name + QStringLiteral(" was rewritten")));
+        }
     }
 
     void switchingReplacesTheTranslation()

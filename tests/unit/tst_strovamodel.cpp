@@ -2,18 +2,25 @@
 // server-time schedule, the language switch, goal sound, network check, device
 // description, favourites reaching the store, the update offer.
 
-#include "IStrovaDao.h"
-#include "StrovaAlert.h"
-#include "StrovaConstant.h"
-#include "StrovaDesktop.h"
-#include "StrovaDevice.h"
-#include "StrovaLocale.h"
-#include "StrovaModel.h"
-#include "StrovaPersistence.h"
-#include "StrovaSoundPlayer.h"
+#include "db/IStrovaDao.h"
+#include "db/StrovaDAOImpl.h"
+#include "globe/StrovaConstant.h"
+#include "globe/StrovaCore.h"
+#include "globe/StrovaFactory.h"
+#include "globe/StrovaModel.h"
+#include "globe/UserLikeList.h"
+#include "platform/StrovaAlert.h"
+#include "platform/StrovaDesktop.h"
+#include "platform/StrovaDevice.h"
+#include "platform/StrovaLocale.h"
+#include "platform/StrovaPersistence.h"
+#include "platform/StrovaSoundPlayer.h"
+#include "StrovaTestNetwork.h"
 #include "StrovaTestServer.h"
-#include "UserLikeList.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -53,6 +60,9 @@ class TestStrovaModel : public QObject
 private:
     std::unique_ptr<StrovaTestServer> m_http;
     std::unique_ptr<QTemporaryDir> m_dir;
+    // The parts the program builds, whose model is the shared one.
+    QTemporaryDir m_coreDir;
+    std::unique_ptr<StrovaCore> m_core;
     QString storeFile() const { return m_dir->filePath("Strova.ini"); }
 
     void seed(const QVariantMap &entries)
@@ -63,17 +73,28 @@ private:
     }
     std::unique_ptr<StrovaModel> model()
     {
-        return std::unique_ptr<StrovaModel>(StrovaModel::createDetached(new StrovaPersistence(storeFile())));
+        return std::unique_ptr<StrovaModel>(
+                StrovaModel::createDetached(new StrovaPersistence(storeFile()), nullptr, m_http->baseUrl()));
     }
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        StrovaCore::Options parts;
+        parts.databaseFile = m_coreDir.filePath("Strova.db");
+        parts.settingsFile = m_coreDir.filePath("Strova.ini");
+        m_core = std::make_unique<StrovaCore>(parts);
+    }
+    void cleanupTestCase()
+    {
+        m_core.reset();
+    }
     void init()
     {
         m_http = std::make_unique<StrovaTestServer>();
         m_http->reply(kServerTime, "1772712000000");
         m_http->reply("js/newlive/mnb.js", "{\"fileid\":1}");
         m_http->reply("mb/mbinfo.html", "");
-        StrovaConstant::setServiceUrl(m_http->baseUrl());
         m_dir = std::make_unique<QTemporaryDir>();
         StrovaLocale::setLocale(StrovaConstant::ZH_CN);
     }
@@ -151,11 +172,13 @@ private Q_SLOTS:
             m->setRedYellowCardWarn(false);
             m->setFushTime(3);
             m->setLanguage(StrovaConstant::FT_CH);
+            QCOMPARE(m->notifyFollowed(), true);
+            m->setNotifyFollowed(false);
             m->savePersistenceDate();
         }
         StrovaPersistence store(storeFile());
         for (const char *key : {"hasVoice", "fushTime", "beginGameWarn", "redYellowCardWarn", "language",
-                                "myLikeLiveScore"})
+                                "myLikeLiveScore", "notifyFollowed"})
             QVERIFY2(store.contains(key), key);
         auto again = model();
         again->requestData();
@@ -165,6 +188,96 @@ private Q_SLOTS:
         QCOMPARE(again->fushTime(), 3.0);
         QCOMPARE(again->timer()->interval(), 3000);
         QCOMPARE(again->language(), StrovaConstant::FT_CH);
+        QCOMPARE(again->notifyFollowed(), false);
+    }
+
+    // What the model keeps is one plain line per setting and the favourites as JSON text.
+    void settingsFileIsReadable()
+    {
+        {
+            auto m = model();
+            m->requestData();
+            m->setHasVoice(false);
+            m->setFushTime(2.5);
+            m->setLanguage(StrovaConstant::EN_US);
+            const LivesourcePtr followed = StrovaFactory::createNewLiveScore(
+                    {{"livesourceid", 31}, {"scheduleid", 310}, {"factstarttime", "2026-03-05 19:30:00"},
+                     {"dateString", QStringLiteral("2026/03/05 星期四")}});
+            m->toggleFollow(followed.data());
+            m->savePersistenceDate();
+        }
+        QFile file(storeFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        for (const QByteArray &line : {QByteArray("hasVoice=false\n"), QByteArray("fushTime=2.5\n"),
+                                       QByteArray("beginGameWarn=true\n"), QByteArray("redYellowCardWarn=true\n"),
+                                       QByteArray("language=en_US\n")})
+            QVERIFY2(text.contains(line), text.constData());
+        QVERIFY2(!text.contains("@"), text.constData());
+        QVERIFY2(text.contains(QStringLiteral("2026-03-05 19:30:00").toUtf8()), text.constData());
+
+        const QVariant favourites = StrovaPersistence(storeFile()).value("myLikeLiveScore");
+        QCOMPARE(favourites.typeId(), int(QMetaType::QString));
+        QJsonParseError error;
+        const QJsonDocument json = QJsonDocument::fromJson(favourites.toString().toUtf8(), &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(json.array().size(), 1);
+        const QJsonObject match = json.array().first().toObject();
+        QCOMPARE(match.value("livesourceid").toInt(), 31);
+        QCOMPARE(match.value("scheduleid").toInt(), 310);
+        QCOMPARE(match.value("factstarttime").toString(), QStringLiteral("2026-03-05 19:30:00"));
+        QVERIFY(match.value("predictstarttime").isNull());
+        QCOMPARE(match.value("isUserLike").toBool(), true);
+        QCOMPARE(match.value("dateString").toString(), QStringLiteral("2026/03/05 星期四"));
+    }
+
+    // A settings file a person wrote (in the form the model writes) is applied as it reads.
+    void handWrittenSettingsAreApplied()
+    {
+        QFile file(storeFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\n"
+                   "hasVoice=false\n"
+                   "fushTime=4\n"
+                   "beginGameWarn=0\n"
+                   "redYellowCardWarn=true\n"
+                   "language=zh_TW\n"
+                   "myLikeLiveScore=\"[{\\\"livesourceid\\\":31,\\\"scheduleid\\\":310,"
+                   "\\\"factstarttime\\\":\\\"2026-03-05 19:30:00\\\",\\\"isUserLike\\\":true}]\"\n");
+        file.close();
+        auto m = model();
+        m->requestData();
+        QCOMPARE(m->hasVoice(), false);
+        QCOMPARE(m->timer()->interval(), 4000);
+        QCOMPARE(m->beginGameWarn(), false);
+        QCOMPARE(m->redYellowCardWarn(), true);
+        QCOMPARE(m->language(), StrovaConstant::FT_CH);
+        QCOMPARE(m->userLikeRecords().size(), 1);
+        const LivesourcePtr followed = m->userLikeRecords().first();
+        QCOMPARE(followed->livesourceid(), 31);
+        QCOMPARE(followed->scheduleid(), 310);
+        QCOMPARE(followed->factstarttime(), QDateTime(QDate(2026, 3, 5), QTime(19, 30)));
+        QVERIFY(followed->isUserLike());
+    }
+
+    // Favourites an earlier build kept as a typed list come back, and are kept as text from then on.
+    void typedFavouritesOfAnEarlierBuild()
+    {
+        const QDateTime fact(QDate(2026, 3, 5), QTime(19, 32, 10, 500));
+        seed({{"myLikeLiveScore", QVariantList{QVariantMap{{"livesourceid", 41}, {"scheduleid", 410},
+                                                           {"factstarttime", fact}, {"isUserLike", true}}}}});
+        auto m = model();
+        m->requestData();
+        QCOMPARE(m->userLikeRecords().size(), 1);
+        QCOMPARE(m->userLikeRecords().first()->livesourceid(), 41);
+        QCOMPARE(m->userLikeRecords().first()->factstarttime(), fact);
+        m->saveFavourites();
+        const QVariant kept = StrovaPersistence(storeFile()).value("myLikeLiveScore");
+        QCOMPARE(kept.typeId(), int(QMetaType::QString));
+        QVERIFY(kept.toString().contains(QStringLiteral("\"factstarttime\":\"2026-03-05 19:32:10.500\"")));
+        auto again = model();
+        again->requestData();
+        QCOMPARE(again->userLikeRecords().first()->factstarttime(), fact);
     }
 
     void storeThatCannotBeOpenedAppliesNothing()
@@ -217,7 +330,7 @@ private Q_SLOTS:
         }
         QCOMPARE(fetched, fetchTicks);
         QTRY_COMPARE(m_http->count(kServerTime), 1 + fetchTicks.size());
-        QTest::qWait(50);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(m_http->count(kServerTime), 1 + fetchTicks.size());
     }
 
@@ -334,7 +447,7 @@ private Q_SLOTS:
         m->playGoalSound();
         m->playGoalSound(); // two goals close together: two players
         QCOMPARE(played.count(), 2);
-        QCOMPARE(played.first().first().toUrl(), QUrl("qrc:/Strova/src/assets/dodo.mp3"));
+        QCOMPARE(played.first().first().toUrl(), QUrl("qrc:/Strova/assets/dodo.mp3"));
         // Each player goes away once it ends or fails.
         QTRY_COMPARE_WITH_TIMEOUT(StrovaSoundPlayer::instance()->activeCount(), 0, 10000);
     }
@@ -376,7 +489,7 @@ private Q_SLOTS:
         auto m = model();
         m->sendUserInfor();
         QTRY_COMPARE(m_http->count("mb/mbinfo.html"), 1);
-        QTest::qWait(50);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(m_http->count("mb/mbinfo.html"), 1);
         const auto r = *std::find_if(m_http->requests().cbegin(), m_http->requests().cend(),
                                      [](const StrovaTestServer::Request &x) { return x.path == "mb/mbinfo.html"; });
@@ -409,7 +522,7 @@ private Q_SLOTS:
         emit m->userLikeList()->changed();
         StrovaPersistence other(storeFile());
         QVERIFY(other.contains("myLikeLiveScore"));
-        QCOMPARE(other.value("myLikeLiveScore"), QVariant(m->userLikeList()->storedForm()));
+        QCOMPARE(other.value("myLikeLiveScore"), QVariant(m->userLikeList()->storedText()));
         // Nothing else was written by it.
         QVERIFY(!other.contains("hasVoice"));
     }
@@ -419,7 +532,7 @@ private Q_SLOTS:
         auto m = model();
         const int before = StrovaAlert::instance()->shownCount();
         m->checkUpdateAndNetWork();
-        QTest::qWait(50);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(StrovaAlert::instance()->shownCount(), before);
         QVERIFY(m_http->requests().isEmpty());
 
@@ -441,7 +554,7 @@ private Q_SLOTS:
         StrovaAlert::instance()->answer(requested.last().at(0).toInt(), 0); // Yes
         StrovaAlert::instance()->answer(requested.last().at(0).toInt(), 0); // a second answer does nothing
         StrovaDesktop::instance()->setUrlOpener({});
-        QCOMPARE(opened, QList<QUrl>{QUrl(StrovaServer::downloadAddress("1.2.0"))});
+        QCOMPARE(opened, QList<QUrl>{QUrl(m->strovaServer()->downloadAddress("1.2.0"))});
     }
 
     void reachableFromQml()
@@ -469,8 +582,12 @@ private Q_SLOTS:
     {
         StrovaModel *shared = StrovaModel::getInstance();
         QCOMPARE(StrovaModel::getInstance(), shared);
+        // The one the parts were built with, on their client, store and settings.
+        QCOMPARE(shared, m_core->model());
         QVERIFY(shared->strovaServer());
+        QCOMPARE(shared->strovaServer(), m_core->server());
         QVERIFY(shared->strovaDao());
+        QCOMPARE(shared->strovaDao(), static_cast<IStrovaDao *>(m_core->store()));
         QVERIFY(shared->persistenceManager());
         QVERIFY(!shared->timer()); // until the start-up step runs
         QCOMPARE(shared->filterScoreArr_scoreView(), (QList<int>{0, 1}));

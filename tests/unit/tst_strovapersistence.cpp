@@ -1,10 +1,46 @@
-// Strova's key/value store: values come back with their types, across a reopen, and clear.
+// Strova's key/value store: plain values a person can read and edit, read back with an
+// explicit conversion; typed values (as earlier builds wrote them) come back with their
+// types and are read by the same readers; across a reopen, and clear.
 
-#include "StrovaPersistence.h"
+#include "platform/StrovaPersistence.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
+#include <optional>
+
+namespace {
+
+template <typename T>
+QVariant orInvalid(const std::optional<T> &v)
+{
+    return v ? QVariant::fromValue(*v) : QVariant();
+}
+
+// One reader applied to a key: "flag", "number" or "text"; invalid when it gives nothing.
+QVariant readAs(const StrovaPersistence &store, const QString &kind, const QString &key)
+{
+    if (kind == QLatin1String("flag"))
+        return orInvalid(store.flag(key));
+    if (kind == QLatin1String("number"))
+        return orInvalid(store.number(key));
+    return orInvalid(store.text(key));
+}
+
+QByteArray fileText(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &file, const QByteArray &text)
+{
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(text);
+}
+
+} // namespace
 
 class TestStrovaPersistence : public QObject
 {
@@ -75,6 +111,102 @@ private Q_SLOTS:
         f.write("[General]\nlanguage=zh_TW\n");
         f.close();
         QCOMPARE(StrovaPersistence(file).value("language").toString(), QStringLiteral("zh_TW"));
+    }
+
+    // What Strova writes is one plain line per key, and reads back as it was.
+    void plainValuesAreLinesOfText()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("Strova.ini");
+        const QString note = QStringLiteral("a, b \"c\" 星期四");
+        {
+            StrovaPersistence store(file);
+            store.setFlag("hasVoice", false);
+            store.setFlag("beginGameWarn", true);
+            store.setNumber("fushTime", 2.5);
+            store.setNumber("whole", 3);
+            store.setNumber("tenth", 0.1);
+            store.setText("language", "zh_TW");
+            store.setText("note", note);
+        }
+        const QByteArray text = fileText(file);
+        for (const QByteArray &line : {QByteArray("hasVoice=false\n"), QByteArray("beginGameWarn=true\n"),
+                                       QByteArray("fushTime=2.5\n"), QByteArray("whole=3\n"),
+                                       QByteArray("tenth=0.1\n"), QByteArray("language=zh_TW\n")})
+            QVERIFY2(text.contains(line), text.constData());
+        QVERIFY2(!text.contains("@"), text.constData());
+
+        StrovaPersistence back(file);
+        QCOMPARE(orInvalid(back.flag("hasVoice")), QVariant(false));
+        QCOMPARE(orInvalid(back.flag("beginGameWarn")), QVariant(true));
+        QCOMPARE(orInvalid(back.number("fushTime")), QVariant(2.5));
+        QCOMPARE(orInvalid(back.number("whole")), QVariant(3.0));
+        QCOMPARE(orInvalid(back.number("tenth")), QVariant(0.1));
+        QCOMPARE(orInvalid(back.text("language")), QVariant(QStringLiteral("zh_TW")));
+        QCOMPARE(orInvalid(back.text("note")), QVariant(note));
+        QCOMPARE(back.value("note"), QVariant(note));
+    }
+
+    // Lines as a person may write them, read with each conversion.
+    void handWrittenLinesAreConverted_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QVariant>("expected"); // invalid: nothing
+        QTest::newRow("false") << QByteArray("key=false") << "flag" << QVariant(false);
+        QTest::newRow("TRUE") << QByteArray("key=TRUE") << "flag" << QVariant(true);
+        QTest::newRow("0 as flag") << QByteArray("key=0") << "flag" << QVariant(false);
+        QTest::newRow("1 as flag") << QByteArray("key=1") << "flag" << QVariant(true);
+        QTest::newRow("no flag") << QByteArray("key=maybe") << "flag" << QVariant();
+        QTest::newRow("empty flag") << QByteArray("key=") << "flag" << QVariant();
+        QTest::newRow("whole number") << QByteArray("key=5") << "number" << QVariant(5.0);
+        QTest::newRow("blanks around") << QByteArray("key = 2.5 ") << "number" << QVariant(2.5);
+        QTest::newRow("exponent") << QByteArray("key=1e1") << "number" << QVariant(10.0);
+        QTest::newRow("decimal comma") << QByteArray("key=\"2,5\"") << "number" << QVariant();
+        QTest::newRow("group separator") << QByteArray("key=\"2,500\"") << "number" << QVariant();
+        QTest::newRow("no number") << QByteArray("key=abc") << "number" << QVariant();
+        QTest::newRow("text") << QByteArray("key=en_US") << "text" << QVariant(QStringLiteral("en_US"));
+        QTest::newRow("empty text") << QByteArray("key=") << "text" << QVariant(QString());
+        QTest::newRow("number as text") << QByteArray("key=3") << "text" << QVariant(QStringLiteral("3"));
+        QTest::newRow("absent") << QByteArray("other=1") << "number" << QVariant();
+    }
+    void handWrittenLinesAreConverted()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, kind);
+        QFETCH(QVariant, expected);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("Strova.ini");
+        writeFile(file, "[General]\n" + line + "\n");
+        StrovaPersistence store(file);
+        QVERIFY(store.isOpen());
+        QCOMPARE(readAs(store, kind, QStringLiteral("key")), expected);
+    }
+
+    // Typed values, as earlier builds wrote every key, read with each conversion.
+    void typedValuesAreConverted_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QVariant>("expected"); // invalid: nothing
+        QTest::newRow("bool") << QVariant(false) << "flag" << QVariant(false);
+        QTest::newRow("int 0 as flag") << QVariant(0) << "flag" << QVariant(false);
+        QTest::newRow("int as number") << QVariant(5) << "number" << QVariant(5.0);
+        QTest::newRow("double") << QVariant(2.5) << "number" << QVariant(2.5);
+        QTest::newRow("text of digits is no number") << QVariant(QStringLiteral("5")) << "number" << QVariant();
+        QTest::newRow("text") << QVariant(QStringLiteral("en_US")) << "text" << QVariant(QStringLiteral("en_US"));
+        QTest::newRow("number is no text") << QVariant(3) << "text" << QVariant();
+    }
+    void typedValuesAreConverted()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, kind);
+        QFETCH(QVariant, expected);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("Strova.ini");
+        StrovaPersistence(file).setValue("key", value);
+        QVERIFY(fileText(file).contains("@ByteArray"));
+        QCOMPARE(readAs(StrovaPersistence(file), kind, QStringLiteral("key")), expected);
     }
 
     void userStoreLivesUnderTheConfigFolder()

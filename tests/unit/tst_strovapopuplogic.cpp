@@ -2,9 +2,9 @@
 // choices as the stored filter only once OK has been used, the league button opens the
 // chooser.
 
-#include "StrovaModel.h"
-#include "StrovaPersistence.h"
-#include "StrovaPopUpLogic.h"
+#include "globe/StrovaModel.h"
+#include "model/StrovaPopUpLogic.h"
+#include "platform/StrovaPersistence.h"
 
 #include <QSignalSpy>
 #include <QtTest>

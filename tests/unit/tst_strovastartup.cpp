@@ -1,8 +1,9 @@
 // The strova program against a scripted service on 127.0.0.1, offscreen: where the
 // service address comes from, the start-up requests, today's download in three parts,
-// one version poll a second and the missing increments fetched in order.
+// one version poll a second and the missing increments fetched in order; its logging
+// categories follow QT_LOGGING_RULES.
 
-#include "StrovaConstant.h"
+#include "globe/StrovaConstant.h"
 #include "StrovaTestServer.h"
 
 #include <QProcess>
@@ -23,7 +24,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_home;
     std::unique_ptr<QProcess> m_app;
 
-    void start(const QStringList &args, const QString &envUrl = {})
+    // With loggingRules set (even empty), the program's error output is kept, not forwarded.
+    void start(const QStringList &args, const QString &envUrl = {}, const QString &loggingRules = QString())
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -33,9 +35,15 @@ private:
         env.remove("STROVA_SERVICE_URL");
         if (!envUrl.isEmpty())
             env.insert("STROVA_SERVICE_URL", envUrl);
+        env.remove("QT_LOGGING_RULES");
+        if (!loggingRules.isNull()) {
+            env.insert("QT_LOGGING_RULES", loggingRules);
+            env.insert("QT_MESSAGE_PATTERN", "%{category}: %{message}");
+        }
         m_app = std::make_unique<QProcess>();
         m_app->setProcessEnvironment(env);
-        m_app->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_app->setProcessChannelMode(loggingRules.isNull() ? QProcess::ForwardedErrorChannel
+                                                           : QProcess::SeparateChannels);
         m_app->start(QStringLiteral(STROVA_BINARY_DIR "/bin/strova"), args);
         QVERIFY(m_app->waitForStarted());
     }
@@ -122,6 +130,32 @@ private Q_SLOTS:
         QCOMPARE(QString::fromUtf8(m_app->readAllStandardOutput()).trimmed(),
                  QStringLiteral("Strova ") + StrovaConstant::CURRENTVERSION);
         QVERIFY(m_http->requests().isEmpty());
+    }
+
+    void loggingFollowsTheRules_data()
+    {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<bool>("network");
+        QTest::addColumn<bool>("model");
+        QTest::newRow("nothing switched on") << "" << false << false;
+        QTest::newRow("network debug") << "strova.network.debug=true" << true << false;
+        QTest::newRow("every category") << "strova.*.debug=true" << true << true;
+    }
+    void loggingFollowsTheRules()
+    {
+        QFETCH(QString, rules);
+        QFETCH(bool, network);
+        QFETCH(bool, model);
+        start({"--service-url", m_http->baseUrl()}, {}, rules);
+        // By the second poll the start-up step has long run; its lines were written before
+        // its requests went out.
+        QTRY_VERIFY_WITH_TIMEOUT(m_http->count(kPoll) >= 2, 15000);
+        m_app->kill();
+        m_app->waitForFinished();
+        const QString errors = QString::fromUtf8(m_app->readAllStandardError());
+        QCOMPARE(errors.contains("strova.network: GET " + m_http->baseUrl() + "mb/mbsysdate.html"), network);
+        QCOMPARE(errors.contains("strova.network: GET " + m_http->baseUrl() + kPoll), network);
+        QCOMPARE(errors.contains("strova.model: settings from "), model);
     }
 
     void badDensityIsRefused()

@@ -2,16 +2,17 @@
 // schedule id for schedule records), the follow toggle, delete-all, the stored form in a
 // real settings file, and a favourite that survives a restart of the model.
 
-#include "StrovaConstant.h"
-#include "StrovaFactory.h"
-#include "StrovaModel.h"
-#include "StrovaPersistence.h"
+#include "globe/StrovaConstant.h"
+#include "globe/StrovaFactory.h"
+#include "globe/StrovaModel.h"
+#include "globe/UserLikeList.h"
+#include "platform/StrovaPersistence.h"
 #include "StrovaTestServer.h"
-#include "UserLikeList.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -33,6 +34,25 @@ QStringList ids(const UserLikeList &list)
 }
 
 using Favourites = QList<QPair<int, int>>;
+
+void setZone(const QByteArray &tz)
+{
+    qputenv("TZ", tz);
+    tzset();
+}
+
+// Every stored field of two records is the same (names are looked up by id, not stored).
+void compareStoredFields(const Livesource &back, const Livesource &original)
+{
+    const QMetaObject *meta = &Livesource::staticMetaObject;
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty p = meta->property(i);
+        const QByteArray name = p.name();
+        if (name == "homeTeam" || name == "guestTeam" || name == "league")
+            continue;
+        QVERIFY2(p.read(&back) == p.read(&original), name.constData());
+    }
+}
 
 } // namespace
 
@@ -205,6 +225,75 @@ private Q_SLOTS:
         QVERIFY(!restored.records().at(1)->factstarttime().isValid());
     }
 
+    // The JSON text of the favourites goes to a real settings file and back with every
+    // field, in any zone, a start in the hour the device's clock skips included.
+    void storedTextRoundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::newRow("UTC") << QByteArray("UTC");
+        QTest::newRow("UTC+8") << QByteArray("Asia/Shanghai");
+        QTest::newRow("New York") << QByteArray("America/New_York");
+    }
+    void storedTextRoundTrip()
+    {
+        QFETCH(QByteArray, zone);
+        setZone(zone);
+        auto utc = qScopeGuard([] { setZone("UTC"); });
+        QTemporaryDir dir;
+        const QString file = dir.filePath("Strova.ini");
+        const LivesourcePtr full = StrovaFactory::createNewLiveScore({
+            {"livesourceid", 11}, {"teamByGuestteamid", 102}, {"teamByHometeamid", 101}, {"scheduleid", 500},
+            {"hometeamsource", 2}, {"guestteamsource", 1}, {"awayhalfmatchsource", 1}, {"homehalfmatchsource", 0},
+            {"factstarttime", "2026-03-05 19:30:00"}, {"predictstarttime", "2026-03-05 19:00:00"},
+            {"awayredcardnum", 1}, {"homeredcardnum", 2}, {"awayyellowcardnum", 3}, {"homeyellowcardnum", 4},
+            {"state", 3}, {"halfstarttime", "2026-03-05 20:35:12.250"}, {"leagueid", 10}, {"isgrounder", 1},
+            {"isUserLike", true}, {"dateString", "2026/03/05 星期四"}});
+        // 02:30 on 8 March 2026 does not exist on a New York clock.
+        const LivesourcePtr skipped = StrovaFactory::createNewLiveScore(
+            {{"livesourceid", 12}, {"scheduleid", 501}, {"predictstarttime", "2026-03-08 02:30:00"}});
+        const LivesourcePtr plain = match(13, 502); // no times, not featured, not followed
+        plain->setIsgrounder(false);
+        UserLikeList list;
+        list.append(full);
+        list.append(skipped);
+        list.append(plain);
+        {
+            StrovaPersistence store(file);
+            store.setText("myLikeLiveScore", list.storedText());
+        }
+        UserLikeList restored;
+        restored.restore(StrovaPersistence(file).value("myLikeLiveScore"));
+        QCOMPARE(restored.count(), 3);
+        compareStoredFields(*restored.records().at(0), *full);
+        compareStoredFields(*restored.records().at(1), *skipped);
+        compareStoredFields(*restored.records().at(2), *plain);
+        QCOMPARE(restored.records().at(0)->halfstarttime().time(), QTime(20, 35, 12, 250));
+        QCOMPARE(restored.records().at(1)->predictstarttime().time(), QTime(2, 30));
+        QVERIFY(!restored.records().at(2)->factstarttime().isValid());
+    }
+
+    void restoreOfText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("restored"); // empty: the list is left as it was
+        QTest::newRow("two objects") << R"([{"livesourceid":5,"scheduleid":6},{"scheduleid":8}])"
+                                     << QStringList{"5/6", "0/8"};
+        QTest::newRow("numbers as text") << R"([{"livesourceid":"5","scheduleid":"6"}])" << QStringList{"5/6"};
+        QTest::newRow("not an object skipped") << R"([3,{"livesourceid":5}])" << QStringList{"5/0"};
+        QTest::newRow("empty array") << "[]" << QStringList{};
+        QTest::newRow("an object, not an array") << R"({"livesourceid":5})" << QStringList{};
+        QTest::newRow("not JSON") << "livesourceid=5" << QStringList{};
+    }
+    void restoreOfText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, restored);
+        UserLikeList list;
+        list.append(match(1, 1, true));
+        list.restore(text);
+        QCOMPARE(ids(list), restored.isEmpty() ? QStringList{"1/1"} : restored);
+    }
+
     void restoreOfNothing_data()
     {
         QTest::addColumn<QVariant>("stored");
@@ -242,11 +331,10 @@ private Q_SLOTS:
         StrovaTestServer http;
         http.reply("mb/mbsysdate.html", "1772712000000");
         http.reply("mb/mbinfo.html", "");
-        StrovaConstant::setServiceUrl(http.baseUrl());
         QTemporaryDir dir;
         const QString file = dir.filePath("Strova.ini");
-        auto run = [&file] {
-            std::unique_ptr<StrovaModel> m(StrovaModel::createDetached(new StrovaPersistence(file)));
+        auto run = [&file, &http] {
+            std::unique_ptr<StrovaModel> m(StrovaModel::createDetached(new StrovaPersistence(file), nullptr, http.baseUrl()));
             m->requestData();
             return m;
         };
@@ -272,7 +360,6 @@ private Q_SLOTS:
             second->toggleFollow(back.data());
         }
         QCOMPARE(run()->userLikeLiveScore()->count(), 0);
-        StrovaConstant::setServiceUrl(QString());
     }
 };
 

@@ -2,10 +2,10 @@
 // parts, filtering it, and merging an increment of 50 match objects (half of them goals).
 // The names come from a scratch SQLite store, so no lookup leaves the machine.
 
-#include "ScoresViewModel.h"
-#include "StrovaDAOImpl.h"
-#include "StrovaFactory.h"
-#include "StrovaModel.h"
+#include "db/StrovaDAOImpl.h"
+#include "globe/StrovaFactory.h"
+#include "globe/StrovaModel.h"
+#include "model/ScoresViewModel.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Transaction.h>

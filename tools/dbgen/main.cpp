@@ -2,8 +2,8 @@
 // Writes Strova's delivered reference database from the reference names in DATA_DIR
 // (countries.csv, leagues.csv, teams.csv): one row per id and language.
 
-#include "StrovaDAOImpl.h"
-#include "StrovaFactory.h"
+#include "db/StrovaDAOImpl.h"
+#include "globe/StrovaFactory.h"
 
 #include <QCoreApplication>
 #include <QFile>

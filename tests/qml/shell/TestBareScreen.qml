@@ -1,6 +1,7 @@
 import QtQuick
+import Strova
 
-// A screen that declares none of the navigator's properties or notices.
-Item {
+// A screen that sets none of the screen's properties and handles none of its notices.
+StrovaScreen {
     objectName: "bare"
 }

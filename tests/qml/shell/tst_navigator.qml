@@ -98,7 +98,9 @@ TestCase {
         nav.active = true
         compare(nav.activeScreen, first)
         compare(first.activations, 3)
-        wait(0)
+        // Once the covered screens are gone, the kept one is still there.
+        tryVerify(() => ShellFixture.events.indexOf("Plain:destroyed:a") >= 0
+                        && ShellFixture.events.indexOf("Plain:destroyed:b") >= 0)
         compare(ShellFixture.events.filter(e => e.startsWith("Kept:built")).length, 1)
         verify(ShellFixture.events.indexOf("Kept:destroyed:-") < 0)
     }
@@ -170,10 +172,17 @@ TestCase {
         compare(nav.activeScreen.objectName, "bare")
     }
 
-    function test_unknownKindLeavesAnEmptyScreenThatCanBePopped() {
+    // A kind that names no file, or a file that is not a StrovaScreen.
+    function test_unknownKindLeavesAnEmptyScreenThatCanBePopped_data() {
+        return [
+            { tag: "no such file", kind: "NoSuchView", warning: "no screen NoSuchView" },
+            { tag: "not a screen", kind: ShellFixture.screenUrl("TestNotAScreen"), warning: "TestNotAScreen.qml is not a StrovaScreen" },
+        ]
+    }
+    function test_unknownKindLeavesAnEmptyScreenThatCanBePopped(data) {
         const nav = make(plain, true)
-        ignoreWarning(new RegExp("no screen NoSuchView"))
-        nav.push("NoSuchView", null)
+        ignoreWarning(new RegExp(data.warning))
+        nav.push(data.kind, null)
         compare(nav.depth, 2)
         compare(nav.activeScreen, null)
         verify(nav.pop())
@@ -191,6 +200,20 @@ TestCase {
         compare(label.text, "Strova")
         compare(label.font.pixelSize, StrovaConstant.getNavigaorLabelSize_20())
         compare(findChild(nav.actionBar, "screenAction"), null)
+    }
+
+    // The logo and the label follow a change of the density class on a shown navigator.
+    function test_actionBarFollowsTheDensityClass() {
+        const before = ShellFixture.dpi()
+        const nav = make(plain, true)
+        for (const dpi of [160, 320]) {
+            ShellFixture.setDpi(dpi)
+            const logo = findChild(nav.actionBar, "Logo")
+            compare(logo.source.toString().split("/").pop(), "logo_" + dpi + ".png")
+            tryCompare(logo, "status", Image.Ready)
+            compare(findChild(nav.actionBar, "selectLable").font.pixelSize, StrovaConstant.getNavigaorLabelSize_20())
+        }
+        ShellFixture.setDpi(before)
     }
 
     function test_screenSuppliesTheRightAndLeftParts() {

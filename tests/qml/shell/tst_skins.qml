@@ -36,9 +36,9 @@ TestCase {
     Component {
         id: buttonBarComponent
         MoreButtonBarSkin {
-            buttons: [ { label: "Settings", icon: "qrc:/Strova/src/assets/set_240.png" },
-                       { label: "Feedback", icon: "qrc:/Strova/src/assets/fd_240.png" },
-                       { label: "Exit", icon: "qrc:/Strova/src/assets/exit_240.png" } ]
+            buttons: [ { label: "Settings", icon: "qrc:/Strova/assets/set_240.png" },
+                       { label: "Feedback", icon: "qrc:/Strova/assets/fd_240.png" },
+                       { label: "Exit", icon: "qrc:/Strova/assets/exit_240.png" } ]
         }
     }
 

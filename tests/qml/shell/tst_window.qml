@@ -13,7 +13,7 @@ TestCase {
     function cleanup() { ShellFixture.setWindowed(false) }
 
     function open() {
-        const c = Qt.createComponent("qrc:/Strova/src/app/STROVA.qml")
+        const c = Qt.createComponent("qrc:/Strova/app/STROVA.qml")
         compare(c.status, Component.Ready, c.errorString())
         const w = createTemporaryObject(c, null)
         verify(w)

@@ -3,7 +3,7 @@
 // with the opener's callback, and closing, which keeps the shown choices as the stored
 // filter once OK has been used.
 
-#include "StrovaCallback.h"
+#include "platform/StrovaCallback.h"
 
 #include <QList>
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "StrovaPopUpLogic.h"
+#include "model/StrovaPopUpLogic.h"
 
-#include "StrovaModel.h"
+#include "globe/StrovaModel.h"
 
 StrovaPopUpLogic::StrovaPopUpLogic(QObject *parent) : QObject(parent) {}
 

@@ -1,8 +1,8 @@
-#include "LeagueChoiseModel.h"
+#include "model/LeagueChoiseModel.h"
 
-#include "StrovaCallback.h"
-#include "StrovaConstant.h"
-#include "StrovaShell.h"
+#include "globe/StrovaConstant.h"
+#include "platform/StrovaCallback.h"
+#include "platform/StrovaShell.h"
 
 namespace {
 

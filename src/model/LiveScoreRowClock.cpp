@@ -1,7 +1,7 @@
-#include "LiveScoreRowClock.h"
+#include "model/LiveScoreRowClock.h"
 
-#include "StrovaConstant.h"
-#include "StrovaModel.h"
+#include "globe/StrovaConstant.h"
+#include "globe/StrovaModel.h"
 
 #include <cmath>
 

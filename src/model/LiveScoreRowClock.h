@@ -2,7 +2,7 @@
 // The clock of one match row: the running minute or state text and the blinking
 // in-play marker, recomputed every second from the shared server time.
 
-#include "Livesource.h"
+#include "vo/Livesource.h"
 
 #include <QObject>
 #include <QPointer>

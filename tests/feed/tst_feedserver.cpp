@@ -1,0 +1,324 @@
+// strova-feed's HTTP server: the held poll of the version file, and the connection limits
+// as the running service applies them.
+
+#include "FeedHttp.h"
+#include "StrovaFeed.h"
+
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTcpSocket>
+#include <QTimeZone>
+#include <QtTest>
+#include <memory>
+#include <vector>
+
+class tst_FeedServer : public QObject
+{
+    Q_OBJECT
+
+private:
+    static StrovaFeed::Options options()
+    {
+        StrovaFeed::Options o;
+        o.seed = 11;
+        o.manualClock = true;
+        o.start = QDateTime(QDate(2026, 3, 5), QTime(21, 30), QTimeZone(8 * 3600));
+        return o;
+    }
+    static int fileid(const QByteArray &body)
+    {
+        return QJsonDocument::fromJson(body).object().value(QStringLiteral("fileid")).toInt(-1);
+    }
+    static int matchInPlay(const StrovaFeed &feed)
+    {
+        for (const StrovaFeed::MatchInfo &m : feed.todayMatches())
+            if (m.state == 1 || m.state == 3)
+                return m.livesourceid;
+        return 0;
+    }
+
+    // A connection of its own that sends requests as written and collects what comes back.
+    struct Client
+    {
+        std::unique_ptr<QTcpSocket> socket = std::make_unique<QTcpSocket>();
+        QByteArray received;
+        bool open(quint16 port)
+        {
+            socket->connectToHost(QHostAddress::LocalHost, port);
+            return socket->waitForConnected(5000);
+        }
+        void get(const QByteArray &target, const QByteArray &extraHeaders = QByteArray())
+        {
+            socket->write("GET /" + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + extraHeaders + "\r\n");
+        }
+        QList<FeedRawResponse> responses()
+        {
+            received += socket->readAll();
+            return feedRawResponses(received);
+        }
+    };
+
+    QNetworkAccessManager m_nam;
+
+private Q_SLOTS:
+    // Every version reply offers the held poll; other replies say nothing of it.
+    void versionReplyOffersTheHold_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QByteArray>("hold");
+        QTest::newRow("version file") << QByteArray("js/newlive/mnb.js") << QByteArray("25");
+        QTest::newRow("version file, other query") << QByteArray("js/newlive/mnb.js?t=1") << QByteArray("25");
+        QTest::newRow("increment") << QByteArray("js/newlive/%1.js") << QByteArray();
+        QTest::newRow("today") << QByteArray("mb/mblstoday.html") << QByteArray();
+        QTest::newRow("server time") << QByteArray("mb/mbsysdate.html") << QByteArray();
+    }
+    void versionReplyOffersTheHold()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(QByteArray, hold);
+        StrovaFeed feed(options());
+        QVERIFY(feed.listen());
+        Client c;
+        QVERIFY(c.open(feed.serverPort()));
+        c.get(path.replace("%1", QByteArray::number(feed.currentVersion())));
+        QTRY_COMPARE(c.responses().size(), 1);
+        const FeedRawResponse r = c.responses().first();
+        QCOMPARE(r.status, 200);
+        QCOMPARE(r.headers.value("strova-hold"), hold);
+        QVERIFY(!r.body.isEmpty());
+    }
+
+    // A poll that asks to be held gets the reply of the plain version file at once when it
+    // is behind, or when its query does not ask in a form the service knows.
+    void answeredAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("query");
+        QTest::newRow("behind by one") << QByteArray("after=%1");
+        QTest::newRow("far behind") << QByteArray("after=0");
+        QTest::newRow("empty") << QByteArray("after=");
+        QTest::newRow("text") << QByteArray("after=abc");
+        QTest::newRow("negative") << QByteArray("after=-5");
+        QTest::newRow("exponent") << QByteArray("after=1e12");
+        QTest::newRow("sign") << QByteArray("after=%2B%2");
+        QTest::newRow("name in capitals") << QByteArray("AFTER=%2");
+        QTest::newRow("too long") << QByteArray("after=1234567890123456789012");
+    }
+    void answeredAtOnce()
+    {
+        QFETCH(QByteArray, query);
+        StrovaFeed feed(options());
+        QVERIFY(feed.listen());
+        const int v = feed.currentVersion();
+        query.replace("%1", QByteArray::number(v - 1)).replace("%2", QByteArray::number(v));
+        const FeedHttpReply plain = feedGet(m_nam, feed.baseUrl(), "js/newlive/mnb.js");
+        const FeedHttpReply asked = feedGet(m_nam, feed.baseUrl(), "js/newlive/mnb.js?" + query);
+        QVERIFY(asked.finished);
+        QCOMPARE(asked.status, 200);
+        QCOMPARE(asked.type, plain.type);
+        QCOMPARE(asked.body, plain.body);
+        QCOMPARE(fileid(asked.body), v);
+        QCOMPARE(feed.heldPolls(), 0);
+    }
+
+    // The feed publishes its first state when first asked; a held poll as the very first
+    // request of a client that followed an earlier run sees that state, not an empty feed.
+    void firstRequestIsAHeldPoll()
+    {
+        StrovaFeed feed(options());
+        QVERIFY(feed.listen());
+        const int first = 100 + int(options().seed % 900);
+        Client c;
+        QVERIFY(c.open(feed.serverPort()));
+        c.get("js/newlive/mnb.js?after=" + QByteArray::number(first - 1));
+        QTRY_COMPARE(c.responses().size(), 1);
+        QCOMPARE(fileid(c.responses().first().body), first);
+        QCOMPARE(feed.heldPolls(), 0);
+    }
+
+    // A held poll is answered by the next version, however it comes about, with exactly the
+    // reply of the plain version file; until then the server goes on serving the rest.
+    void heldUntilANewVersion_data()
+    {
+        QTest::addColumn<bool>("goal");
+        QTest::newRow("a goal") << true;
+        QTest::newRow("the clock moves on") << false;
+    }
+    void heldUntilANewVersion()
+    {
+        QFETCH(bool, goal);
+        StrovaFeed feed(options());
+        QVERIFY(feed.listen());
+        const int v = feed.currentVersion();
+        Client held;
+        QVERIFY(held.open(feed.serverPort()));
+        held.get("js/newlive/mnb.js?after=" + QByteArray::number(v));
+        QTRY_COMPARE(feed.heldPolls(), 1);
+
+        // the thread is free: other requests are answered meanwhile
+        QCOMPARE(feedGet(m_nam, feed.baseUrl(), "mb/mbsysdate.html").status, 200);
+        QCOMPARE(fileid(feedGet(m_nam, feed.baseUrl(), "js/newlive/mnb.js").body), v);
+        QVERIFY(held.responses().isEmpty());
+
+        if (goal) {
+            const int match = matchInPlay(feed);
+            QVERIFY(match);
+            QVERIFY(feed.injectGoal(match, true));
+        } else {
+            feed.advance(600);
+        }
+        QCOMPARE(feed.currentVersion(), v + 1);
+        QTRY_COMPARE(held.responses().size(), 1);
+        const FeedRawResponse r = held.responses().first();
+        QCOMPARE(feed.heldPolls(), 0);
+        const FeedHttpReply plain = feedGet(m_nam, feed.baseUrl(), "js/newlive/mnb.js");
+        QCOMPARE(r.status, 200);
+        QCOMPARE(r.body, plain.body);
+        QCOMPARE(fileid(r.body), v + 1);
+        QCOMPARE(r.headers.value("content-type"), plain.type);
+        QCOMPARE(r.headers.value("strova-hold"), QByteArray("25"));
+        QCOMPARE(held.socket->state(), QAbstractSocket::ConnectedState);
+    }
+
+    // Without a new version the held poll is answered when the hold runs out (short here),
+    // with the version it already has; the offer states the hold in whole seconds.
+    void heldUntilTheHoldRunsOut()
+    {
+        StrovaFeed::Options o = options();
+        o.holdMsecs = 300;
+        StrovaFeed feed(o);
+        QVERIFY(feed.listen());
+        const int v = feed.currentVersion();
+        Client held;
+        QVERIFY(held.open(feed.serverPort()));
+        QElapsedTimer since;
+        since.start();
+        held.get("js/newlive/mnb.js?after=" + QByteArray::number(v));
+        QTRY_COMPARE(feed.heldPolls(), 1);
+        QTRY_COMPARE(held.responses().size(), 1);
+        QVERIFY(since.elapsed() >= 250);
+        QCOMPARE(feed.heldPolls(), 0);
+        const FeedRawResponse r = held.responses().first();
+        QCOMPARE(fileid(r.body), v);
+        QCOMPARE(r.headers.value("strova-hold"), QByteArray("1"));
+        // a client ahead of the service (after a restart of it) is held the same way
+        held.get("js/newlive/mnb.js?after=" + QByteArray::number(v + 50));
+        QTRY_COMPARE(feed.heldPolls(), 1);
+        QTRY_COMPARE(held.responses().size(), 2);
+        QCOMPARE(fileid(held.responses().last().body), v);
+    }
+
+    // Many held polls at once: each on its own connection, all answered by one version;
+    // those waiting for a later version stay held.
+    void manyHeldAtOnce()
+    {
+        StrovaFeed feed(options());
+        QVERIFY(feed.listen());
+        const int v = feed.currentVersion();
+        std::vector<Client> clients(200);
+        for (size_t i = 0; i < clients.size(); ++i) {
+            QVERIFY(clients[i].open(feed.serverPort()));
+            // every tenth is a version ahead
+            clients[i].get("js/newlive/mnb.js?after=" + QByteArray::number(i % 10 == 0 ? v + 1 : v));
+        }
+        QTRY_COMPARE(feed.heldPolls(), 200);
+        QCOMPARE(feedGet(m_nam, feed.baseUrl(), "mb/mbteam.html?id=1001").status, 200);
+
+        const int match = matchInPlay(feed);
+        QVERIFY(feed.injectGoal(match, false));
+        QTRY_COMPARE(feed.heldPolls(), 20);
+        for (size_t i = 0; i < clients.size(); ++i) {
+            if (i % 10 == 0)
+                continue;
+            QTRY_COMPARE(clients[i].responses().size(), 1);
+            QCOMPARE(fileid(clients[i].responses().first().body), v + 1);
+        }
+        QVERIFY(feed.injectGoal(match, true));
+        QTRY_COMPARE(feed.heldPolls(), 0);
+        for (size_t i = 0; i < clients.size(); i += 10) {
+            QTRY_COMPARE(clients[i].responses().size(), 1);
+            QCOMPARE(fileid(clients[i].responses().first().body), v + 2);
+        }
+    }
+
+    // The order of replies on one connection is the order of its requests: a request behind
+    // a held poll answers the poll first. A client that asks to close gets the reply, then
+    // the end of the connection; one that goes away takes its poll with it.
+    void heldPollsOnTheirConnection()
+    {
+        StrovaFeed feed(options());
+        QVERIFY(feed.listen());
+        const int v = feed.currentVersion();
+
+        Client pipelined;
+        QVERIFY(pipelined.open(feed.serverPort()));
+        pipelined.get("js/newlive/mnb.js?after=" + QByteArray::number(v));
+        QTRY_COMPARE(feed.heldPolls(), 1);
+        pipelined.get("mb/mbteam.html?id=1001");
+        QTRY_COMPARE(pipelined.responses().size(), 2);
+        QCOMPARE(fileid(pipelined.responses().at(0).body), v);
+        QVERIFY(pipelined.responses().at(1).body.endsWith("Arsenal,3"));
+        QCOMPARE(feed.heldPolls(), 0);
+
+        Client closing;
+        QVERIFY(closing.open(feed.serverPort()));
+        closing.get("js/newlive/mnb.js?after=" + QByteArray::number(v), "Connection: close\r\n");
+        Client leaving;
+        QVERIFY(leaving.open(feed.serverPort()));
+        leaving.get("js/newlive/mnb.js?after=" + QByteArray::number(v));
+        QTRY_COMPARE(feed.heldPolls(), 2);
+        leaving.socket->abort();
+        QTRY_COMPARE(feed.heldPolls(), 1);
+
+        QVERIFY(feed.injectGoal(matchInPlay(feed), true));
+        QTRY_COMPARE(closing.socket->state(), QAbstractSocket::UnconnectedState);
+        QCOMPARE(closing.responses().size(), 1);
+        QCOMPARE(fileid(closing.responses().first().body), v + 1);
+        QCOMPARE(feed.heldPolls(), 0);
+    }
+
+    // Idle clients cannot lock the others out: with more idle connections than the feed
+    // keeps, the extra ones are closed at once, the idle ones go after the idle timeout
+    // (short here), and then clients are served again. A held poll is not idle.
+    void idleClientsDoNotLockOthersOut()
+    {
+        StrovaFeed::Options o = options();
+        o.maxConnections = 30;
+        o.idleTimeoutMsecs = 300;
+        StrovaFeed feed(o);
+        QVERIFY(feed.listen());
+        std::vector<Client> idle(30);
+        for (Client &c : idle)
+            QVERIFY(c.open(feed.serverPort()));
+        QTRY_COMPARE(feed.openConnections(), 30);
+        std::vector<Client> extra(10);
+        for (Client &c : extra) {
+            QVERIFY(c.open(feed.serverPort()));
+            QTRY_COMPARE(c.socket->state(), QAbstractSocket::UnconnectedState);
+        }
+        QCOMPARE(feed.openConnections(), 30);
+
+        for (Client &c : idle)
+            QTRY_COMPARE(c.socket->state(), QAbstractSocket::UnconnectedState);
+        QTRY_COMPARE(feed.openConnections(), 0);
+        QCOMPARE(feedGet(m_nam, feed.baseUrl(), "mb/mbteam.html?id=1001").status, 200);
+
+        // an idle connection opened after a held poll is closed; the held poll is not
+        Client held;
+        QVERIFY(held.open(feed.serverPort()));
+        held.get("js/newlive/mnb.js?after=" + QByteArray::number(feed.currentVersion()));
+        QTRY_COMPARE(feed.heldPolls(), 1);
+        Client later;
+        QVERIFY(later.open(feed.serverPort()));
+        QTRY_COMPARE(later.socket->state(), QAbstractSocket::UnconnectedState);
+        QCOMPARE(held.socket->state(), QAbstractSocket::ConnectedState);
+        QCOMPARE(feed.heldPolls(), 1);
+        QVERIFY(feed.injectGoal(matchInPlay(feed), true));
+        QTRY_COMPARE(held.responses().size(), 1);
+        // after its reply the connection is idle again
+        QTRY_COMPARE(held.socket->state(), QAbstractSocket::UnconnectedState);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_FeedServer)
+#include "tst_feedserver.moc"
