@@ -299,5 +299,81 @@
         <source>Strova fan</source>
         <translation>Strova fan</translation>
     </message>
+    <message id="News.Title">
+        <source>News</source>
+        <translation>News</translation>
+    </message>
+    <message id="News.Back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="News.Refresh">
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message id="News.Categories">
+        <source>News categories</source>
+        <translation>News categories</translation>
+    </message>
+    <message id="News.Headlines">
+        <source>Headlines</source>
+        <translation>Headlines</translation>
+    </message>
+    <message id="News.TopStory">
+        <source>Top story</source>
+        <translation>Top story</translation>
+    </message>
+    <message id="News.CommentCount">
+        <source>Comments: %1</source>
+        <translation>Comments: %1</translation>
+    </message>
+    <message id="News.PullToRefresh">
+        <source>Pull down to refresh</source>
+        <translation>Pull down to refresh</translation>
+    </message>
+    <message id="News.ReleaseToRefresh">
+        <source>Release to refresh</source>
+        <translation>Release to refresh</translation>
+    </message>
+    <message id="News.TryAgain">
+        <source>Try again</source>
+        <translation>Try again</translation>
+    </message>
+    <message id="News.Source">
+        <source>Source: %1</source>
+        <translation>Source: %1</translation>
+    </message>
+    <message id="News.Updated">
+        <source>Updated %1</source>
+        <translation>Updated %1</translation>
+    </message>
+    <message id="News.Picture">
+        <source>Picture: %1</source>
+        <translation>Picture: %1</translation>
+    </message>
+    <message id="News.Comments">
+        <source>Comments</source>
+        <translation>Comments</translation>
+    </message>
+    <message id="News.CommentsClosed">
+        <source>This article takes no comments.</source>
+        <translation>This article takes no comments.</translation>
+    </message>
+    <message id="News.WriteComment">
+        <source>Write a comment</source>
+        <translation>Write a comment</translation>
+    </message>
+    <message id="News.Nickname">
+        <source>Nickname (optional)</source>
+        <translation>Nickname (optional)</translation>
+    </message>
+    <message id="News.CommentText">
+        <source>Your comment</source>
+        <translation>Your comment</translation>
+    </message>
+    <message id="News.Send">
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
 </context>
 </TS>

@@ -299,5 +299,81 @@
         <source>Strova fan</source>
         <translation>Strova 球迷</translation>
     </message>
+    <message id="News.Title">
+        <source>News</source>
+        <translation>新聞</translation>
+    </message>
+    <message id="News.Back">
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message id="News.Refresh">
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message id="News.Categories">
+        <source>News categories</source>
+        <translation>新聞分類</translation>
+    </message>
+    <message id="News.Headlines">
+        <source>Headlines</source>
+        <translation>新聞列表</translation>
+    </message>
+    <message id="News.TopStory">
+        <source>Top story</source>
+        <translation>頭條</translation>
+    </message>
+    <message id="News.CommentCount">
+        <source>Comments: %1</source>
+        <translation>評論：%1</translation>
+    </message>
+    <message id="News.PullToRefresh">
+        <source>Pull down to refresh</source>
+        <translation>下拉刷新</translation>
+    </message>
+    <message id="News.ReleaseToRefresh">
+        <source>Release to refresh</source>
+        <translation>放開刷新</translation>
+    </message>
+    <message id="News.TryAgain">
+        <source>Try again</source>
+        <translation>重試</translation>
+    </message>
+    <message id="News.Source">
+        <source>Source: %1</source>
+        <translation>來源：%1</translation>
+    </message>
+    <message id="News.Updated">
+        <source>Updated %1</source>
+        <translation>更新於 %1</translation>
+    </message>
+    <message id="News.Picture">
+        <source>Picture: %1</source>
+        <translation>圖片：%1</translation>
+    </message>
+    <message id="News.Comments">
+        <source>Comments</source>
+        <translation>評論</translation>
+    </message>
+    <message id="News.CommentsClosed">
+        <source>This article takes no comments.</source>
+        <translation>這篇文章不開放評論。</translation>
+    </message>
+    <message id="News.WriteComment">
+        <source>Write a comment</source>
+        <translation>發表評論</translation>
+    </message>
+    <message id="News.Nickname">
+        <source>Nickname (optional)</source>
+        <translation>暱稱（可不填）</translation>
+    </message>
+    <message id="News.CommentText">
+        <source>Your comment</source>
+        <translation>你的評論</translation>
+    </message>
+    <message id="News.Send">
+        <source>Send</source>
+        <translation>發送</translation>
+    </message>
 </context>
 </TS>
