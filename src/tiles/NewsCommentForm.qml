@@ -10,12 +10,14 @@ import Strova
 Item {
     id: form
 
-    required property NewsViewModel model
+    // The page's model; the form does nothing without one.
+    property NewsViewModel model: null
     readonly property alias nicknameField: nicknameField
     readonly property alias commentField: commentField
     readonly property alias sendButton: sendButton
     readonly property int gap: Math.max(8, Math.round(StrovaConstant.dataLabelSize16 * 0.75))
     readonly property int length: commentField.text.trim().length
+    readonly property int maxLength: model?.maxCommentLength ?? 0
 
     Material.accent: StrovaStyle.controlAccentColor
     implicitHeight: column.implicitHeight + 2 * gap
@@ -46,12 +48,12 @@ Item {
             width: parent.width
             //% "Nickname (optional)"
             placeholderText: qsTrId("News.Nickname")
-            maximumLength: form.model.maxNicknameLength
+            maximumLength: form.model?.maxNicknameLength ?? 32767
             font.pixelSize: StrovaConstant.dataLabelSize14
             Accessible.role: Accessible.EditableText
             Accessible.name: placeholderText
-            text: form.model.nickname
-            onTextEdited: form.model.nickname = text
+            text: form.model?.nickname ?? ""
+            onTextChanged: if (form.model) form.model.nickname = text
         }
         TextArea {
             id: commentField
@@ -65,7 +67,7 @@ Item {
             Accessible.role: Accessible.EditableText
             Accessible.name: placeholderText
             Accessible.multiLine: true
-            onTextChanged: form.model.draft = text
+            onTextChanged: if (form.model) form.model.draft = text
             // The model empties the form once the service took the comment.
             Connections {
                 target: form.model
@@ -74,7 +76,7 @@ Item {
                         commentField.text = form.model.draft
                 }
             }
-            Component.onCompleted: text = form.model.draft
+            Component.onCompleted: text = form.model?.draft ?? ""
         }
         Item {
             width: parent.width
@@ -83,10 +85,10 @@ Item {
                 id: status
                 objectName: "postMessage"
                 anchors { left: parent.left; right: counter.left; rightMargin: form.gap; verticalCenter: parent.verticalCenter }
-                text: form.model.postMessage
+                text: form.model?.postMessage ?? ""
                 wrapMode: Text.Wrap
                 font.pixelSize: StrovaConstant.dataLabelSize12
-                color: form.model.postStatus === NewsViewModel.Failed ? StrovaStyle.redCardColor : StrovaStyle.mutedTextColor
+                color: form.model?.postStatus === NewsViewModel.Failed ? StrovaStyle.redCardColor : StrovaStyle.mutedTextColor
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
@@ -94,10 +96,10 @@ Item {
                 id: counter
                 objectName: "counter"
                 anchors { right: sendButton.left; rightMargin: form.gap; verticalCenter: parent.verticalCenter }
-                text: form.length + " / " + form.model.maxCommentLength
-                visible: form.length > form.model.maxCommentLength * 0.8
+                text: form.length + " / " + form.maxLength
+                visible: form.length > form.maxLength * 0.8
                 font.pixelSize: StrovaConstant.dataLabelSize12
-                color: form.length > form.model.maxCommentLength ? StrovaStyle.redCardColor : StrovaStyle.faintTextColor
+                color: form.length > form.maxLength ? StrovaStyle.redCardColor : StrovaStyle.faintTextColor
             }
             Button {
                 id: sendButton
@@ -106,11 +108,11 @@ Item {
                 //% "Send"
                 text: qsTrId("News.Send")
                 highlighted: true
-                enabled: form.model.canPost
+                enabled: form.model?.canPost ?? false
                 Accessible.role: Accessible.Button
                 Accessible.name: text
                 Accessible.onPressAction: if (enabled) form.model.postComment()
-                onClicked: form.model.postComment()
+                onClicked: if (form.model) form.model.postComment()
             }
         }
     }

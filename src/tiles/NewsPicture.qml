@@ -14,6 +14,8 @@ Item {
     // gets a small copy.
     property bool fitsHeight: false
     readonly property bool loaded: image.status === Image.Ready
+    // The picture could not be had: the placeholder stays.
+    readonly property bool failed: image.status === Image.Error
 
     Accessible.role: Accessible.Graphic
     Accessible.name: description

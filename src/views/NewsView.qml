@@ -19,7 +19,7 @@ StrovaScreen {
     readonly property alias categoryBar: categoryBar
     readonly property alias headlineList: headlineList
     // How far the list is pulled past its top before letting go loads the page again.
-    readonly property int pullDistance: Math.round(StrovaConstant.dataLabelSize16 * 4)
+    readonly property int pullDistance: Math.round(StrovaConstant.dataLabelSize16 * 3)
     readonly property bool pulledFar: headlineList.verticalOvershoot < -pullDistance
     //% "Pull down to refresh"
     readonly property string pullText: qsTrId("News.PullToRefresh")
@@ -116,7 +116,7 @@ StrovaScreen {
                 color: StrovaStyle.mutedTextColor
             }
         }
-        ListView {
+        NewsHeadlineList {
             id: headlineList
             objectName: "headlineList"
             // On a large screen the headlines keep a readable width, centred.
@@ -124,49 +124,9 @@ StrovaScreen {
             height: parent.height
             x: (parent.width - width) / 2
             clip: true
-            Accessible.role: Accessible.List
-            //% "Headlines"
-            Accessible.name: qsTrId("News.Headlines")
-            model: nvModel.headlines
-            flickableDirection: Flickable.VerticalFlick
-            boundsBehavior: Flickable.DragOverBounds
-            reuseItems: true
+            newsModel: nvModel
             onDragEnded: if (view.pulledFar) nvModel.refresh()
-
-            header: NewsHeadCard {
-                objectName: "headCard"
-                width: ListView.view ? ListView.view.width : 0
-                // The head news leads the first category.
-                visible: news !== null && nvModel.currentIndex <= 0
-                height: visible ? implicitHeight : 0
-                news: nvModel.headNews
-                pictureSource: news ? nvModel.pictureSource(news.picURL) : ""
-                timeText: news ? nvModel.timeText(news) : ""
-                onTapped: view.openArticle(news)
-            }
-            delegate: NewsHeadlineRow {
-                required property QtObject modelData
-                width: ListView.view ? ListView.view.width : 0
-                news: modelData as StrovaNews
-                pictureSource: news ? nvModel.pictureSource(news.picURL) : ""
-                timeText: news ? nvModel.timeText(news) : ""
-                onTapped: view.openArticle(news)
-            }
-            footer: Item {
-                width: ListView.view ? ListView.view.width : 0
-                height: notice.visible ? notice.height + 80 : 0
-                NewsStateNotice {
-                    id: notice
-                    objectName: "headlinesNotice"
-                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 40 }
-                    width: parent.width - 48
-                    message: nvModel.headlinesMessage
-                    busy: nvModel.headlinesStatus === NewsViewModel.Loading
-                    canRetry: nvModel.headlinesStatus === NewsViewModel.Failed
-                    onRetry: nvModel.refresh()
-                }
-            }
-            ScrollIndicator.vertical: ScrollIndicator {}
+            onArticleChosen: news => view.openArticle(news)
         }
 
         // A reload under the rows already shown.
