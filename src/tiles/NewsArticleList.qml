@@ -27,6 +27,18 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
     ScrollIndicator.vertical: ScrollIndicator {}
 
+    // A header that grows while the reader has not scrolled yet (the article, or the
+    // head news, coming in) shows from its top rather than growing out of sight.
+    property bool scrolledByReader: false
+    onMovementStarted: scrolledByReader = true
+    Connections {
+        target: list.headerItem
+        function onHeightChanged() {
+            if (!list.scrolledByReader)
+                list.positionViewAtBeginning()
+        }
+    }
+
     header: Column {
         id: head
         readonly property NewsArticleList page: ListView.view as NewsArticleList

@@ -17,8 +17,10 @@ TabButton {
     Accessible.onPressAction: tab.chosen()
     onClicked: tab.chosen()
 
-    // Short names get room around them; long ones are never cut.
-    width: Math.max(implicitWidth, TabBar.tabBar ? TabBar.tabBar.width / Math.max(1, TabBar.tabBar.count) : 0)
+    // The row's room beyond what the names need, shared out so the tabs fill the row;
+    // names that need more than the row has are never cut (the row then scrolls).
+    property real spare: 0
+    width: implicitWidth + spare
     leftPadding: 14
     rightPadding: 14
     focusPolicy: Qt.TabFocus

@@ -22,6 +22,18 @@ ListView {
     reuseItems: true
     ScrollIndicator.vertical: ScrollIndicator {}
 
+    // A header that grows while the reader has not scrolled yet (the article, or the
+    // head news, coming in) shows from its top rather than growing out of sight.
+    property bool scrolledByReader: false
+    onMovementStarted: scrolledByReader = true
+    Connections {
+        target: list.headerItem
+        function onHeightChanged() {
+            if (!list.scrolledByReader)
+                list.positionViewAtBeginning()
+        }
+    }
+
     header: NewsHeadCard {
         readonly property NewsHeadlineList headlines: ListView.view as NewsHeadlineList
         objectName: "headCard"
@@ -36,7 +48,12 @@ ListView {
     delegate: NewsHeadlineRow {
         required property QtObject modelData
         readonly property NewsHeadlineList headlines: ListView.view as NewsHeadlineList
+        // The head news card above stands for its own headline.
+        readonly property bool isHeadNews: headlines !== null && headlines.showsHeadNews && news !== null
+                                           && news.id === headlines.newsModel.headNews.id
         width: headlines ? headlines.width : 0
+        visible: !isHeadNews
+        height: visible ? implicitHeight : 0
         news: modelData as StrovaNews
         pictureSource: news && headlines ? headlines.newsModel.pictureSource(news.picURL) : ""
         timeText: news && headlines ? headlines.newsModel.timeText(news) : ""

@@ -69,6 +69,16 @@ StrovaScreen {
         //% "News categories"
         Accessible.name: qsTrId("News.Categories")
 
+        // Each tab's share of the room the names leave free.
+        readonly property real spare: {
+            let needed = 0
+            for (let i = 0; i < count; ++i) {
+                const tab = itemAt(i)
+                if (tab)
+                    needed += tab.implicitWidth
+            }
+            return Math.max(0, (width - needed) / Math.max(1, count))
+        }
         onCountChanged: follow()
         // The row shows the page's category; only a chosen tab changes the page's.
         function follow() {
@@ -94,6 +104,7 @@ StrovaScreen {
                 required property int index
                 required property QtObject modelData
                 text: (modelData as NewsType)?.typeName ?? ""
+                spare: categoryBar.spare
                 onChosen: nvModel.currentIndex = index
             }
         }

@@ -148,6 +148,9 @@ TestCase {
 
         compare(Accessibility.describe(list()).role, Accessible.List)
         tryVerify(() => comments().length === 1)
+        // The page opens at the article's top, whatever came in first.
+        verify(list().atYBeginning)
+        compare(list().contentY, list().originY)
         compare(names(comments()), ["fan88, 03-04 23:10: What a finish!"])
 
         const footer = list().footerItem
@@ -211,6 +214,7 @@ TestCase {
         const text = "Great game & +3"
         typeInto(form().commentField, text)
         const send = Accessibility.find(list().footerItem, Accessible.Button)[0]
+        list().positionViewAtEnd()
         mouseClick(send.item)
         tryCompare(view.nvModel, "postStatus", NewsViewModel.Failed)
         compare(names(shown(Accessibility.find(list().footerItem, Accessible.StaticText))), [data.message])

@@ -18,8 +18,10 @@ TestCase {
     readonly property var typesReply: ({ ms: [{ a: 1, b: "Leagues" }, { a: 2, b: "Transfers" }] })
     readonly property var topReply: ({ m: { a: 1, b: "mbnews/pic/101.png", c: 101, d: "Late winner", e: "2026-03-04 22:05:00",
                                        g: "Strova News Desk", i: "A header in the 94th minute." } })
+    // The head news is among them: its card stands for it.
     readonly property var leaguesReply: ({ ms: [
-        { a: 1, b: "mbnews/pic/101.png", c: 101, d: "<b>Late</b> winner <script>x()</script>", e: "2026-03-04 22:05:00",
+        { a: 1, b: "mbnews/pic/101.png", c: 101, d: "Late winner", e: "2026-03-04 22:05:00", f: 5, g: "Strova News Desk" },
+        { a: 1, b: "mbnews/pic/101.png", c: 104, d: "<b>Late</b> winner <script>x()</script>", e: "2026-03-04 22:05:00",
           f: 3, g: "Strova News Desk", i: "The story in short." },
         { a: 0, b: "http://pictures.example.com/102.png", c: 102, d: "Keeper signs", e: "2026-03-04 09:30:00",
           f: 0, g: "Desk", i: "Short." },
@@ -131,8 +133,8 @@ TestCase {
         tryVerify(() => rows().length === 4)
     }
 
-    // The head news card and every headline: one list item each that says title and
-    // time (in the device's zone), source and comments; titles stay plain text.
+    // The head news card and every other headline: one list item each that says title
+    // and time (in the device's zone), source and comments; titles stay plain text.
     function test_headlinesSpeakTitleAndTime_data() {
         return [
             { tag: "UTC+8", zone: "Asia/Shanghai", times: ["03-04 22:05", "03-04 09:30", "03-03 12:00"] },
@@ -150,6 +152,8 @@ TestCase {
         let items = []
         tryVerify(() => { items = rows(); return items.length === 4 }, 5000, "head card and three headlines")
         compare(items[0].name, "Top story, Late winner, " + data.times[0] + ", Strova News Desk")
+        // The page opens at the head news card, whatever came in first.
+        compare(view.headlineList.contentY, view.headlineList.originY)
         compare(items[1].name, "<b>Late</b> winner <script>x()</script>, " + data.times[0] + ", Strova News Desk, Comments: 3")
         compare(items[2].name, "Keeper signs, " + data.times[1] + ", Desk, Comments: 0")
         compare(items[3].name, "Cup draw, " + data.times[2] + ", Desk, Comments: 12")
