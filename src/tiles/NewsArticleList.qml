@@ -27,6 +27,23 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
     ScrollIndicator.vertical: ScrollIndicator {}
 
+    // After a post the comments come anew: the list then shows its end, where the new
+    // comment and the form's report are, rather than its top.
+    property bool endAfterReload: false
+    Connections {
+        target: list.newsModel
+        function onPostStatusChanged() {
+            if (list.newsModel.postStatus === NewsViewModel.Ready)
+                list.endAfterReload = true
+        }
+        function onCommentsStatusChanged() {
+            if (!list.endAfterReload || list.newsModel.commentsStatus === NewsViewModel.Loading)
+                return
+            list.endAfterReload = false
+            list.positionViewAtEnd()
+        }
+    }
+
     // A header that grows while the reader has not scrolled yet (the article, or the
     // head news, coming in) shows from its top rather than growing out of sight.
     property bool scrolledByReader: false

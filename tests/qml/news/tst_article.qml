@@ -188,6 +188,8 @@ TestCase {
         compare(posted["m.rtype"], "1")
 
         tryVerify(() => comments().length === 2, 5000, "the comment after the reload")
+        // The list shows its end, where the new comment and the report are.
+        verify(list().atYEnd)
         compare(comments()[1].name, "fan & co, 03-04 23:30: " + text)
         compare(form().commentField.text, "")
         compare(form().nicknameField.text, "fan & co")
