@@ -211,6 +211,38 @@
         <source>Today</source>
         <translation>Today</translation>
     </message>
+    <message id="Schedule.NoMatches">
+        <source>No matches on this day</source>
+        <translation>No matches on this day</translation>
+    </message>
+    <message id="Schedule.ChooseDay">
+        <source>Choose a day</source>
+        <translation>Choose a day</translation>
+    </message>
+    <message id="Schedule.Days">
+        <source>Days</source>
+        <translation>Days</translation>
+    </message>
+    <message id="Schedule.TodayScores">
+        <source>Today's live scores</source>
+        <translation>Today's live scores</translation>
+    </message>
+    <message id="Schedule.ShowDay">
+        <source>Show this day</source>
+        <translation>Show this day</translation>
+    </message>
+    <message id="Schedule.Leagues">
+        <source>Choose leagues</source>
+        <translation>Choose leagues</translation>
+    </message>
+    <message id="Schedule.PreviousDay">
+        <source>Previous day</source>
+        <translation>Previous day</translation>
+    </message>
+    <message id="Schedule.NextDay">
+        <source>Next day</source>
+        <translation>Next day</translation>
+    </message>
     <message id="Notify.Goal">
         <source>Goal for %1</source>
         <translation>Goal for %1</translation>

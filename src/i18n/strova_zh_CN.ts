@@ -211,6 +211,38 @@
         <source>Today</source>
         <translation>今天</translation>
     </message>
+    <message id="Schedule.NoMatches">
+        <source>No matches on this day</source>
+        <translation>当天没有比赛</translation>
+    </message>
+    <message id="Schedule.ChooseDay">
+        <source>Choose a day</source>
+        <translation>选择日期</translation>
+    </message>
+    <message id="Schedule.Days">
+        <source>Days</source>
+        <translation>日期</translation>
+    </message>
+    <message id="Schedule.TodayScores">
+        <source>Today's live scores</source>
+        <translation>今天的即时比分</translation>
+    </message>
+    <message id="Schedule.ShowDay">
+        <source>Show this day</source>
+        <translation>查看这天</translation>
+    </message>
+    <message id="Schedule.Leagues">
+        <source>Choose leagues</source>
+        <translation>选择联赛</translation>
+    </message>
+    <message id="Schedule.PreviousDay">
+        <source>Previous day</source>
+        <translation>前一天</translation>
+    </message>
+    <message id="Schedule.NextDay">
+        <source>Next day</source>
+        <translation>后一天</translation>
+    </message>
     <message id="Notify.Goal">
         <source>Goal for %1</source>
         <translation>%1 进球！</translation>

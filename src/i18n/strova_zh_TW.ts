@@ -211,6 +211,38 @@
         <source>Today</source>
         <translation>今天</translation>
     </message>
+    <message id="Schedule.NoMatches">
+        <source>No matches on this day</source>
+        <translation>當天沒有比賽</translation>
+    </message>
+    <message id="Schedule.ChooseDay">
+        <source>Choose a day</source>
+        <translation>選擇日期</translation>
+    </message>
+    <message id="Schedule.Days">
+        <source>Days</source>
+        <translation>日期</translation>
+    </message>
+    <message id="Schedule.TodayScores">
+        <source>Today's live scores</source>
+        <translation>今天的即時比分</translation>
+    </message>
+    <message id="Schedule.ShowDay">
+        <source>Show this day</source>
+        <translation>查看這天</translation>
+    </message>
+    <message id="Schedule.Leagues">
+        <source>Choose leagues</source>
+        <translation>選擇聯賽</translation>
+    </message>
+    <message id="Schedule.PreviousDay">
+        <source>Previous day</source>
+        <translation>前一天</translation>
+    </message>
+    <message id="Schedule.NextDay">
+        <source>Next day</source>
+        <translation>後一天</translation>
+    </message>
     <message id="Notify.Goal">
         <source>Goal for %1</source>
         <translation>%1 進球！</translation>

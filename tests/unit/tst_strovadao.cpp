@@ -9,6 +9,7 @@
 #include "StrovaTestServer.h"
 #include "StrovaTestStore.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -103,6 +104,8 @@ private Q_SLOTS:
     void bulkInsertsAndCleaning();
     void sqlErrorsRollBack();
     void prepareDatabaseFile();
+    void deliveredDatabaseUpdate_data();
+    void deliveredDatabaseUpdate();
 
 private:
     // Records of one callback, tied to m_receiver.
@@ -639,6 +642,67 @@ void TestStrovaDao::prepareDatabaseFile()
 
     qunsetenv("STROVA_DB_DIR");
     QCOMPARE(StrovaDAOImpl::deliveredDatabaseDir(), QCoreApplication::applicationDirPath() + QStringLiteral("/db"));
+}
+
+// A later start compares the delivered file's size and time with those of the copy's:
+// only a changed delivered file replaces the user's copy.
+void TestStrovaDao::deliveredDatabaseUpdate_data()
+{
+    QTest::addColumn<bool>("stampedCopy");     // the copy was made by this Strova
+    QTest::addColumn<bool>("deliveredChanged"); // an update brought another delivered file
+    QTest::addColumn<bool>("copiedAgain");
+    QTest::newRow("unchanged") << true << false << false;
+    QTest::newRow("delivered file replaced") << true << true << true;
+    QTest::newRow("copy of an older Strova") << false << true << false;
+}
+
+void TestStrovaDao::deliveredDatabaseUpdate()
+{
+    QFETCH(bool, stampedCopy);
+    QFETCH(bool, deliveredChanged);
+    QFETCH(bool, copiedAgain);
+    const QByteArray savedDbDir = qgetenv("STROVA_DB_DIR");
+    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+    auto restore = qScopeGuard([&] {
+        qputenv("STROVA_DB_DIR", savedDbDir);
+        qputenv("XDG_DATA_HOME", savedData);
+    });
+    const QString delivered = m_dir + QStringLiteral("/update-delivered");
+    const QString home = m_dir + QStringLiteral("/update-home");
+    QDir(home).removeRecursively();
+    QVERIFY(QDir().mkpath(delivered));
+    const QString source = delivered + QStringLiteral("/Strova.db");
+    writeFixture(source);
+    qputenv("STROVA_DB_DIR", delivered.toUtf8());
+    qputenv("XDG_DATA_HOME", home.toUtf8());
+
+    const QString copy = StrovaDAOImpl::prepareDatabaseFile();
+    QVERIFY(QFileInfo::exists(copy));
+    if (!stampedCopy)
+        QVERIFY(QFile::remove(copy + QStringLiteral(".delivered")));
+    {
+        SQLite::Database db(copy.toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("INSERT INTO team (teamid, teamname, languagetypeid) VALUES (9010, 'Learnt', 1)");
+    }
+    if (deliveredChanged) {
+        SQLite::Database db(source.toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("INSERT INTO team (teamid, teamname, languagetypeid) VALUES (1003, 'Delivered later', 1)");
+        // Another size and another time, whatever the clock's resolution.
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    }
+
+    QCOMPARE(StrovaDAOImpl::prepareDatabaseFile(), copy);
+    QCOMPARE(scalar(copy, "select count(*) from team where teamid=9010"), qint64(copiedAgain ? 0 : 1));
+    QCOMPARE(scalar(copy, "select count(*) from team where teamid=1003"), qint64(copiedAgain ? 1 : 0));
+    // The next start finds the copy current, whichever way it went.
+    {
+        SQLite::Database db(copy.toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("INSERT INTO team (teamid, teamname, languagetypeid) VALUES (9011, 'Learnt later', 1)");
+    }
+    QCOMPARE(StrovaDAOImpl::prepareDatabaseFile(), copy);
+    QCOMPARE(scalar(copy, "select count(*) from team where teamid=9011"), qint64(1));
 }
 
 QTEST_MAIN(TestStrovaDao)

@@ -315,6 +315,9 @@ private Q_SLOTS:
         QTest::newRow("no fileid") << 200 << QByteArray("{\"filesize\":5}");
         QTest::newRow("fileid not an integer") << 200 << QByteArray("{\"fileid\":\"abc\"}");
         QTest::newRow("fileid a fraction") << 200 << QByteArray("{\"fileid\":1.5}");
+        QTest::newRow("fileid beyond int") << 200 << QByteArray("{\"fileid\":3e9}");
+        QTest::newRow("fileid 1e300") << 200 << QByteArray("{\"fileid\":1e300}");
+        QTest::newRow("fileid -1e300") << 200 << QByteArray("{\"fileid\":-1e300}");
         QTest::newRow("array") << 200 << QByteArray("[1]");
         QTest::newRow("HTTP error") << 404 << QByteArray("{\"fileid\":3}");
     }
@@ -347,6 +350,35 @@ private Q_SLOTS:
         m_client->scheduleRequest("2026-03-05", {this, [&](const QStringList &) { ++calls; }});
         QTRY_COMPARE(alerts(), 1);
         QCOMPARE(calls, 0);
+    }
+
+    // The asker hears of the failure after the alert; an asker that has given up the
+    // request (its receiver is gone) gets neither the alert nor the notice.
+    void scheduleFailureTellsTheAsker()
+    {
+        m_http->fail("js/db/mbschedule/2026-03-05.js", 404);
+        m_http->hold("js/db/mbschedule/2026-03-06.js");
+        int failures = 0;
+        int alertsAtNotice = -1;
+        m_client->scheduleRequest("2026-03-05", {this, [](const QStringList &) {}},
+                                  {this, [&] { ++failures; alertsAtNotice = alerts(); }});
+        QTRY_COMPARE(failures, 1);
+        QCOMPARE(alertsAtNotice, 1);
+
+        // Two requests of one day held open; the first asker gives up before both fail.
+        auto gaveUp = std::make_unique<QObject>();
+        int lateNotices = 0;
+        m_client->scheduleRequest("2026-03-06", {gaveUp.get(), [](const QStringList &) {}},
+                                  {gaveUp.get(), [&] { ++lateNotices; }});
+        QTRY_COMPARE(m_http->heldCount("js/db/mbschedule/2026-03-06.js"), 1);
+        m_client->scheduleRequest("2026-03-06", {this, [](const QStringList &) {}}, {this, [&] { ++failures; }});
+        QTRY_COMPARE(m_http->heldCount("js/db/mbschedule/2026-03-06.js"), 2);
+        gaveUp.reset();
+        m_http->fail("js/db/mbschedule/2026-03-06.js", 500);
+        m_http->release("js/db/mbschedule/2026-03-06.js");
+        QTRY_COMPARE(failures, 2);
+        QCOMPARE(lateNotices, 0);
+        QCOMPARE(alerts(), 2);
     }
 
     void scheduleDayStaysOneSegment()
