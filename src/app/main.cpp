@@ -10,6 +10,7 @@
 #include "platform/StrovaApp.h"
 #include "platform/StrovaLocale.h"
 #include "model/FollowedMatchNotifier.h"
+#include "model/NewsPictureProvider.h"
 #include "platform/StrovaDesktop.h"
 #include "platform/StrovaNotifications.h"
 #include "platform/StrovaSoundPlayer.h"
@@ -128,6 +129,8 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/")); // the Strova module lives at qrc:/Strova
     StrovaLocale::registerEngine(&engine);
+    // News pictures ("image://strovanews/...") come from the service's own host only.
+    NewsPictureProvider::install(&engine, core.server()->baseUrl());
     // The start-up step itself (requestData) is run by the application object once shown.
     // Every setting and the favourites once more at quit and suspend.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, model, [model] { model->saveOnQuit(); });

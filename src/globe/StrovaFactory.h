@@ -2,15 +2,20 @@
 // The one place where service rows, match objects, stored favourites and database rows
 // become Strova records. Static functions only, no state.
 
+#include "vo/Comment.h"
 #include "vo/Countrycn.h"
 #include "vo/GameEvent.h"
 #include "vo/Leaguecn.h"
 #include "vo/Lineup.h"
 #include "vo/Livesource.h"
 #include "vo/Player.h"
+#include "vo/NewsType.h"
+#include "vo/StrovaNews.h"
 #include "vo/Teamcn.h"
 
 #include <QDateTime>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
@@ -78,4 +83,21 @@ public:
     static QString textValue(const QVariant &value);
     // Whether a keyed value holds a number of any width.
     static bool isNumber(const QVariant &value);
+
+    // Objects of the news section, by their single-letter keys. Every key is optional;
+    // a value of the wrong JSON type reads as absent.
+    static StrovaNewsPtr createStrovaNews(const QJsonObject &object);
+    static NewsTypePtr createNewsType(const QJsonObject &object);
+    // A comment read from the service: nickname, text and time only.
+    static CommentPtr crateComment(const QJsonObject &object);
+
+    // Conversions of news values. Stricter than the keyed values above: the news JSON
+    // is typed, so a text "3" is no number and a number is no text.
+    // A whole JSON number within the int range; anything else (a text, a fraction, a
+    // number beyond the range, a boolean, absent) gives 0.
+    static int newsInteger(const QJsonValue &value);
+    // A JSON string; anything else gives none (a null text).
+    static QString newsText(const QJsonValue &value);
+    // A JSON string read as a date text; anything else gives no date.
+    static QDateTime newsDate(const QJsonValue &value);
 };

@@ -3,7 +3,7 @@
 <TS version="2.1" language="en_US">
 <context>
     <name></name>
-                <message id="General.NoNetwork">
+                                <message id="General.NoNetwork">
         <source>Cannot reach the network. Please check your connection and try again.</source>
         <translation>Cannot reach the network. Please check your connection and try again.</translation>
     </message>
@@ -526,6 +526,134 @@
     <message id="Details.LineupSpoken">
         <source>Number %1, %2</source>
         <translation>Number %1, %2</translation>
+    </message>
+    <message id="News.Loading">
+        <source>Loading news…</source>
+        <translation>Loading news…</translation>
+    </message>
+    <message id="News.Empty">
+        <source>No news here yet.</source>
+        <translation>No news here yet.</translation>
+    </message>
+    <message id="News.Failed">
+        <source>The news could not be loaded. Pull down to try again.</source>
+        <translation>The news could not be loaded. Pull down to try again.</translation>
+    </message>
+    <message id="News.ArticleLoading">
+        <source>Loading the article…</source>
+        <translation>Loading the article…</translation>
+    </message>
+    <message id="News.ArticleGone">
+        <source>This article is no longer available.</source>
+        <translation>This article is no longer available.</translation>
+    </message>
+    <message id="News.ArticleFailed">
+        <source>The article could not be loaded.</source>
+        <translation>The article could not be loaded.</translation>
+    </message>
+    <message id="News.CommentsLoading">
+        <source>Loading comments…</source>
+        <translation>Loading comments…</translation>
+    </message>
+    <message id="News.NoComments">
+        <source>No comments yet.</source>
+        <translation>No comments yet.</translation>
+    </message>
+    <message id="News.CommentsFailed">
+        <source>The comments could not be loaded.</source>
+        <translation>The comments could not be loaded.</translation>
+    </message>
+    <message id="News.Posting">
+        <source>Sending your comment…</source>
+        <translation>Sending your comment…</translation>
+    </message>
+    <message id="News.Posted">
+        <source>Your comment was sent.</source>
+        <translation>Your comment was sent.</translation>
+    </message>
+    <message id="News.PostFailed">
+        <source>Your comment could not be sent. Please try again.</source>
+        <translation>Your comment could not be sent. Please try again.</translation>
+    </message>
+    <message id="News.Anonymous">
+        <source>Strova fan</source>
+        <translation>Strova fan</translation>
+    </message>
+    <message id="News.Title">
+        <source>News</source>
+        <translation>News</translation>
+    </message>
+    <message id="News.Back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="News.Refresh">
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message id="News.Categories">
+        <source>News categories</source>
+        <translation>News categories</translation>
+    </message>
+    <message id="News.Headlines">
+        <source>Headlines</source>
+        <translation>Headlines</translation>
+    </message>
+    <message id="News.TopStory">
+        <source>Top story</source>
+        <translation>Top story</translation>
+    </message>
+    <message id="News.CommentCount">
+        <source>Comments: %1</source>
+        <translation>Comments: %1</translation>
+    </message>
+    <message id="News.PullToRefresh">
+        <source>Pull down to refresh</source>
+        <translation>Pull down to refresh</translation>
+    </message>
+    <message id="News.ReleaseToRefresh">
+        <source>Release to refresh</source>
+        <translation>Release to refresh</translation>
+    </message>
+    <message id="News.TryAgain">
+        <source>Try again</source>
+        <translation>Try again</translation>
+    </message>
+    <message id="News.Source">
+        <source>Source: %1</source>
+        <translation>Source: %1</translation>
+    </message>
+    <message id="News.Updated">
+        <source>Updated %1</source>
+        <translation>Updated %1</translation>
+    </message>
+    <message id="News.Picture">
+        <source>Picture: %1</source>
+        <translation>Picture: %1</translation>
+    </message>
+    <message id="News.Comments">
+        <source>Comments</source>
+        <translation>Comments</translation>
+    </message>
+    <message id="News.CommentsClosed">
+        <source>This article takes no comments.</source>
+        <translation>This article takes no comments.</translation>
+    </message>
+    <message id="News.WriteComment">
+        <source>Write a comment</source>
+        <translation>Write a comment</translation>
+    </message>
+    <message id="News.Nickname">
+        <source>Nickname (optional)</source>
+        <translation>Nickname (optional)</translation>
+    </message>
+    <message id="News.CommentText">
+        <source>Your comment</source>
+        <translation>Your comment</translation>
+    </message>
+    <message id="News.Send">
+        <source>Send</source>
+        <translation>Send</translation>
     </message>
 </context>
 </TS>

@@ -3,7 +3,7 @@
 <TS version="2.1" language="zh_CN">
 <context>
     <name></name>
-                <message id="General.NoNetwork">
+                                <message id="General.NoNetwork">
         <source>Cannot reach the network. Please check your connection and try again.</source>
         <translation>网络连接失败，请检查网络后重试。</translation>
     </message>
@@ -526,6 +526,134 @@
     <message id="Details.LineupSpoken">
         <source>Number %1, %2</source>
         <translation>%1号，%2</translation>
+    </message>
+    <message id="News.Loading">
+        <source>Loading news…</source>
+        <translation>正在加载新闻…</translation>
+    </message>
+    <message id="News.Empty">
+        <source>No news here yet.</source>
+        <translation>这里还没有新闻。</translation>
+    </message>
+    <message id="News.Failed">
+        <source>The news could not be loaded. Pull down to try again.</source>
+        <translation>新闻加载失败，请下拉重试。</translation>
+    </message>
+    <message id="News.ArticleLoading">
+        <source>Loading the article…</source>
+        <translation>正在加载文章…</translation>
+    </message>
+    <message id="News.ArticleGone">
+        <source>This article is no longer available.</source>
+        <translation>这篇文章已不存在。</translation>
+    </message>
+    <message id="News.ArticleFailed">
+        <source>The article could not be loaded.</source>
+        <translation>文章加载失败。</translation>
+    </message>
+    <message id="News.CommentsLoading">
+        <source>Loading comments…</source>
+        <translation>正在加载评论…</translation>
+    </message>
+    <message id="News.NoComments">
+        <source>No comments yet.</source>
+        <translation>还没有评论。</translation>
+    </message>
+    <message id="News.CommentsFailed">
+        <source>The comments could not be loaded.</source>
+        <translation>评论加载失败。</translation>
+    </message>
+    <message id="News.Posting">
+        <source>Sending your comment…</source>
+        <translation>正在发送评论…</translation>
+    </message>
+    <message id="News.Posted">
+        <source>Your comment was sent.</source>
+        <translation>评论已发送。</translation>
+    </message>
+    <message id="News.PostFailed">
+        <source>Your comment could not be sent. Please try again.</source>
+        <translation>评论发送失败，请重试。</translation>
+    </message>
+    <message id="News.Anonymous">
+        <source>Strova fan</source>
+        <translation>Strova 球迷</translation>
+    </message>
+    <message id="News.Title">
+        <source>News</source>
+        <translation>新闻</translation>
+    </message>
+    <message id="News.Back">
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message id="News.Refresh">
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message id="News.Categories">
+        <source>News categories</source>
+        <translation>新闻分类</translation>
+    </message>
+    <message id="News.Headlines">
+        <source>Headlines</source>
+        <translation>新闻列表</translation>
+    </message>
+    <message id="News.TopStory">
+        <source>Top story</source>
+        <translation>头条</translation>
+    </message>
+    <message id="News.CommentCount">
+        <source>Comments: %1</source>
+        <translation>评论：%1</translation>
+    </message>
+    <message id="News.PullToRefresh">
+        <source>Pull down to refresh</source>
+        <translation>下拉刷新</translation>
+    </message>
+    <message id="News.ReleaseToRefresh">
+        <source>Release to refresh</source>
+        <translation>松开刷新</translation>
+    </message>
+    <message id="News.TryAgain">
+        <source>Try again</source>
+        <translation>重试</translation>
+    </message>
+    <message id="News.Source">
+        <source>Source: %1</source>
+        <translation>来源：%1</translation>
+    </message>
+    <message id="News.Updated">
+        <source>Updated %1</source>
+        <translation>更新于 %1</translation>
+    </message>
+    <message id="News.Picture">
+        <source>Picture: %1</source>
+        <translation>图片：%1</translation>
+    </message>
+    <message id="News.Comments">
+        <source>Comments</source>
+        <translation>评论</translation>
+    </message>
+    <message id="News.CommentsClosed">
+        <source>This article takes no comments.</source>
+        <translation>这篇文章不开放评论。</translation>
+    </message>
+    <message id="News.WriteComment">
+        <source>Write a comment</source>
+        <translation>发表评论</translation>
+    </message>
+    <message id="News.Nickname">
+        <source>Nickname (optional)</source>
+        <translation>昵称（可不填）</translation>
+    </message>
+    <message id="News.CommentText">
+        <source>Your comment</source>
+        <translation>你的评论</translation>
+    </message>
+    <message id="News.Send">
+        <source>Send</source>
+        <translation>发送</translation>
     </message>
 </context>
 </TS>
