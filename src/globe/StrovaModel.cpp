@@ -8,6 +8,7 @@
 #include "platform/StrovaLocale.h"
 #include "platform/StrovaLog.h"
 #include "platform/StrovaPersistence.h"
+#include "platform/StrovaSecondClock.h"
 #include "platform/StrovaSoundPlayer.h"
 
 #include <QQmlEngine>
@@ -46,8 +47,15 @@ StrovaModel::StrovaModel(StrovaPersistence *settings, IStrovaDao *store, StrovaS
       m_userLikeLiveScore(new UserLikeList(this)),
       m_strovaDao(store),
       m_builtDao(store),
-      m_strovaServer(server)
+      m_strovaServer(server),
+      m_secondClock(new StrovaSecondClock(this))
 {
+    // Connected before any row exists, so the rows see the advanced time at each tick.
+    connect(m_secondClock, &StrovaSecondClock::ticked, this, [this] {
+        advanceServerTime();
+        emit secondTicked();
+    });
+    connect(m_secondClock, &StrovaSecondClock::steadyChanged, this, [this] { setServerTime(m_serverTime); });
     // Every change of the favourites reaches the store at once, so none is lost when
     // the run ends without passing the settings screen.
     connect(m_userLikeLiveScore, &UserLikeList::changed, this, [this] {
@@ -368,6 +376,21 @@ void StrovaModel::setSelectedDate(const QDateTime &v)
 }
 
 void StrovaModel::setServerTime(double v)
+{
+    m_serverTimeBase = v;
+    m_serverTimeBaseAt = m_secondClock->steadyMsecs();
+    storeServerTime(v);
+}
+
+void StrovaModel::advanceServerTime()
+{
+    // Nothing to advance from before the service has told its time.
+    if (m_serverTimeBase <= 0)
+        return;
+    storeServerTime(m_serverTimeBase + double(m_secondClock->steadyMsecs() - m_serverTimeBaseAt));
+}
+
+void StrovaModel::storeServerTime(double v)
 {
     if (m_serverTime == v)
         return;

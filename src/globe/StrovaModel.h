@@ -18,6 +18,7 @@
 
 class IStrovaDao;
 class QTimer;
+class StrovaSecondClock;
 class QQmlEngine;
 class QJSEngine;
 class UserLikeList;
@@ -108,7 +109,12 @@ public:
     QDateTime selectedDate() const { return m_selectedDate; }
     void setSelectedDate(const QDateTime &v);
     double serverTime() const { return m_serverTime; }
+    // A server time as the service told it: from here on it advances with the second
+    // clock by the time that really passes, until the next one.
     void setServerTime(double v);
+    // The screens' one second clock; at each tick the server time advances first, then
+    // secondTicked() tells the rows.
+    StrovaSecondClock *secondClock() const { return m_secondClock; }
     double serverTimeCount() const { return m_serverTimeCount; }
 
     StrovaObjectList *userLikeLiveScore() const;
@@ -147,6 +153,8 @@ Q_SIGNALS:
     void filterScoreState_scheduleChanged();
     void selectedDateChanged();
     void serverTimeChanged();
+    // A tick of the second clock, after the server time has advanced.
+    void secondTicked();
     void filterScoreArr_scoreViewChanged();
     void goalArrChanged();
 
@@ -154,6 +162,8 @@ private:
     static StrovaModel *withOwnParts(StrovaPersistence *settings, const QString &serviceUrl, QObject *parent);
     void loadPersistence();
     void fetchServerTime();
+    void advanceServerTime();
+    void storeServerTime(double v);
 
     bool m_hasVoice = true;
     bool m_beginGameWarn = true;
@@ -168,12 +178,16 @@ private:
     StrovaServer::IncrementReceiver m_refreshLiveScore;
     QDateTime m_selectedDate;
     double m_serverTime = 0;
+    // The last server time told and the steady clock's reading at that moment.
+    double m_serverTimeBase = 0;
+    qint64 m_serverTimeBaseAt = 0;
     double m_serverTimeCount = 0;
     StrovaPersistence *m_persistenceManager = nullptr;
     UserLikeList *m_userLikeLiveScore = nullptr;
     IStrovaDao *m_strovaDao = nullptr;
     IStrovaDao *m_builtDao = nullptr;
     StrovaServer *m_strovaServer = nullptr;
+    StrovaSecondClock *m_secondClock = nullptr;
     QList<int> m_filterScoreArr_scoreView{0, 1};
     QStringList m_goalArr;
     bool m_restoringFavourites = false;

@@ -196,7 +196,8 @@ Item {
             font.pixelSize: row.smallSize
             font.bold: row.inPlay
         }
-        // The blinking in-play marker.
+        // The blinking in-play marker: a plain flip once a second (no fade, which would
+        // draw frames in between), on the same beat in every row.
         Rectangle {
             id: secondMarker
             objectName: "secondMarker"
@@ -207,7 +208,6 @@ Item {
             color: StrovaStyle.inPlayColor
             visible: row.inPlay
             opacity: row.needShowSecond ? 1 : 0.15
-            Behavior on opacity { NumberAnimation { duration: 180 } }
         }
     }
 

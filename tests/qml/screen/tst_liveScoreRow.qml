@@ -73,14 +73,18 @@ Item {
             compare(child(row, "halfScore").text, "HT 1:2")
             compare(child(row, "timeLabel").text, data.text)
             compare(marker.visible, data.blinks)
-            const before = row.needShowSecond
-            compare(before, data.blinks)
+            // The marker shows the second clock's phase, and flips without a fade.
+            compare(row.needShowSecond, data.blinks && Fixture.clockPhase())
             verify(Fixture.fireClock(row.clock))
-            compare(row.needShowSecond, false)
+            compare(row.needShowSecond, data.blinks && Fixture.clockPhase())
+            const lit = row.needShowSecond
             verify(Fixture.fireClock(row.clock))
-            compare(row.needShowSecond, data.blinks)
-            if (data.blinks)
-                tryCompare(marker, "opacity", 1)
+            compare(row.needShowSecond, data.blinks && !lit)
+            if (data.blinks) {
+                if (!row.needShowSecond)
+                    verify(Fixture.fireClock(row.clock))
+                compare(marker.opacity, 1)
+            }
         }
 
         function test_teamsScoresAndCards() {
@@ -169,7 +173,7 @@ Item {
             verify(!child(row, "guestGlow").visible)
         }
 
-        // New data recomputes at once and restarts the interval; other values keep the match.
+        // New data recomputes at once; other values keep the match.
         function test_dataAssignment() {
             const row = makeRow({ state: 4 })
             compare(row.timeString, "Full time")
