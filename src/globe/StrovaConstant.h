@@ -29,9 +29,13 @@ class StrovaConstant : public QObject
     Q_PROPERTY(int leagueChoiseBtnHeight READ getLeagueChiseBtnHeight NOTIFY dpiChanged)
     Q_PROPERTY(int leagueChoiseBtnLRGap READ getLeagueChiseBtnLRGap NOTIFY dpiChanged)
     Q_PROPERTY(int goalShowPannelHeight READ getGoalShowPannelHeight_60 NOTIFY dpiChanged)
+    // The product version a person reads (splash, --version, feedback screen), the one the
+    // update check compares with the service's newest.
+    Q_PROPERTY(QString currentVersion READ currentVersion CONSTANT)
 
 public:
     static inline const QString CURRENTVERSION = QStringLiteral("1.1.1_Beta");
+    static QString currentVersion() { return CURRENTVERSION; }
     static inline const QString SOFT_TYPE = QStringLiteral("apk");
     static constexpr int DEFAULTREFRESHTIME = 1;
 

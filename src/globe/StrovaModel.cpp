@@ -157,6 +157,18 @@ void StrovaModel::savePersistenceDate()
     store->sync();
 }
 
+void StrovaModel::chooseLanguage(const QString &language)
+{
+    m_persistenceManager->setText(kLanguage, language);
+    m_persistenceManager->sync();
+    setLanguage(language);
+}
+
+bool StrovaModel::isKnownLanguage(const QString &language)
+{
+    return leaguageTypeOf(language) != 0;
+}
+
 void StrovaModel::saveFavourites()
 {
     qCDebug(lcModel) << "favourites written:" << m_userLikeLiveScore->count();

@@ -76,6 +76,12 @@ public:
     Q_INVOKABLE int getLeaguageType() const;
     static int leaguageTypeOf(const QString &language);
     Q_INVOKABLE void savePersistenceDate();
+    // A language chosen before the start-up step (the command line): it is stored under
+    // the settings key the settings screen writes, so the start-up step and later runs
+    // find it, and it applies at once.
+    void chooseLanguage(const QString &language);
+    // The languages Strova speaks: "zh_CN", "zh_TW", "en_US".
+    static bool isKnownLanguage(const QString &language);
     Q_INVOKABLE void playGoalSound();
     Q_INVOKABLE bool checkConnction();
     Q_INVOKABLE void sendUserInfor();

@@ -68,8 +68,8 @@
         <translation>More</translation>
     </message>
     <message id="Filter.All">
-        <source>All</source>
-        <translation>All</translation>
+        <source>All states</source>
+        <translation>All states</translation>
     </message>
     <message id="Filter.InPlay">
         <source>In play</source>
@@ -246,6 +246,14 @@
     <message id="Details.Back">
         <source>Back</source>
         <translation>Back</translation>
+    </message>
+    <message id="Scores.FilterOn">
+        <source>Filter matches, a filter is on</source>
+        <translation>Filter matches, a filter is on</translation>
+    </message>
+    <message id="Splash.Tagline">
+        <source>Live football scores</source>
+        <translation>Live football scores</translation>
     </message>
 </context>
 </TS>

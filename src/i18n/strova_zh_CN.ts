@@ -68,8 +68,8 @@
         <translation>更多</translation>
     </message>
     <message id="Filter.All">
-        <source>All</source>
-        <translation>全部</translation>
+        <source>All states</source>
+        <translation>全部状态</translation>
     </message>
     <message id="Filter.InPlay">
         <source>In play</source>
@@ -246,6 +246,14 @@
     <message id="Details.Back">
         <source>Back</source>
         <translation>返回</translation>
+    </message>
+    <message id="Scores.FilterOn">
+        <source>Filter matches, a filter is on</source>
+        <translation>筛选比赛，已开启筛选</translation>
+    </message>
+    <message id="Splash.Tagline">
+        <source>Live football scores</source>
+        <translation>实时足球比分</translation>
     </message>
 </context>
 </TS>

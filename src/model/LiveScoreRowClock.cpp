@@ -4,6 +4,8 @@
 #include "globe/StrovaModel.h"
 #include "platform/StrovaSecondClock.h"
 
+#include <QFontMetricsF>
+
 #include <cmath>
 
 namespace {
@@ -57,6 +59,20 @@ bool LiveScoreRowClock::isInPlay(int state)
 bool LiveScoreRowClock::hasKickedOff(int state)
 {
     return isInPlay(state) || StrovaConstant::HAS_OVER_STATE.contains(state);
+}
+
+int LiveScoreRowClock::minuteColumnWidth(const QFont &font)
+{
+    QFont bold(font);
+    bold.setBold(true);
+    const QFontMetricsF metrics(bold);
+    const QStringList texts{qtTrId("General.State_0"), qtTrId("General.State_1") + QStringLiteral(" 45"),
+                            qtTrId("General.State_2"), qtTrId("General.State_3") + QStringLiteral(" 90"),
+                            qtTrId("General.State_4"), QStringLiteral(" 90+'")};
+    qreal widest = 0;
+    for (const QString &text : texts)
+        widest = qMax(widest, metrics.horizontalAdvance(text));
+    return int(std::ceil(widest));
 }
 
 QString LiveScoreRowClock::timeTextFor(const Livesource &match, double serverTimeMs)

@@ -5,6 +5,7 @@
 
 #include "vo/Livesource.h"
 
+#include <QFont>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -38,6 +39,9 @@ public:
     // In play (the blinking marker shows), and in play or finished (a score to show).
     Q_INVOKABLE static bool isInPlay(int state);
     Q_INVOKABLE static bool hasKickedOff(int state);
+    // The width, in pixels, that every minute or state text of the current language takes
+    // in font (bold, as a match in play shows it): the rows' column for it.
+    Q_INVOKABLE static int minuteColumnWidth(const QFont &font);
 
 Q_SIGNALS:
     void liveScoreChanged();

@@ -98,6 +98,10 @@ class StrovaStyle : public QObject
     Q_PROPERTY(QColor splashMiddleColor READ splashMiddleColor CONSTANT)
     // The splash picture's blue, bottom.
     Q_PROPERTY(QColor splashBottomColor READ splashBottomColor CONSTANT)
+    // The mark on the filter button while a filter other than the default applies.
+    Q_PROPERTY(QColor filterMarkColor READ filterMarkColor CONSTANT)
+    // The splash's tagline and version under the name.
+    Q_PROPERTY(QColor splashTextColor READ splashTextColor CONSTANT)
     // The badge colours of the leagues, see leagueColor().
     Q_PROPERTY(QVariantList leagueColors READ leagueColors CONSTANT)
 
@@ -151,6 +155,9 @@ public:
     static QColor splashTopColor() { return QColor(0x0b, 0x3a, 0x5b); }
     static QColor splashMiddleColor() { return QColor(0x10, 0x4d, 0x76); }
     static QColor splashBottomColor() { return QColor(0x1c, 0x63, 0xa8); }
+
+    static QColor filterMarkColor() { return QColor(0xff, 0xb3, 0x00); }
+    static QColor splashTextColor() { return QColor(0xcf, 0xe0, 0xf5); }
 
     static QVariantList leagueColors();
     // A league's badge colour: steady per league, so the eye finds a league again down

@@ -128,7 +128,7 @@ Popup {
                 id: all
                 objectName: "all"
                 value: 0
-                //% "All"
+                //% "All states"
                 text: qsTrId("Filter.All")
                 checked: true
             }

@@ -142,7 +142,7 @@ Item {
         // radio buttons say which choice is on.
         function test_controlsForScreenReaders_data() {
             return [
-                { tag: "all", role: Accessible.RadioButton, en: "All", zh: "全部", checked: true },
+                { tag: "all", role: Accessible.RadioButton, en: "All states", zh: "全部状态", checked: true },
                 { tag: "start", role: Accessible.RadioButton, en: "In play", zh: "进行中", checked: false },
                 { tag: "ft", role: Accessible.RadioButton, en: "Finished", zh: "已完场", checked: false },
                 { tag: "wait", role: Accessible.RadioButton, en: "Not started", zh: "未开赛", checked: false },

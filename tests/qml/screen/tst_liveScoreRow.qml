@@ -134,6 +134,29 @@ Item {
                 compare(row.height, plain.height)
         }
 
+        // In the narrowest window (360 wide), a team name of twelve Chinese characters
+        // takes at most two lines and is shown whole; so does a long English one.
+        function test_longNamesInTheNarrowestWindow_data() {
+            return [
+                { tag: "twelve Chinese characters", name: "塔恩维尔流浪者二队预备队" },
+                { tag: "long English name", name: "Wolverhampton Wanderers" },
+            ]
+        }
+        function test_longNamesInTheNarrowestWindow(data) {
+            const row = createTemporaryObject(rowComponent, root,
+                                              { width: 360, rowData: Fixture.match({ state: 3, startMinutesAgo: 70, halfMinutesAgo: 10,
+                                                                                     home: data.name, guest: data.name }) })
+            for (const name of ["homeName", "guestName"]) {
+                const label = child(row, name)
+                verify(label.lineCount <= 2, name + ": " + label.lineCount + " lines")
+                verify(!label.truncated, name + " cut")
+            }
+            // The minute column and the league badge do not meet.
+            const badge = child(row, "leagueName").parent
+            const column = child(row, "minuteGroup")
+            verify(badge.mapToItem(row, badge.width, 0).x <= column.x, "badge runs into the minute column")
+        }
+
         // A score shows once the match has kicked off; before that, and for a cancelled
         // or postponed match, a dash. Only a match in play blinks.
         function test_scoreByState_data() {
