@@ -237,6 +237,19 @@ StrovaScreen {
                 }
             }
 
+            // A soft shadow on the rows below the open panel: it lies over them.
+            Rectangle {
+                z: 2
+                anchors.top: dataGroup.bottom
+                width: dataGroup.width
+                height: 6
+                visible: dataGroup.height > 0
+                gradient: Gradient {
+                    GradientStop { position: 0; color: StrovaStyle.edgeShadowColor }
+                    GradientStop { position: 1; color: StrovaStyle.clearColor }
+                }
+            }
+
             // While the day is loading: a small card with the busy indicator and its text,
             // low over the list so the rows that came in stay readable (in the middle while
             // there are none yet).
