@@ -81,6 +81,29 @@ private Q_SLOTS:
         for (const QChar c : home->property("text").toString())
             QVERIFY2(c.unicode() < 0x2e80, qPrintable(home->property("text").toString()));
     }
+
+    // The splash says what Strova is in the script of each language, and the one
+    // product version.
+    void splashInEachLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("tagline");
+        QTest::newRow("simplified Chinese") << "zh_CN" << QStringLiteral("实时足球比分");
+        QTest::newRow("traditional Chinese") << "zh_TW" << QStringLiteral("即時足球比分");
+        QTest::newRow("English") << "en_US" << QStringLiteral("Live football scores");
+    }
+    void splashInEachLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, tagline);
+        m_app.core->model()->setLanguage(language);
+        auto *text = m_app.window->findChild<QQuickItem *>(QStringLiteral("splashTagline"));
+        auto *version = m_app.window->findChild<QQuickItem *>(QStringLiteral("splashVersion"));
+        QVERIFY(text && version);
+        QTRY_COMPARE(text->property("text").toString(), tagline);
+        QCOMPARE(version->property("text").toString(), QStringLiteral("1.1.1_Beta"));
+        m_app.core->model()->setLanguage(StrovaConstant::EN_US);
+    }
 };
 
 QTEST_MAIN(TstStartLanguage)
