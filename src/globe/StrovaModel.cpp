@@ -178,7 +178,10 @@ void StrovaModel::saveFavourites()
 
 void StrovaModel::fetchServerTime()
 {
-    m_strovaServer->getServerTime(StrovaCallback<double>(this, [this](double millis) { setServerTime(millis); }));
+    m_strovaServer->getServerTime(StrovaCallback<double>(this, [this](double millis) {
+        setServerTime(millis);
+        emit serverTimeTold();
+    }));
 }
 
 void StrovaModel::tick()
@@ -399,7 +402,11 @@ void StrovaModel::advanceServerTime()
     // Nothing to advance from before the service has told its time.
     if (m_serverTimeBase <= 0)
         return;
-    storeServerTime(m_serverTimeBase + double(m_secondClock->steadyMsecs() - m_serverTimeBaseAt));
+    // In whole seconds, like a clock: the seconds that have passed since the reply, to the
+    // nearest (a tick that comes late still counts what passed; one soon after a reply
+    // leaves the told time as it is).
+    const qint64 elapsed = qMax<qint64>(0, m_secondClock->steadyMsecs() - m_serverTimeBaseAt);
+    storeServerTime(m_serverTimeBase + double((elapsed + 500) / 1000 * 1000));
 }
 
 void StrovaModel::storeServerTime(double v)

@@ -115,8 +115,8 @@ public:
     QDateTime selectedDate() const { return m_selectedDate; }
     void setSelectedDate(const QDateTime &v);
     double serverTime() const { return m_serverTime; }
-    // A server time as the service told it: from here on it advances with the second
-    // clock by the time that really passes, until the next one.
+    // A server time as the service told it: from here on it advances at each tick of the
+    // second clock by the whole seconds that really passed, until the next one.
     void setServerTime(double v);
     // The screens' one second clock; at each tick the server time advances first, then
     // secondTicked() tells the rows.
@@ -161,6 +161,9 @@ Q_SIGNALS:
     void serverTimeChanged();
     // A tick of the second clock, after the server time has advanced.
     void secondTicked();
+    // The service has told its time (a reply to the server-time request), whether or not
+    // it differs from the server time as it stood.
+    void serverTimeTold();
     void filterScoreArr_scoreViewChanged();
     void goalArrChanged();
 

@@ -73,7 +73,7 @@ class TstScoresClock : public QObject
     {
         StrovaServer *server = app.core->server();
         StrovaModel *model = app.core->model();
-        QSignalSpy told(model, &StrovaModel::serverTimeChanged);
+        QSignalSpy told(model, &StrovaModel::serverTimeTold);
         app.poll();
         const bool askedTime = model->serverTimeCount() == 0;
         return settle([&] {
@@ -170,7 +170,7 @@ private Q_SLOTS:
             const qint64 delay = second * 1000 - steady;
             app.advanceSteady(delay);
             steady += delay;
-            QSignalSpy told(model, &StrovaModel::serverTimeChanged);
+            QSignalSpy told(model, &StrovaModel::serverTimeTold);
             app.poll();
             if (model->serverTimeCount() == 0) {
                 QVERIFY(settle([&] { return told.count() > 0; }));

@@ -223,14 +223,32 @@ private Q_SLOTS:
         model->setServerTime(serverNowMs());
     }
 
-    // A tick that comes late (a busy loop) still advances by the time that passed.
-    void lateTickAdvancesByElapsedTime()
+    // A tick advances by the whole seconds that passed since the service told the time,
+    // to the nearest: one that comes late (a busy loop) still counts them all, one soon
+    // after the reply keeps the told time.
+    void tickAdvancesByTheSecondsThatPassed_data()
     {
+        QTest::addColumn<QList<qint64>>("ticksAt"); // ms after the reply
+        QTest::addColumn<qint64>("advanced");
+        QTest::newRow("soon after the reply") << QList<qint64>{120} << qint64(0);
+        QTest::newRow("a second") << QList<qint64>{1000} << qint64(1000);
+        QTest::newRow("a little early") << QList<qint64>{960} << qint64(1000);
+        QTest::newRow("late, one tick missed") << QList<qint64>{2600} << qint64(3000);
+        QTest::newRow("late ticks do not add up") << QList<qint64>{1040, 2080, 3120, 4160} << qint64(4000);
+        QTest::newRow("a minute of ticks") << QList<qint64>{20000, 40000, 60010} << qint64(60000);
+    }
+    void tickAdvancesByTheSecondsThatPassed()
+    {
+        QFETCH(QList<qint64>, ticksAt);
+        QFETCH(qint64, advanced);
         StrovaModel *model = StrovaModel::getInstance();
         model->setServerTime(serverNowMs());
-        g_steadyMs += 2500;
-        QMetaObject::invokeMethod(secondClock()->timer(), "timeout", Qt::DirectConnection);
-        QCOMPARE(model->serverTime(), serverNowMs() + 2500);
+        const qint64 reply = g_steadyMs;
+        for (qint64 at : ticksAt) {
+            g_steadyMs = reply + at;
+            QMetaObject::invokeMethod(secondClock()->timer(), "timeout", Qt::DirectConnection);
+        }
+        QCOMPARE(model->serverTime(), serverNowMs() + double(advanced));
         model->setServerTime(serverNowMs());
     }
 
