@@ -136,16 +136,21 @@ Item {
 
         // In the narrowest window (360 wide), a team name of twelve Chinese characters
         // takes at most two lines and is shown whole; so does a long English one.
+        // The league badge shows its whole name (up to 16 Latin or 4 Chinese characters).
         function test_longNamesInTheNarrowestWindow_data() {
             return [
-                { tag: "twelve Chinese characters", name: "塔恩维尔流浪者二队预备队" },
-                { tag: "long English name", name: "Wolverhampton Wanderers" },
+                { tag: "twelve Chinese characters", name: "塔恩维尔流浪者二队预备队", league: "维德预备", locale: "zh_CN" },
+                { tag: "long English name", name: "Wolverhampton Wanderers", league: "Champions League", locale: "en_US" },
             ]
         }
         function test_longNamesInTheNarrowestWindow(data) {
+            Fixture.setLocale(data.locale)
             const row = createTemporaryObject(rowComponent, root,
                                               { width: 360, rowData: Fixture.match({ state: 3, startMinutesAgo: 70, halfMinutesAgo: 10,
-                                                                                     home: data.name, guest: data.name }) })
+                                                                                     home: data.name, guest: data.name,
+                                                                                     league: data.league, leagueId: 900 + data.league.length }) })
+            compare(child(row, "leagueName").text, data.league)
+            verify(!child(row, "leagueName").truncated, "badge cut")
             for (const name of ["homeName", "guestName"]) {
                 const label = child(row, name)
                 verify(label.lineCount <= 2, name + ": " + label.lineCount + " lines")
@@ -155,6 +160,21 @@ Item {
             const badge = child(row, "leagueName").parent
             const column = child(row, "minuteGroup")
             verify(badge.mapToItem(row, badge.width, 0).x <= column.x, "badge runs into the minute column")
+        }
+
+        // The minute or state sits in one column, whatever the league's name and the state.
+        function test_minuteColumnIsFixed() {
+            const rows = [makeRow({ state: 3, startMinutesAgo: 70, halfMinutesAgo: 10, league: "CSL", leagueId: 801 }),
+                          makeRow({ state: 4, startMinutesAgo: 120, league: "Champions League", leagueId: 802 }),
+                          makeRow({ state: 0, startMinutesAgo: -30, league: "Scottish Prem", leagueId: 803 })]
+            const column = child(rows[0], "minuteGroup")
+            for (const r of rows) {
+                compare(child(r, "minuteGroup").x, column.x)
+                compare(child(r, "minuteGroup").width, column.width)
+                const label = child(r, "timeLabel")
+                compare(label.mapToItem(r, label.width, 0).x, child(rows[0], "timeLabel").mapToItem(rows[0], label.width, 0).x)
+                verify(!label.truncated, label.text + " cut")
+            }
         }
 
         // A score shows once the match has kicked off; before that, and for a cancelled
