@@ -2,7 +2,6 @@
 // (environment, translations, the user's database file) and Strova's parts are built
 // and wired, in this order, before the first screen.
 
-#include "StrovaFeed.h"
 #include "db/StrovaDAOImpl.h"
 #include "globe/StrovaConstant.h"
 #include "globe/StrovaCore.h"
@@ -13,6 +12,8 @@
 #include "model/FollowedMatchNotifier.h"
 #include "platform/StrovaDesktop.h"
 #include "platform/StrovaNotifications.h"
+#include "platform/StrovaSoundPlayer.h"
+#include "StrovaFeed.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -63,6 +64,7 @@ int main(int argc, char *argv[])
 {
     if (onlyPrints(argc, argv) && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "minimal");
+    StrovaSoundPlayer::chooseBackend();
     QApplication app(argc, argv); // Qt Charts needs the widgets application
     QCoreApplication::setOrganizationName(QStringLiteral("Strova"));
     QCoreApplication::setApplicationName(QStringLiteral("Strova"));
@@ -137,10 +139,11 @@ int main(int argc, char *argv[])
     engine.addImportPath(QStringLiteral("qrc:/")); // the Strova module lives at qrc:/Strova
     StrovaLocale::registerEngine(&engine);
     // The start-up step itself (requestData) is run by the application object once shown.
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, model, [model] { model->saveFavourites(); });
+    // Every setting and the favourites once more at quit and suspend.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, model, [model] { model->saveOnQuit(); });
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, model, [model](Qt::ApplicationState state) {
         if (state == Qt::ApplicationSuspended)
-            model->saveFavourites();
+            model->saveOnQuit();
     });
 
     // Goals, red cards and final whistles of followed matches while the window is behind others.

@@ -15,6 +15,7 @@ class StrovaConstant : public QObject
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(int dpi READ dpi NOTIFY dpiChanged)
+    Q_PROPERTY(QString currentVersion READ currentVersion CONSTANT)
     // The density metrics below and the picture suffix, for bindings: they follow a change
     // of the density class.
     Q_PROPERTY(QString density READ densitySuffix NOTIFY dpiChanged)
@@ -29,13 +30,9 @@ class StrovaConstant : public QObject
     Q_PROPERTY(int leagueChoiseBtnHeight READ getLeagueChiseBtnHeight NOTIFY dpiChanged)
     Q_PROPERTY(int leagueChoiseBtnLRGap READ getLeagueChiseBtnLRGap NOTIFY dpiChanged)
     Q_PROPERTY(int goalShowPannelHeight READ getGoalShowPannelHeight_60 NOTIFY dpiChanged)
-    // The product version a person reads (splash, --version, feedback screen), the one the
-    // update check compares with the service's newest.
-    Q_PROPERTY(QString currentVersion READ currentVersion CONSTANT)
 
 public:
     static inline const QString CURRENTVERSION = QStringLiteral("1.1.1_Beta");
-    static QString currentVersion() { return CURRENTVERSION; }
     static inline const QString SOFT_TYPE = QStringLiteral("apk");
     static constexpr int DEFAULTREFRESHTIME = 1;
 
@@ -88,6 +85,7 @@ public:
     static void setDpi(int dpi);
     static int getDpi();
     int dpi() const { return getDpi(); }
+    QString currentVersion() const { return CURRENTVERSION; }
 
     Q_INVOKABLE static int getNavigaorLabelSize_20();
     Q_INVOKABLE static int getDataLabelSize_18();

@@ -124,6 +124,7 @@ void StrovaModel::loadPersistence()
     StrovaPersistence *store = m_persistenceManager;
     if (!store->isOpen()) {
         qCInfo(lcModel).noquote() << "settings file" << store->fileName() << "unreadable; defaults kept";
+        m_settingsApplied = true;
         return;
     }
     qCDebug(lcModel).noquote() << "settings from" << store->fileName();
@@ -142,6 +143,7 @@ void StrovaModel::loadPersistence()
     m_restoringFavourites = true;
     m_userLikeLiveScore->restore(store->value(kMyLikeLiveScore));
     m_restoringFavourites = false;
+    m_settingsApplied = true;
 }
 
 void StrovaModel::savePersistenceDate()
@@ -167,6 +169,29 @@ void StrovaModel::chooseLanguage(const QString &language)
 bool StrovaModel::isKnownLanguage(const QString &language)
 {
     return leaguageTypeOf(language) != 0;
+}
+
+void StrovaModel::clearPersistence()
+{
+    qCDebug(lcModel) << "settings file cleared";
+    m_persistenceManager->clear();
+}
+
+void StrovaModel::settingChanged()
+{
+    if (m_settingsApplied)
+        savePersistenceDate();
+}
+
+void StrovaModel::saveOnQuit()
+{
+    if (m_settingsApplied)
+        savePersistenceDate();
+}
+
+void StrovaModel::deleteAllUserLike()
+{
+    m_userLikeLiveScore->removeAll();
 }
 
 void StrovaModel::saveFavourites()
@@ -300,6 +325,7 @@ void StrovaModel::setHasVoice(bool v)
     if (m_hasVoice == v)
         return;
     m_hasVoice = v;
+    settingChanged();
     emit hasVoiceChanged();
 }
 
@@ -308,6 +334,7 @@ void StrovaModel::setBeginGameWarn(bool v)
     if (m_beginGameWarn == v)
         return;
     m_beginGameWarn = v;
+    settingChanged();
     emit beginGameWarnChanged();
 }
 
@@ -316,6 +343,7 @@ void StrovaModel::setRedYellowCardWarn(bool v)
     if (m_redYellowCardWarn == v)
         return;
     m_redYellowCardWarn = v;
+    settingChanged();
     emit redYellowCardWarnChanged();
 }
 
@@ -332,6 +360,7 @@ void StrovaModel::setNotifyFollowed(bool v)
     if (m_notifyFollowed == v)
         return;
     m_notifyFollowed = v;
+    settingChanged();
     emit notifyFollowedChanged();
 }
 
@@ -359,6 +388,7 @@ void StrovaModel::setFushTime(double seconds)
         connect(m_timer, &QTimer::timeout, this, &StrovaModel::tick);
         m_timer->start();
     }
+    settingChanged();
     emit fushTimeChanged();
 }
 
@@ -371,6 +401,7 @@ void StrovaModel::setLanguage(const QString &language)
     StrovaLocale::setLocale(language);
     if (m_strovaDao)
         m_strovaDao->cleanCreateDatas();
+    settingChanged();
     emit languageChanged();
 }
 

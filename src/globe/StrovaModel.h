@@ -75,6 +75,8 @@ public:
     Q_INVOKABLE void offerUpdate(const QString &newestVersion);
     Q_INVOKABLE int getLeaguageType() const;
     static int leaguageTypeOf(const QString &language);
+    // Writes every setting and the favourites to the store. Run when the settings screen
+    // is left and at quit and suspend; each setting is also written when it changes.
     Q_INVOKABLE void savePersistenceDate();
     // A language chosen before the start-up step (the command line): it is stored under
     // the settings key the settings screen writes, so the start-up step and later runs
@@ -82,6 +84,8 @@ public:
     void chooseLanguage(const QString &language);
     // The languages Strova speaks: "zh_CN", "zh_TW", "en_US".
     static bool isKnownLanguage(const QString &language);
+    // Empties the store; the values in memory stay (the next save writes them again).
+    Q_INVOKABLE void clearPersistence();
     Q_INVOKABLE void playGoalSound();
     Q_INVOKABLE bool checkConnction();
     Q_INVOKABLE void sendUserInfor();
@@ -91,8 +95,12 @@ public:
     // Favourites.
     void replaceLiveScoreForUserLike(const LivesourcePtr &record);
     Q_INVOKABLE void toggleFollow(Livesource *record);
-    // Writes the favourites to the store right away (also on quit and suspend).
+    // Unfollows every favourite and empties the list (stored at once).
+    Q_INVOKABLE void deleteAllUserLike();
+    // Writes the favourites to the store right away.
     void saveFavourites();
+    // Quit and suspend: savePersistenceDate, once the stored settings have been applied.
+    void saveOnQuit();
 
     bool hasVoice() const { return m_hasVoice; }
     void setHasVoice(bool v);
@@ -170,6 +178,8 @@ Q_SIGNALS:
 private:
     static StrovaModel *withOwnParts(StrovaPersistence *settings, const QString &serviceUrl, QObject *parent);
     void loadPersistence();
+    // A persisted setting changed: the store gets every setting at once.
+    void settingChanged();
     void fetchServerTime();
     void advanceServerTime();
     void storeServerTime(double v);
@@ -200,4 +210,8 @@ private:
     QList<int> m_filterScoreArr_scoreView{0, 1};
     QStringList m_goalArr;
     bool m_restoringFavourites = false;
+    // True once the stored settings have been applied (or found unreadable): from then on
+    // the values in memory are the ones to keep. Before that a write would put defaults
+    // over what the store holds.
+    bool m_settingsApplied = false;
 };

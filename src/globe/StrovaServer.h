@@ -6,10 +6,13 @@
 #include "platform/StrovaCallback.h"
 
 #include <QJsonValue>
+#include <QList>
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
 #include <functional>
+
+class QTimer;
 
 class StrovaServer : public QObject, public IStrovaNameService
 {
@@ -44,15 +47,22 @@ public:
     int noResultCount() const { return m_noResultCount; }
 
     void downLoadLiveScoreData(StrovaCallback<const QStringList &, bool> callback);
+    // The pauses before the next part of a download of today, so tests can check and fire them.
+    QList<QTimer *> partPauses() const;
     void getServerLivecoreVersion(IncrementReceiver receiver);
-    void scheduleRequest(const QString &day, Records callback);
+    // failed runs after the network alert when the request fails. A failed callback whose
+    // receiver is gone by then (a request its asker gave up) fails silently.
+    void scheduleRequest(const QString &day, Records callback, StrovaCallback<> failed = {});
     void gameEventRequest(int scheduleid, Records callback, int timeType);
     void scheduleLineupRequest(int scheduleid, Records callback, int timeType);
     void teamByIdRequest(int teamid, Records callback) override;
     void leagueByIdRequest(int leagueid, Records callback) override;
     void getServerTime(StrovaCallback<double> callback);
     void sendUserInfo(const QVariantMap &fields);
-    void sendUserFeedBack(const QVariantMap &fields);
+    // The feedback form. The optional answered hears true once the service has taken it,
+    // false when the request failed (no network, an error status); only while this
+    // client lives.
+    void sendUserFeedBack(const QVariantMap &fields, StrovaCallback<bool> answered = {});
     void getNewestSoftVersion(const QString &softType, StrovaCallback<const QString &> callback);
     void getStatisticsData(int scheduleid, Records callback);
     void downloadNestVersionSoft(const QString &version);
@@ -61,6 +71,14 @@ public:
 
     // Splits a text reply into record texts at every "_".
     static QStringList splitRecords(const QString &reply);
+    // The server version of a poll reply: the integer member "fileid" (a JSON integer, or a
+    // text of decimal digits). False when the reply cannot be read that way.
+    static bool readFileId(const QString &reply, int *version);
+    // An increment reply: its array of match objects, or a null value for other JSON.
+    // False (with the parser's complaint in error) when the reply is no JSON at all.
+    static bool readIncrement(const QString &reply, QJsonValue *increment, QString *error = nullptr);
+    // The server time of its reply (milliseconds since the epoch). False without digits.
+    static bool readServerTime(const QString &reply, double *millis);
 
 Q_SIGNALS:
     void stateChanged();
@@ -69,7 +87,7 @@ private:
     // GET of one service address; ok runs only while this client lives. alertOnFault
     // shows the network alert when the request fails; otherwise failures are silent.
     void request(const QString &address, std::function<void(const QString &)> ok, bool alertOnFault = false,
-                 const QVariantMap &fields = {});
+                 const QVariantMap &fields = {}, StrovaCallback<> failed = {});
     void resetNoResultCount();
     void requestTodayPart(int part, StrovaCallback<const QStringList &, bool> callback);
     void fetchIncrement(int version, int target, int generation, IncrementReceiver receiver);

@@ -200,8 +200,8 @@
         <translation>Newest version</translation>
     </message>
     <message id="Favourites.Empty">
-        <source>No followed matches yet</source>
-        <translation>No followed matches yet</translation>
+        <source>No followed matches yet. Tap the star of a match on the scores or schedule screen to follow it.</source>
+        <translation>No followed matches yet. Tap the star of a match on the scores or schedule screen to follow it.</translation>
     </message>
     <message id="Favourites.RemoveAll">
         <source>Unfollow all</source>
@@ -210,6 +210,38 @@
     <message id="Schedule.Today">
         <source>Today</source>
         <translation>Today</translation>
+    </message>
+    <message id="Schedule.NoMatches">
+        <source>No matches on this day</source>
+        <translation>No matches on this day</translation>
+    </message>
+    <message id="Schedule.ChooseDay">
+        <source>Choose a day</source>
+        <translation>Choose a day</translation>
+    </message>
+    <message id="Schedule.Days">
+        <source>Days</source>
+        <translation>Days</translation>
+    </message>
+    <message id="Schedule.TodayScores">
+        <source>Today's live scores</source>
+        <translation>Today's live scores</translation>
+    </message>
+    <message id="Schedule.ShowDay">
+        <source>Show this day</source>
+        <translation>Show this day</translation>
+    </message>
+    <message id="Schedule.Leagues">
+        <source>Choose leagues</source>
+        <translation>Choose leagues</translation>
+    </message>
+    <message id="Schedule.PreviousDay">
+        <source>Previous day</source>
+        <translation>Previous day</translation>
+    </message>
+    <message id="Schedule.NextDay">
+        <source>Next day</source>
+        <translation>Next day</translation>
     </message>
     <message id="Notify.Goal">
         <source>Goal for %1</source>
@@ -246,6 +278,130 @@
     <message id="Details.Back">
         <source>Back</source>
         <translation>Back</translation>
+    </message>
+    <message id="Button.Back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="More.News">
+        <source>News</source>
+        <translation>News</translation>
+    </message>
+    <message id="Settings.Alerts">
+        <source>Alerts</source>
+        <translation>Alerts</translation>
+    </message>
+    <message id="Settings.RefreshEvery">
+        <source>Refresh every %1 s</source>
+        <translation>Refresh every %1 s</translation>
+    </message>
+    <message id="Settings.StoredData">
+        <source>Stored data</source>
+        <translation>Stored data</translation>
+    </message>
+    <message id="Settings.ClearHint">
+        <source>Clearing removes the stored settings and followed matches from this device. What you see now is stored again when you leave this screen.</source>
+        <translation>Clearing removes the stored settings and followed matches from this device. What you see now is stored again when you leave this screen.</translation>
+    </message>
+    <message id="Settings.ClearConfirm">
+        <source>Clear now</source>
+        <translation>Clear now</translation>
+    </message>
+    <message id="Feedback.Question1">
+        <source>How do you like the way Strova looks?</source>
+        <translation>How do you like the way Strova looks?</translation>
+    </message>
+    <message id="Feedback.Q1Good">
+        <source>I like it</source>
+        <translation>I like it</translation>
+    </message>
+    <message id="Feedback.Q1Fair">
+        <source>It is all right</source>
+        <translation>It is all right</translation>
+    </message>
+    <message id="Feedback.Q1Poor">
+        <source>I do not like it</source>
+        <translation>I do not like it</translation>
+    </message>
+    <message id="Feedback.Question2">
+        <source>Does Strova do what you need?</source>
+        <translation>Does Strova do what you need?</translation>
+    </message>
+    <message id="Feedback.Q2Good">
+        <source>Everything I need</source>
+        <translation>Everything I need</translation>
+    </message>
+    <message id="Feedback.Q2Fair">
+        <source>Most of it</source>
+        <translation>Most of it</translation>
+    </message>
+    <message id="Feedback.Q2Poor">
+        <source>Too little</source>
+        <translation>Too little</translation>
+    </message>
+    <message id="Feedback.Question3">
+        <source>How fast do the scores arrive?</source>
+        <translation>How fast do the scores arrive?</translation>
+    </message>
+    <message id="Feedback.Q3Good">
+        <source>Fast</source>
+        <translation>Fast</translation>
+    </message>
+    <message id="Feedback.Q3Fair">
+        <source>Fast enough</source>
+        <translation>Fast enough</translation>
+    </message>
+    <message id="Feedback.Q3Poor">
+        <source>Too slow</source>
+        <translation>Too slow</translation>
+    </message>
+    <message id="Feedback.Intro">
+        <source>Tell us what you think of Strova. The three questions and your e-mail address are needed; the comment is up to you.</source>
+        <translation>Tell us what you think of Strova. The three questions and your e-mail address are needed; the comment is up to you.</translation>
+    </message>
+    <message id="Feedback.EmailLabel">
+        <source>Your e-mail address</source>
+        <translation>Your e-mail address</translation>
+    </message>
+    <message id="Feedback.EmailPlaceholder">
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message id="Feedback.CommentLabel">
+        <source>Comment (optional)</source>
+        <translation>Comment (optional)</translation>
+    </message>
+    <message id="Feedback.CommentPlaceholder">
+        <source>Anything else you would like to tell us</source>
+        <translation>Anything else you would like to tell us</translation>
+    </message>
+    <message id="Feedback.Sending">
+        <source>Sending…</source>
+        <translation>Sending…</translation>
+    </message>
+    <message id="Feedback.SendFailed">
+        <source>Your feedback could not be sent. Please try again.</source>
+        <translation>Your feedback could not be sent. Please try again.</translation>
+    </message>
+    <message id="Feedback.Thanks">
+        <source>Thank you! Your feedback has reached us.</source>
+        <translation>Thank you! Your feedback has reached us.</translation>
+    </message>
+    <message id="Feedback.UpdateTo">
+        <source>Update to version %1</source>
+        <translation>Update to version %1</translation>
+    </message>
+    <message id="Favourites.Title">
+        <source>Followed matches (%1)</source>
+        <translation>Followed matches (%1)</translation>
+    </message>
+    <message id="Favourites.ConfirmRemoveAll">
+        <source>Yes, unfollow all</source>
+        <translation>Yes, unfollow all</translation>
+    </message>
+    <message id="Settings.NotifyFollowed">
+        <source>Followed match notifications</source>
+        <translation>Followed match notifications</translation>
     </message>
     <message id="Scores.FilterOn">
         <source>Filter matches, a filter is on</source>

@@ -200,8 +200,8 @@
         <translation>最新版本</translation>
     </message>
     <message id="Favourites.Empty">
-        <source>No followed matches yet</source>
-        <translation>还没有关注的比赛</translation>
+        <source>No followed matches yet. Tap the star of a match on the scores or schedule screen to follow it.</source>
+        <translation>还没有关注的比赛。在比分或赛程页面点比赛右边的星形即可关注。</translation>
     </message>
     <message id="Favourites.RemoveAll">
         <source>Unfollow all</source>
@@ -210,6 +210,38 @@
     <message id="Schedule.Today">
         <source>Today</source>
         <translation>今天</translation>
+    </message>
+    <message id="Schedule.NoMatches">
+        <source>No matches on this day</source>
+        <translation>当天没有比赛</translation>
+    </message>
+    <message id="Schedule.ChooseDay">
+        <source>Choose a day</source>
+        <translation>选择日期</translation>
+    </message>
+    <message id="Schedule.Days">
+        <source>Days</source>
+        <translation>日期</translation>
+    </message>
+    <message id="Schedule.TodayScores">
+        <source>Today's live scores</source>
+        <translation>今天的即时比分</translation>
+    </message>
+    <message id="Schedule.ShowDay">
+        <source>Show this day</source>
+        <translation>查看这天</translation>
+    </message>
+    <message id="Schedule.Leagues">
+        <source>Choose leagues</source>
+        <translation>选择联赛</translation>
+    </message>
+    <message id="Schedule.PreviousDay">
+        <source>Previous day</source>
+        <translation>前一天</translation>
+    </message>
+    <message id="Schedule.NextDay">
+        <source>Next day</source>
+        <translation>后一天</translation>
     </message>
     <message id="Notify.Goal">
         <source>Goal for %1</source>
@@ -246,6 +278,130 @@
     <message id="Details.Back">
         <source>Back</source>
         <translation>返回</translation>
+    </message>
+    <message id="Button.Back">
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message id="More.News">
+        <source>News</source>
+        <translation>新闻</translation>
+    </message>
+    <message id="Settings.Alerts">
+        <source>Alerts</source>
+        <translation>提醒</translation>
+    </message>
+    <message id="Settings.RefreshEvery">
+        <source>Refresh every %1 s</source>
+        <translation>每 %1 秒刷新</translation>
+    </message>
+    <message id="Settings.StoredData">
+        <source>Stored data</source>
+        <translation>已保存的数据</translation>
+    </message>
+    <message id="Settings.ClearHint">
+        <source>Clearing removes the stored settings and followed matches from this device. What you see now is stored again when you leave this screen.</source>
+        <translation>清除会删除本机保存的设置和关注的比赛。离开此页面时，当前显示的设置会重新保存。</translation>
+    </message>
+    <message id="Settings.ClearConfirm">
+        <source>Clear now</source>
+        <translation>立即清除</translation>
+    </message>
+    <message id="Feedback.Question1">
+        <source>How do you like the way Strova looks?</source>
+        <translation>您觉得 Strova 的界面怎么样？</translation>
+    </message>
+    <message id="Feedback.Q1Good">
+        <source>I like it</source>
+        <translation>很喜欢</translation>
+    </message>
+    <message id="Feedback.Q1Fair">
+        <source>It is all right</source>
+        <translation>还可以</translation>
+    </message>
+    <message id="Feedback.Q1Poor">
+        <source>I do not like it</source>
+        <translation>不喜欢</translation>
+    </message>
+    <message id="Feedback.Question2">
+        <source>Does Strova do what you need?</source>
+        <translation>Strova 的功能满足您的需要吗？</translation>
+    </message>
+    <message id="Feedback.Q2Good">
+        <source>Everything I need</source>
+        <translation>完全满足</translation>
+    </message>
+    <message id="Feedback.Q2Fair">
+        <source>Most of it</source>
+        <translation>大部分满足</translation>
+    </message>
+    <message id="Feedback.Q2Poor">
+        <source>Too little</source>
+        <translation>远远不够</translation>
+    </message>
+    <message id="Feedback.Question3">
+        <source>How fast do the scores arrive?</source>
+        <translation>比分更新得够快吗？</translation>
+    </message>
+    <message id="Feedback.Q3Good">
+        <source>Fast</source>
+        <translation>很快</translation>
+    </message>
+    <message id="Feedback.Q3Fair">
+        <source>Fast enough</source>
+        <translation>够快</translation>
+    </message>
+    <message id="Feedback.Q3Poor">
+        <source>Too slow</source>
+        <translation>太慢</translation>
+    </message>
+    <message id="Feedback.Intro">
+        <source>Tell us what you think of Strova. The three questions and your e-mail address are needed; the comment is up to you.</source>
+        <translation>告诉我们您对 Strova 的看法。三个问题和电子邮箱为必填，留言可写可不写。</translation>
+    </message>
+    <message id="Feedback.EmailLabel">
+        <source>Your e-mail address</source>
+        <translation>您的电子邮箱</translation>
+    </message>
+    <message id="Feedback.EmailPlaceholder">
+        <source>Email</source>
+        <translation>电子邮箱</translation>
+    </message>
+    <message id="Feedback.CommentLabel">
+        <source>Comment (optional)</source>
+        <translation>留言（选填）</translation>
+    </message>
+    <message id="Feedback.CommentPlaceholder">
+        <source>Anything else you would like to tell us</source>
+        <translation>还有什么想告诉我们的</translation>
+    </message>
+    <message id="Feedback.Sending">
+        <source>Sending…</source>
+        <translation>正在提交…</translation>
+    </message>
+    <message id="Feedback.SendFailed">
+        <source>Your feedback could not be sent. Please try again.</source>
+        <translation>反馈未能提交，请稍后再试。</translation>
+    </message>
+    <message id="Feedback.Thanks">
+        <source>Thank you! Your feedback has reached us.</source>
+        <translation>谢谢！我们已收到您的反馈。</translation>
+    </message>
+    <message id="Feedback.UpdateTo">
+        <source>Update to version %1</source>
+        <translation>更新到版本 %1</translation>
+    </message>
+    <message id="Favourites.Title">
+        <source>Followed matches (%1)</source>
+        <translation>关注的比赛（%1）</translation>
+    </message>
+    <message id="Favourites.ConfirmRemoveAll">
+        <source>Yes, unfollow all</source>
+        <translation>确定全部取消</translation>
+    </message>
+    <message id="Settings.NotifyFollowed">
+        <source>Followed match notifications</source>
+        <translation>关注比赛的桌面通知</translation>
     </message>
     <message id="Scores.FilterOn">
         <source>Filter matches, a filter is on</source>

@@ -199,6 +199,8 @@ StrovaScreen {
                 z: 2
                 width: parent.width
                 height: 0
+                // Closed, the panel and its ticker are out of the scene: nothing to draw.
+                visible: height > 0
                 clip: true
                 color: StrovaStyle.goalPanelColor
                 Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: StrovaStyle.goalPanelLineColor; visible: parent.height > 0 }
@@ -298,6 +300,10 @@ StrovaScreen {
         }
     }
 
+    // In a hidden or minimised window the panel's effects jump to their ends: the ticker
+    // goes on, without frames in between that nobody sees.
+    readonly property bool panelEffectsShown: Window.visibility !== Window.Hidden
+                                              && Window.visibility !== Window.Minimized
     ParallelAnimation {
         id: moveSequence
         NumberAnimation {
@@ -305,7 +311,7 @@ StrovaScreen {
             target: goalView
             property: "textAreaY"
             to: goalView.textAreaTargetY
-            duration: 450
+            duration: view.panelEffectsShown ? 450 : 0
             easing.type: Easing.OutCubic
         }
         NumberAnimation {
@@ -313,7 +319,7 @@ StrovaScreen {
             target: goalView
             property: "textArea2Y"
             to: goalView.textArea2TargetY
-            duration: 450
+            duration: view.panelEffectsShown ? 450 : 0
             easing.type: Easing.OutCubic
         }
         onFinished: goalView.moveSequenceFinished()
@@ -324,7 +330,7 @@ StrovaScreen {
         property: "height"
         from: 0
         to: view.lineHeight
-        duration: 250
+        duration: view.panelEffectsShown ? 250 : 0
         easing.type: Easing.OutQuad
         onFinished: goalView.resizeInFinished()
     }
@@ -333,7 +339,7 @@ StrovaScreen {
         target: dataGroup
         property: "height"
         to: 0
-        duration: 250
+        duration: view.panelEffectsShown ? 250 : 0
         easing.type: Easing.InQuad
     }
 }

@@ -3,16 +3,16 @@
 // the tab bar and the same kept scores screen), and the filter pop-up leads to the league
 // chooser, whose select all + invert + OK empties the list with its notice.
 
-#include "vo/Livesource.h"
-#include "model/ScoresViewModel.h"
-#include "platform/StrovaApp.h"
 #include "globe/StrovaConstant.h"
-#include "StrovaFeed.h"
-#include "platform/StrovaLocale.h"
 #include "globe/StrovaModel.h"
 #include "globe/StrovaServer.h"
+#include "model/ScoresViewModel.h"
+#include "platform/StrovaApp.h"
+#include "platform/StrovaLocale.h"
+#include "StrovaFeed.h"
 #include "StrovaTestFeed.h"
 #include "StrovaTestWindow.h"
+#include "vo/Livesource.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>
@@ -93,8 +93,9 @@ private Q_SLOTS:
         QVERIFY(m_window);
         StrovaLocale::setLocale(StrovaConstant::EN_US);
 
+        // The shell is built after the splash's first frame.
+        QTRY_VERIFY(m_window->property("shell").value<QObject *>());
         m_shell = m_window->property("shell").value<QObject *>();
-        QVERIFY(m_shell);
         m_navigator = m_window->findChild<QQuickItem *>(QStringLiteral("scoreNavgator"));
         QVERIFY(m_navigator);
         QTRY_VERIFY(activeScreen() != nullptr);

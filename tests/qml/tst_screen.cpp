@@ -2,16 +2,16 @@
 // league chooser and the scores screen, on the real QML of the Strova module.
 // The QML files are in tests/qml/screen; ScreenFixture builds the records they show.
 
-#include "platform/IStrovaShell.h"
-#include "model/LiveScoreRowClock.h"
-#include "vo/Livesource.h"
 #include "globe/StrovaConstant.h"
-#include "platform/StrovaLocale.h"
 #include "globe/StrovaModel.h"
+#include "model/LiveScoreRowClock.h"
+#include "platform/IStrovaShell.h"
+#include "platform/StrovaLocale.h"
 #include "platform/StrovaObjectList.h"
 #include "platform/StrovaSecondClock.h"
 #include "platform/StrovaShell.h"
 #include "StrovaQuickTestSetup.h"
+#include "vo/Livesource.h"
 
 #include <QJSValue>
 #include <QQmlEngine>

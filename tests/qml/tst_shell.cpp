@@ -2,15 +2,15 @@
 // tab bar's visibility, the StrovaShell service, skins, the alert dialog and the
 // application window. The QML files are in tests/qml/shell.
 
-#include "platform/StrovaAlert.h"
-#include "platform/StrovaApp.h"
+#include "db/StrovaDAOImpl.h"
 #include "globe/StrovaConstant.h"
 #include "globe/StrovaCore.h"
-#include "db/StrovaDAOImpl.h"
-#include "platform/StrovaLocale.h"
 #include "globe/StrovaServer.h"
 #include "platform/StrovaStyle.h"
 #include "StrovaQuickTestSetup.h"
+#include "platform/StrovaAlert.h"
+#include "platform/StrovaApp.h"
+#include "platform/StrovaLocale.h"
 #include "StrovaFeed.h"
 
 #include <QQmlEngine>

@@ -3,8 +3,8 @@
 // league button opens the chooser.
 
 #include "globe/StrovaModel.h"
-#include "platform/StrovaPersistence.h"
 #include "model/StrovaPopUpLogic.h"
+#include "platform/StrovaPersistence.h"
 
 #include <QSignalSpy>
 #include <QtTest>
