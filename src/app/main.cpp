@@ -85,8 +85,17 @@ int main(int argc, char *argv[])
     const QCommandLineOption dpiOption(QStringLiteral("dpi"),
                                        QStringLiteral("Density class for sizes and pictures (160, 240, 320 or any)."),
                                        QStringLiteral("dpi"));
-    parser.addOptions({serviceOption, windowOption, dpiOption});
+    const QCommandLineOption languageOption(QStringLiteral("language"),
+                                            QStringLiteral("Start in this language and keep it: zh_CN, zh_TW or en_US."),
+                                            QStringLiteral("language"));
+    parser.addOptions({serviceOption, windowOption, dpiOption, languageOption});
     parser.process(app);
+
+    const QString language = parser.value(languageOption);
+    if (parser.isSet(languageOption) && !StrovaModel::isKnownLanguage(language)) {
+        std::fprintf(stderr, "strova: --language wants zh_CN, zh_TW or en_US\n");
+        return 2;
+    }
 
     QString serviceUrl = parser.value(serviceOption);
     if (serviceUrl.isEmpty())
@@ -115,6 +124,7 @@ int main(int argc, char *argv[])
     StrovaCore::Options parts;
     parts.serviceUrl = serviceUrl;
     parts.databaseFile = StrovaDAOImpl::prepareDatabaseFile();
+    parts.language = language;
     // Settings, service client, name store and the shared model the screens use.
     StrovaCore core(parts);
     StrovaModel *model = core.model();

@@ -8,6 +8,7 @@
 #include "platform/StrovaLocale.h"
 #include "platform/StrovaLog.h"
 #include "platform/StrovaPersistence.h"
+#include "platform/StrovaSecondClock.h"
 #include "platform/StrovaSoundPlayer.h"
 
 #include <QQmlEngine>
@@ -46,8 +47,15 @@ StrovaModel::StrovaModel(StrovaPersistence *settings, IStrovaDao *store, StrovaS
       m_userLikeLiveScore(new UserLikeList(this)),
       m_strovaDao(store),
       m_builtDao(store),
-      m_strovaServer(server)
+      m_strovaServer(server),
+      m_secondClock(new StrovaSecondClock(this))
 {
+    // Connected before any row exists, so the rows see the advanced time at each tick.
+    connect(m_secondClock, &StrovaSecondClock::ticked, this, [this] {
+        advanceServerTime();
+        emit secondTicked();
+    });
+    connect(m_secondClock, &StrovaSecondClock::steadyChanged, this, [this] { setServerTime(m_serverTime); });
     // Every change of the favourites reaches the store at once, so none is lost when
     // the run ends without passing the settings screen.
     connect(m_userLikeLiveScore, &UserLikeList::changed, this, [this] {
@@ -151,6 +159,18 @@ void StrovaModel::savePersistenceDate()
     store->sync();
 }
 
+void StrovaModel::chooseLanguage(const QString &language)
+{
+    m_persistenceManager->setText(kLanguage, language);
+    m_persistenceManager->sync();
+    setLanguage(language);
+}
+
+bool StrovaModel::isKnownLanguage(const QString &language)
+{
+    return leaguageTypeOf(language) != 0;
+}
+
 void StrovaModel::clearPersistence()
 {
     qCDebug(lcModel) << "settings file cleared";
@@ -183,7 +203,10 @@ void StrovaModel::saveFavourites()
 
 void StrovaModel::fetchServerTime()
 {
-    m_strovaServer->getServerTime(StrovaCallback<double>(this, [this](double millis) { setServerTime(millis); }));
+    m_strovaServer->getServerTime(StrovaCallback<double>(this, [this](double millis) {
+        setServerTime(millis);
+        emit serverTimeTold();
+    }));
 }
 
 void StrovaModel::tick()
@@ -399,6 +422,25 @@ void StrovaModel::setSelectedDate(const QDateTime &v)
 }
 
 void StrovaModel::setServerTime(double v)
+{
+    m_serverTimeBase = v;
+    m_serverTimeBaseAt = m_secondClock->steadyMsecs();
+    storeServerTime(v);
+}
+
+void StrovaModel::advanceServerTime()
+{
+    // Nothing to advance from before the service has told its time.
+    if (m_serverTimeBase <= 0)
+        return;
+    // In whole seconds, like a clock: the seconds that have passed since the reply, to the
+    // nearest (a tick that comes late still counts what passed; one soon after a reply
+    // leaves the told time as it is).
+    const qint64 elapsed = qMax<qint64>(0, m_secondClock->steadyMsecs() - m_serverTimeBaseAt);
+    storeServerTime(m_serverTimeBase + double((elapsed + 500) / 1000 * 1000));
+}
+
+void StrovaModel::storeServerTime(double v)
 {
     if (m_serverTime == v)
         return;

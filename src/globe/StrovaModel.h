@@ -18,6 +18,7 @@
 
 class IStrovaDao;
 class QTimer;
+class StrovaSecondClock;
 class QQmlEngine;
 class QJSEngine;
 class UserLikeList;
@@ -77,6 +78,12 @@ public:
     // Writes every setting and the favourites to the store. Run when the settings screen
     // is left and at quit and suspend; each setting is also written when it changes.
     Q_INVOKABLE void savePersistenceDate();
+    // A language chosen before the start-up step (the command line): it is stored under
+    // the settings key the settings screen writes, so the start-up step and later runs
+    // find it, and it applies at once.
+    void chooseLanguage(const QString &language);
+    // The languages Strova speaks: "zh_CN", "zh_TW", "en_US".
+    static bool isKnownLanguage(const QString &language);
     // Empties the store; the values in memory stay (the next save writes them again).
     Q_INVOKABLE void clearPersistence();
     Q_INVOKABLE void playGoalSound();
@@ -116,7 +123,12 @@ public:
     QDateTime selectedDate() const { return m_selectedDate; }
     void setSelectedDate(const QDateTime &v);
     double serverTime() const { return m_serverTime; }
+    // A server time as the service told it: from here on it advances at each tick of the
+    // second clock by the whole seconds that really passed, until the next one.
     void setServerTime(double v);
+    // The screens' one second clock; at each tick the server time advances first, then
+    // secondTicked() tells the rows.
+    StrovaSecondClock *secondClock() const { return m_secondClock; }
     double serverTimeCount() const { return m_serverTimeCount; }
 
     StrovaObjectList *userLikeLiveScore() const;
@@ -155,6 +167,11 @@ Q_SIGNALS:
     void filterScoreState_scheduleChanged();
     void selectedDateChanged();
     void serverTimeChanged();
+    // A tick of the second clock, after the server time has advanced.
+    void secondTicked();
+    // The service has told its time (a reply to the server-time request), whether or not
+    // it differs from the server time as it stood.
+    void serverTimeTold();
     void filterScoreArr_scoreViewChanged();
     void goalArrChanged();
 
@@ -164,6 +181,8 @@ private:
     // A persisted setting changed: the store gets every setting at once.
     void settingChanged();
     void fetchServerTime();
+    void advanceServerTime();
+    void storeServerTime(double v);
 
     bool m_hasVoice = true;
     bool m_beginGameWarn = true;
@@ -178,12 +197,16 @@ private:
     StrovaServer::IncrementReceiver m_refreshLiveScore;
     QDateTime m_selectedDate;
     double m_serverTime = 0;
+    // The last server time told and the steady clock's reading at that moment.
+    double m_serverTimeBase = 0;
+    qint64 m_serverTimeBaseAt = 0;
     double m_serverTimeCount = 0;
     StrovaPersistence *m_persistenceManager = nullptr;
     UserLikeList *m_userLikeLiveScore = nullptr;
     IStrovaDao *m_strovaDao = nullptr;
     IStrovaDao *m_builtDao = nullptr;
     StrovaServer *m_strovaServer = nullptr;
+    StrovaSecondClock *m_secondClock = nullptr;
     QList<int> m_filterScoreArr_scoreView{0, 1};
     QStringList m_goalArr;
     bool m_restoringFavourites = false;

@@ -169,7 +169,13 @@ void StrovaServer::getServerLivecoreVersion(IncrementReceiver receiver)
     emit stateChanged();
     if (m_noResultCount == NORESULTTOALETNUM) {
         qCInfo(lcFeed) << "no version poll answered" << NORESULTTOALETNUM << "times running; polls pause";
-        StrovaAlert::instance()->showNoNetwork();
+        // One alert at a time, and after OK none until the service has answered a poll and
+        // then gone quiet again: a service that stays away is told once, not every minute.
+        if (!m_pollAlertOpen && m_pollAnsweredSinceAlert) {
+            m_pollAlertOpen = true;
+            m_pollAnsweredSinceAlert = false;
+            StrovaAlert::instance()->showNoNetwork(StrovaCallback<int>(this, [this](int) { m_pollAlertOpen = false; }));
+        }
         return;
     }
     if (m_noResultCount > NORESULTTOALETNUM)
@@ -181,6 +187,7 @@ void StrovaServer::getServerLivecoreVersion(IncrementReceiver receiver)
             return;
         }
         m_noResultCount = 0;
+        m_pollAnsweredSinceAlert = true;
         if (m_updateLock) {
             ++m_effectCount;
             if (m_effectCount > kLockedRepliesBeforeGivingUp) {

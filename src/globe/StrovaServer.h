@@ -131,4 +131,8 @@ private:
     int m_noResultCount = 0;
     // Bumped when a running fetch of increments is given up, so its late replies are dropped.
     int m_fetchGeneration = 0;
+    // The polls' network alert: up until OK, and whether a poll has been answered since
+    // it was last shown (true before the first).
+    bool m_pollAlertOpen = false;
+    bool m_pollAnsweredSinceAlert = true;
 };

@@ -3,7 +3,7 @@
 <TS version="2.1" language="en_US">
 <context>
     <name></name>
-                                <message id="General.NoNetwork">
+                                                                <message id="General.NoNetwork">
         <source>Cannot reach the network. Please check your connection and try again.</source>
         <translation>Cannot reach the network. Please check your connection and try again.</translation>
     </message>
@@ -68,8 +68,8 @@
         <translation>More</translation>
     </message>
     <message id="Filter.All">
-        <source>All</source>
-        <translation>All</translation>
+        <source>All states</source>
+        <translation>All states</translation>
     </message>
     <message id="Filter.InPlay">
         <source>In play</source>
@@ -654,6 +654,14 @@
     <message id="News.Send">
         <source>Send</source>
         <translation>Send</translation>
+    </message>
+    <message id="Scores.FilterOn">
+        <source>Filter matches, a filter is on</source>
+        <translation>Filter matches, a filter is on</translation>
+    </message>
+    <message id="Splash.Tagline">
+        <source>Live football scores</source>
+        <translation>Live football scores</translation>
     </message>
 </context>
 </TS>

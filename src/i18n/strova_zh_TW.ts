@@ -3,7 +3,7 @@
 <TS version="2.1" language="zh_TW">
 <context>
     <name></name>
-                                <message id="General.NoNetwork">
+                                                                <message id="General.NoNetwork">
         <source>Cannot reach the network. Please check your connection and try again.</source>
         <translation>網路連接失敗，請檢查網路後重試。</translation>
     </message>
@@ -68,8 +68,8 @@
         <translation>更多</translation>
     </message>
     <message id="Filter.All">
-        <source>All</source>
-        <translation>全部</translation>
+        <source>All states</source>
+        <translation>全部狀態</translation>
     </message>
     <message id="Filter.InPlay">
         <source>In play</source>
@@ -654,6 +654,14 @@
     <message id="News.Send">
         <source>Send</source>
         <translation>發送</translation>
+    </message>
+    <message id="Scores.FilterOn">
+        <source>Filter matches, a filter is on</source>
+        <translation>篩選比賽，已開啟篩選</translation>
+    </message>
+    <message id="Splash.Tagline">
+        <source>Live football scores</source>
+        <translation>即時足球比分</translation>
     </message>
 </context>
 </TS>

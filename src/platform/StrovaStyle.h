@@ -98,6 +98,10 @@ class StrovaStyle : public QObject
     Q_PROPERTY(QColor splashMiddleColor READ splashMiddleColor CONSTANT)
     // The splash picture's blue, bottom.
     Q_PROPERTY(QColor splashBottomColor READ splashBottomColor CONSTANT)
+    // The mark on the filter button while a filter other than the default applies.
+    Q_PROPERTY(QColor filterMarkColor READ filterMarkColor CONSTANT)
+    // The splash's tagline and version under the name.
+    Q_PROPERTY(QColor splashTextColor READ splashTextColor CONSTANT)
     // Buttons that remove what the user kept, and texts that say something failed.
     Q_PROPERTY(QColor dangerColor READ dangerColor CONSTANT)
     // Texts that say something worked.
@@ -168,6 +172,9 @@ public:
     static QColor statisticsBarColor() { return QColor(0xca, 0x28, 0x1e); }
     static QColor homeShareColor() { return QColor(0xca, 0x28, 0x1e); }
     static QColor guestShareColor() { return QColor(0x2f, 0x6d, 0xb5); }
+
+    static QColor filterMarkColor() { return QColor(0xff, 0xb3, 0x00); }
+    static QColor splashTextColor() { return QColor(0xcf, 0xe0, 0xf5); }
 
     static QVariantList leagueColors();
     // A league's badge colour: steady per league, so the eye finds a league again down

@@ -289,6 +289,64 @@ private Q_SLOTS:
         QCOMPARE(alerts(), 1);
     }
 
+    // The polls' alert shows once at a time: after OK, not again while the service stays
+    // away (a schedule reply lets the polls go out again, but answers no poll), only once a
+    // poll has been answered and then eight went unanswered; and never a second one while
+    // the first is still up.
+    void pollAlertOnceUntilAPollIsAnswered()
+    {
+        QSignalSpy shown(StrovaAlert::instance(), &StrovaAlert::alertRequested);
+        const QString day = QStringLiteral("js/db/mbschedule/2026-03-05.js");
+        m_http->reply(day, "s");
+        auto quietPolls = [&](int polls) {
+            m_http->fail(kPoll, 502);
+            const int before = m_http->count(kPoll);
+            for (int i = 0; i < polls; ++i)
+                m_client->getServerLivecoreVersion(receiver());
+            QTRY_COMPARE(m_http->count(kPoll), before + qMin(polls, 7));
+        };
+        auto scheduleReply = [&] {
+            int replies = 0;
+            m_client->scheduleRequest("2026-03-05", {this, [&](const QStringList &) { ++replies; }});
+            QTRY_COMPARE(replies, 1);
+            QCOMPARE(m_client->noResultCount(), 0);
+        };
+        auto okAlert = [&] { StrovaAlert::instance()->answer(shown.last().at(0).toInt(), 0); };
+
+        quietPolls(8);
+        QCOMPARE(shown.count(), 1);
+        okAlert();
+        // A minute of the service away: the schedule is looked at twice, the polls go out
+        // again and stay unanswered.
+        for (int round = 0; round < 2; ++round) {
+            scheduleReply();
+            quietPolls(30);
+        }
+        QCOMPARE(shown.count(), 1);
+
+        // The service answers a poll, then goes quiet again: one more alert.
+        m_http->reply(kPoll, version(7));
+        scheduleReply();
+        pollAnswered(m_http->count(kPoll) + 1);
+        quietPolls(8);
+        QCOMPARE(shown.count(), 2);
+
+        // While that alert is up, an answered poll and eight more quiet ones add none.
+        m_http->reply(kPoll, version(7));
+        scheduleReply();
+        pollAnswered(m_http->count(kPoll) + 1);
+        quietPolls(8);
+        QCOMPARE(shown.count(), 2);
+        okAlert();
+        m_http->reply(kPoll, version(7));
+        scheduleReply();
+        pollAnswered(m_http->count(kPoll) + 1);
+        quietPolls(8);
+        QCOMPARE(shown.count(), 3);
+        QCOMPARE(StrovaAlert::instance()->lastText(), qtTrId("General.NoNetwork"));
+        okAlert();
+    }
+
     void latePollReplyEndsTheSilence()
     {
         m_http->reply(kPoll, version(5));
