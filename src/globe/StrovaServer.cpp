@@ -6,11 +6,15 @@
 #include "platform/StrovaDesktop.h"
 #include "platform/StrovaLog.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimer>
 #include <QUrl>
+
+#include <climits>
+#include <cmath>
 
 namespace {
 constexpr int kTodayParts = 3;
@@ -33,7 +37,8 @@ bool readFileId(const QString &reply, int *version)
     const QJsonValue id = doc.object().value(QLatin1String("fileid"));
     if (id.isDouble()) {
         const double d = id.toDouble();
-        if (d != double(qint64(d)) || d < INT_MIN || d > INT_MAX)
+        // The range first: converting a number beyond the integers (1e300) is undefined.
+        if (!(d >= INT_MIN && d <= INT_MAX) || d != std::trunc(d))
             return false;
         *version = int(d);
         return true;
@@ -46,6 +51,36 @@ bool readFileId(const QString &reply, int *version)
         return ok;
     }
     return false;
+}
+
+struct Bounds
+{
+    qint64 maxBytes;
+    StrovaHTTPServer::Channel channel;
+};
+
+Bounds boundsOf(StrovaServer::Kind kind)
+{
+    using Kind = StrovaServer::Kind;
+    using Channel = StrovaHTTPServer::Channel;
+    switch (kind) {
+    case Kind::DayPart:
+    case Kind::Day:
+        return {StrovaServer::DAY_MAX_BYTES, Channel::General};
+    case Kind::Increment:
+        return {StrovaServer::INCREMENT_MAX_BYTES, Channel::Feed};
+    case Kind::Version:
+        return {StrovaServer::SMALL_MAX_BYTES, Channel::Feed};
+    case Kind::Names:
+    case Kind::ServerTime:
+    case Kind::NewestVersion:
+    case Kind::Unread:
+        return {StrovaServer::SMALL_MAX_BYTES, Channel::General};
+    case Kind::Details:
+    case Kind::Statistics:
+        break;
+    }
+    return {StrovaHTTPServer::DEFAULT_MAX_BYTES, Channel::General};
 }
 }
 
@@ -61,7 +96,25 @@ void StrovaServer::setBaseUrl(const QString &url)
 
 StrovaServer *StrovaServer::sibling(QObject *parent) const
 {
-    return new StrovaServer(m_baseUrl, m_language, parent);
+    auto *other = new StrovaServer(m_baseUrl, m_language, parent);
+    other->m_transferTimeoutMs = m_transferTimeoutMs;
+    other->m_clock = m_clock;
+    return other;
+}
+
+void StrovaServer::setClock(Clock clock)
+{
+    m_clock = std::move(clock);
+}
+
+qint64 StrovaServer::now() const
+{
+    if (m_clock)
+        return m_clock();
+    static QElapsedTimer monotonic;
+    if (!monotonic.isValid())
+        monotonic.start();
+    return monotonic.elapsed();
 }
 
 QString StrovaServer::language() const
@@ -74,8 +127,17 @@ QStringList StrovaServer::splitRecords(const QString &reply)
     return reply.split(QLatin1Char('_'));
 }
 
-void StrovaServer::request(const QString &address, std::function<void(const QString &)> ok, bool alertOnFault,
-                           const QVariantMap &fields)
+StrovaHTTPServer *StrovaServer::prepare(Kind kind, StrovaHTTPServer *http) const
+{
+    const Bounds bounds = boundsOf(kind);
+    http->setMaxBytes(bounds.maxBytes);
+    http->setChannel(bounds.channel);
+    http->setTimeout(m_transferTimeoutMs);
+    return http;
+}
+
+void StrovaServer::request(Kind kind, const QString &address, std::function<void(const QString &)> ok,
+                           bool alertOnFault, const QVariantMap &fields)
 {
     StrovaCallback<const QString &> okCallback;
     if (ok)
@@ -83,8 +145,7 @@ void StrovaServer::request(const QString &address, std::function<void(const QStr
     StrovaCallback<> fault;
     if (alertOnFault)
         fault = StrovaCallback<>(this, [] { StrovaAlert::instance()->showNoNetwork(); });
-    auto *http = new StrovaHTTPServer(address, std::move(okCallback), std::move(fault));
-    http->send(fields);
+    prepare(kind, new StrovaHTTPServer(address, std::move(okCallback), std::move(fault)))->send(fields);
 }
 
 void StrovaServer::resetNoResultCount()
@@ -105,7 +166,7 @@ void StrovaServer::requestTodayPart(int part, StrovaCallback<const QStringList &
     QString address = StrovaConstant::LIVESCORE_URL(m_baseUrl);
     if (part > 0)
         address += QStringLiteral("?id=%1").arg(part);
-    request(address, [this, part, callback](const QString &reply) {
+    request(Kind::DayPart, address, [this, part, callback](const QString &reply) {
         const int received = part + 1;
         callback(splitRecords(reply), received == kTodayParts);
         if (received == kTodayParts)
@@ -118,18 +179,36 @@ void StrovaServer::requestTodayPart(int part, StrovaCallback<const QStringList &
     }, true);
 }
 
-void StrovaServer::getServerLivecoreVersion(IncrementReceiver receiver)
+bool StrovaServer::startPoll()
 {
     ++m_noResultCount;
     emit stateChanged();
     if (m_noResultCount == NORESULTTOALETNUM) {
-        qCInfo(lcFeed) << "no version poll answered" << NORESULTTOALETNUM << "times running; polls pause";
+        qCInfo(lcFeed) << "no version poll answered" << NORESULTTOALETNUM << "times running; polls slow down";
         StrovaAlert::instance()->showNoNetwork();
-        return;
+        m_silentPauseMs = SILENT_FIRST_PAUSE_MS;
+        m_silentPollAt = now() + m_silentPauseMs;
+        return false;
     }
-    if (m_noResultCount > NORESULTTOALETNUM)
+    if (m_noResultCount < NORESULTTOALETNUM)
+        return true;
+    // Silent: a poll now and then, each pause twice the last up to the longest, so the
+    // scores come back by themselves once the service does.
+    const qint64 at = now();
+    if (at < m_silentPollAt)
+        return false;
+    m_silentPauseMs = std::min(m_silentPauseMs * 2, SILENT_LONGEST_PAUSE_MS);
+    m_silentPollAt = at + m_silentPauseMs;
+    qCDebug(lcFeed) << "silent poll; the next in" << m_silentPauseMs << "ms at the earliest";
+    return true;
+}
+
+void StrovaServer::getServerLivecoreVersion(IncrementReceiver receiver)
+{
+    if (!startPoll())
         return;
-    request(StrovaConstant::LIVESCORE_VERSION_URL(m_baseUrl) + QStringLiteral("mnb.js"), [this, receiver](const QString &reply) {
+    request(Kind::Version, StrovaConstant::LIVESCORE_VERSION_URL(m_baseUrl) + QStringLiteral("mnb.js"),
+            [this, receiver](const QString &reply) {
         int serverVersion = 0;
         if (!readFileId(reply, &serverVersion)) {
             qCDebug(lcFeed) << "version poll reply without a file id";
@@ -162,7 +241,8 @@ void StrovaServer::getServerLivecoreVersion(IncrementReceiver receiver)
 
 void StrovaServer::fetchIncrement(int version, int target, int generation, IncrementReceiver receiver)
 {
-    request(StrovaConstant::LIVESCORE_VERSION_URL(m_baseUrl) + QStringLiteral("%1.js").arg(version), [=, this](const QString &reply) {
+    request(Kind::Increment, StrovaConstant::LIVESCORE_VERSION_URL(m_baseUrl) + QStringLiteral("%1.js").arg(version),
+            [=, this](const QString &reply) {
         if (generation != m_fetchGeneration)
             return;
         QJsonParseError error;
@@ -188,7 +268,7 @@ void StrovaServer::fetchIncrement(int version, int target, int generation, Incre
 
 void StrovaServer::scheduleRequest(const QString &day, Records callback)
 {
-    request(StrovaConstant::SCHEDULE_URL(m_baseUrl) + segment(day) + QStringLiteral(".js"),
+    request(Kind::Day, StrovaConstant::SCHEDULE_URL(m_baseUrl) + segment(day) + QStringLiteral(".js"),
             [this, callback](const QString &reply) {
                 callback(splitRecords(reply));
                 resetNoResultCount();
@@ -209,7 +289,7 @@ QString StrovaServer::detailsAddress(const QString &folder, int scheduleid, int 
 
 void StrovaServer::gameEventRequest(int scheduleid, Records callback, int timeType)
 {
-    request(detailsAddress(QStringLiteral("mbgameevent"), scheduleid, timeType),
+    request(Kind::Details, detailsAddress(QStringLiteral("mbgameevent"), scheduleid, timeType),
             [callback](const QString &reply) {
                 if (!reply.isEmpty())
                     callback(splitRecords(reply));
@@ -218,28 +298,40 @@ void StrovaServer::gameEventRequest(int scheduleid, Records callback, int timeTy
 
 void StrovaServer::scheduleLineupRequest(int scheduleid, Records callback, int timeType)
 {
-    request(detailsAddress(QStringLiteral("mbmatchinfo"), scheduleid, timeType),
+    request(Kind::Details, detailsAddress(QStringLiteral("mbmatchinfo"), scheduleid, timeType),
             [callback](const QString &reply) {
                 if (!reply.isEmpty())
                     callback(splitRecords(reply));
             });
 }
 
-void StrovaServer::teamByIdRequest(int teamid, Records callback)
+void StrovaServer::lookUp(const QString &address, Records callback, StrovaCallback<> failed)
 {
-    request(StrovaConstant::LOCAL_OR_REMOTE_MB(m_baseUrl) + QStringLiteral("mbteam.html?id=%1").arg(teamid),
-            [callback](const QString &reply) { callback(splitRecords(reply)); });
+    StrovaCallback<> fault;
+    if (failed)
+        fault = StrovaCallback<>(this, [failed] { failed(); });
+    prepare(Kind::Names, new StrovaHTTPServer(address, StrovaCallback<const QString &>(this, [callback](const QString &reply) {
+                                                  callback(splitRecords(reply));
+                                              }),
+                                              std::move(fault)))
+            ->send();
 }
 
-void StrovaServer::leagueByIdRequest(int leagueid, Records callback)
+void StrovaServer::teamByIdRequest(int teamid, Records callback, StrovaCallback<> failed)
 {
-    request(StrovaConstant::LOCAL_OR_REMOTE_MB(m_baseUrl) + QStringLiteral("mbleague.html?id=%1").arg(leagueid),
-            [callback](const QString &reply) { callback(splitRecords(reply)); });
+    lookUp(StrovaConstant::LOCAL_OR_REMOTE_MB(m_baseUrl) + QStringLiteral("mbteam.html?id=%1").arg(teamid),
+           std::move(callback), std::move(failed));
+}
+
+void StrovaServer::leagueByIdRequest(int leagueid, Records callback, StrovaCallback<> failed)
+{
+    lookUp(StrovaConstant::LOCAL_OR_REMOTE_MB(m_baseUrl) + QStringLiteral("mbleague.html?id=%1").arg(leagueid),
+           std::move(callback), std::move(failed));
 }
 
 void StrovaServer::getServerTime(StrovaCallback<double> callback)
 {
-    request(StrovaConstant::SERVER_TIME_URL(m_baseUrl), [callback](const QString &reply) {
+    request(Kind::ServerTime, StrovaConstant::SERVER_TIME_URL(m_baseUrl), [callback](const QString &reply) {
         // The digits at the start of the text; a reply without any is ignored.
         const QString text = reply.trimmed();
         qsizetype n = 0;
@@ -256,24 +348,25 @@ void StrovaServer::getServerTime(StrovaCallback<double> callback)
 
 void StrovaServer::sendUserInfo(const QVariantMap &fields)
 {
-    request(StrovaConstant::LOCAL_OR_REMOTE_MB(m_baseUrl) + QStringLiteral("mbinfo.html"), {}, false, fields);
+    request(Kind::Unread, StrovaConstant::LOCAL_OR_REMOTE_MB(m_baseUrl) + QStringLiteral("mbinfo.html"), {}, false,
+            fields);
 }
 
 void StrovaServer::sendUserFeedBack(const QVariantMap &fields)
 {
-    request(m_baseUrl + QStringLiteral("mbbf.html"), {}, false, fields);
+    request(Kind::Unread, m_baseUrl + QStringLiteral("mbbf.html"), {}, false, fields);
 }
 
 void StrovaServer::getNewestSoftVersion(const QString &softType, StrovaCallback<const QString &> callback)
 {
-    request(m_baseUrl + QStringLiteral("download/") + segment(softType)
+    request(Kind::NewestVersion, m_baseUrl + QStringLiteral("download/") + segment(softType)
                     + QStringLiteral("/i.html"),
             [callback](const QString &reply) { callback(reply); });
 }
 
 void StrovaServer::getStatisticsData(int scheduleid, Records callback)
 {
-    request(StrovaConstant::LOCAL_OR_REMOTE_MB(m_baseUrl) + QStringLiteral("mbrts.html?id=%1").arg(scheduleid),
+    request(Kind::Statistics, StrovaConstant::LOCAL_OR_REMOTE_MB(m_baseUrl) + QStringLiteral("mbrts.html?id=%1").arg(scheduleid),
             [callback](const QString &reply) {
                 if (!reply.isEmpty())
                     callback(splitRecords(reply));

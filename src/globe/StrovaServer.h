@@ -3,6 +3,7 @@
 // live-feed protocol (version poll, lock, in-order fetch of missing increments).
 
 #include "db/IStrovaNameService.h"
+#include "globe/StrovaHTTPServer.h"
 #include "platform/StrovaCallback.h"
 
 #include <QJsonValue>
@@ -22,6 +23,16 @@ class StrovaServer : public QObject, public IStrovaNameService
 public:
     static constexpr int NORESULTTOALETNUM = 8;
     static constexpr int PART_PAUSE_MS = 600;
+    // Largest replies of each kind, in bytes: a day's matches (one of today's parts or a
+    // schedule day), an increment, and the small ones (a name look-up, the version file,
+    // the server time, the newest version).
+    static constexpr qint64 DAY_MAX_BYTES = 8 * 1024 * 1024;
+    static constexpr qint64 INCREMENT_MAX_BYTES = 1024 * 1024;
+    static constexpr qint64 SMALL_MAX_BYTES = 64 * 1024;
+    // After the network alert the version polls go on at a slower pace: the first one
+    // this long after the alert, each pause then twice the last, up to the longest.
+    static constexpr int SILENT_FIRST_PAUSE_MS = 2000;
+    static constexpr int SILENT_LONGEST_PAUSE_MS = 30000;
 
     using Records = IStrovaNameService::Records;
     // An increment: the decoded array of match objects, or a null value.
@@ -38,6 +49,15 @@ public:
     // Another client of the same service, in the same language, with counters of its own.
     StrovaServer *sibling(QObject *parent) const;
 
+    // The longest a request may take, from sending to the end of its reply (10 s unless
+    // set); one that takes longer fails. Siblings made later share it.
+    int transferTimeout() const { return m_transferTimeoutMs; }
+    void setTransferTimeout(int msecs) { m_transferTimeoutMs = msecs; }
+    // Monotonic milliseconds, which pace the polls after the network alert; tests set
+    // their own clock.
+    using Clock = std::function<qint64()>;
+    void setClock(Clock clock);
+
     int newestVersion_local() const { return m_newestVersion_local; }
     bool updateLock() const { return m_updateLock; }
     int effectCount() const { return m_effectCount; }
@@ -48,8 +68,8 @@ public:
     void scheduleRequest(const QString &day, Records callback);
     void gameEventRequest(int scheduleid, Records callback, int timeType);
     void scheduleLineupRequest(int scheduleid, Records callback, int timeType);
-    void teamByIdRequest(int teamid, Records callback) override;
-    void leagueByIdRequest(int leagueid, Records callback) override;
+    void teamByIdRequest(int teamid, Records callback, StrovaCallback<> failed = {}) override;
+    void leagueByIdRequest(int leagueid, Records callback, StrovaCallback<> failed = {}) override;
     void getServerTime(StrovaCallback<double> callback);
     void sendUserInfo(const QVariantMap &fields);
     void sendUserFeedBack(const QVariantMap &fields);
@@ -65,12 +85,24 @@ public:
 Q_SIGNALS:
     void stateChanged();
 
+public:
+    // What a reply is, for its size limit and the connections it waits for.
+    enum class Kind { DayPart, Day, Increment, Version, Names, ServerTime, Details, Statistics, NewestVersion, Unread };
+
 private:
-    // GET of one service address; ok runs only while this client lives. alertOnFault
-    // shows the network alert when the request fails; otherwise failures are silent.
-    void request(const QString &address, std::function<void(const QString &)> ok, bool alertOnFault = false,
-                 const QVariantMap &fields = {});
+    // GET of one service address, bounded by its kind; ok runs only while this client
+    // lives. alertOnFault shows the network alert when the request fails; otherwise
+    // failures are silent.
+    void request(Kind kind, const QString &address, std::function<void(const QString &)> ok,
+                 bool alertOnFault = false, const QVariantMap &fields = {});
+    StrovaHTTPServer *prepare(Kind kind, StrovaHTTPServer *http) const;
+    // A look-up: the records of its reply, or failed when it fails.
+    void lookUp(const QString &address, Records callback, StrovaCallback<> failed);
     void resetNoResultCount();
+    // Whether a poll may go out now, counting it as started (the network alert at the
+    // eighth without a reset, the slower pace after it).
+    bool startPoll();
+    qint64 now() const;
     void requestTodayPart(int part, StrovaCallback<const QStringList &, bool> callback);
     void fetchIncrement(int version, int target, int generation, IncrementReceiver receiver);
     QString detailsAddress(const QString &folder, int scheduleid, int timeType) const;
@@ -78,6 +110,8 @@ private:
 
     QString m_baseUrl;
     Language m_language;
+    int m_transferTimeoutMs = StrovaHTTPServer::DEFAULT_TIMEOUT_MS;
+    Clock m_clock;
 
     int m_newestVersion_local = -1;
     bool m_updateLock = false;
@@ -85,4 +119,7 @@ private:
     int m_noResultCount = 0;
     // Bumped when a running fetch of increments is given up, so its late replies are dropped.
     int m_fetchGeneration = 0;
+    // After the network alert: when the next poll may go out, and the pause after it.
+    qint64 m_silentPollAt = 0;
+    int m_silentPauseMs = SILENT_FIRST_PAUSE_MS;
 };

@@ -282,6 +282,47 @@ private Q_SLOTS:
         QCOMPARE(alerts(), 1);
     }
 
+    // After the alert the polls go on, slower and slower down to one each 30 s, and the
+    // first reply brings back one poll a tick.
+    void pollsAfterTheAlertBackOffAndRecover()
+    {
+        qint64 clock = 1000000;
+        m_client->setClock([&clock] { return clock; });
+        m_http->fail(kPoll, 503);
+        for (int i = 1; i <= 7; ++i)
+            m_client->getServerLivecoreVersion(receiver());
+        QTRY_COMPARE(m_http->count(kPoll), 7);
+        m_client->getServerLivecoreVersion(receiver());
+        QCOMPARE(alerts(), 1);
+
+        // Ticks once a second; the polls go out these many seconds after the alert (pauses
+        // of 2, 4, 8, 16, then 30 s), and no other tick sends one.
+        const QList<int> expected{2, 6, 14, 30, 60, 90, 120, 150};
+        int sent = 7;
+        const qint64 alertAt = clock;
+        for (int second = 1; second <= 150; ++second) {
+            clock = alertAt + second * 1000;
+            if (second == 150)
+                m_http->reply(kPoll, version(40)); // the service is back
+            m_client->getServerLivecoreVersion(receiver());
+            if (expected.contains(second)) {
+                ++sent;
+                QTRY_COMPARE(m_http->count(kPoll), sent);
+            } else
+                QCOMPARE(m_http->count(kPoll), sent);
+        }
+        QTest::qWait(50);
+        QCOMPARE(m_http->count(kPoll), 7 + int(expected.size()));
+        QCOMPARE(alerts(), 1);
+        QTRY_COMPARE(m_client->noResultCount(), 0);
+        QCOMPARE(m_client->newestVersion_local(), 40);
+        // One poll a tick again, whatever the clock says.
+        for (int i = 1; i <= 3; ++i) {
+            m_client->getServerLivecoreVersion(receiver());
+            QTRY_COMPARE(m_http->count(kPoll), sent + i);
+        }
+    }
+
     void latePollReplyEndsTheSilence()
     {
         m_http->reply(kPoll, version(5));
@@ -308,6 +349,10 @@ private Q_SLOTS:
         QTest::newRow("no fileid") << 200 << QByteArray("{\"filesize\":5}");
         QTest::newRow("fileid not an integer") << 200 << QByteArray("{\"fileid\":\"abc\"}");
         QTest::newRow("fileid a fraction") << 200 << QByteArray("{\"fileid\":1.5}");
+        // Checked before any conversion: a double this far out has no integer to become.
+        QTest::newRow("fileid 1e300") << 200 << QByteArray("{\"fileid\":1e300}");
+        QTest::newRow("fileid -1e300") << 200 << QByteArray("{\"fileid\":-1e300}");
+        QTest::newRow("fileid just beyond int") << 200 << QByteArray("{\"fileid\":2147483648}");
         QTest::newRow("array") << 200 << QByteArray("[1]");
         QTest::newRow("HTTP error") << 404 << QByteArray("{\"fileid\":3}");
     }
@@ -331,6 +376,137 @@ private Q_SLOTS:
         m_http->reply(kPoll, "{\"fileid\":\"42\"}");
         pollAnswered(1);
         QCOMPARE(m_client->newestVersion_local(), 42);
+    }
+
+    // Each kind of reply has its size limit; one beyond it takes the failure path of its
+    // operation, one at the limit is read as usual.
+    void sizeLimitsByKind_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<qint64>("limit");
+        QTest::newRow("today's part") << "today" << StrovaServer::DAY_MAX_BYTES;
+        QTest::newRow("schedule day") << "schedule" << StrovaServer::DAY_MAX_BYTES;
+        QTest::newRow("version file") << "poll" << StrovaServer::SMALL_MAX_BYTES;
+        QTest::newRow("increment") << "increment" << StrovaServer::INCREMENT_MAX_BYTES;
+        QTest::newRow("team look-up") << "team" << StrovaServer::SMALL_MAX_BYTES;
+        QTest::newRow("league look-up") << "league" << StrovaServer::SMALL_MAX_BYTES;
+        QTest::newRow("server time") << "time" << StrovaServer::SMALL_MAX_BYTES;
+        QTest::newRow("newest version") << "newest" << StrovaServer::SMALL_MAX_BYTES;
+    }
+    void sizeLimitsByKind()
+    {
+        QFETCH(QString, operation);
+        QFETCH(qint64, limit);
+        // A reply of exactly n bytes that each operation can read.
+        auto body = [&](qint64 n) -> QByteArray {
+            if (operation == "poll")
+                return "{\"fileid\":7}" + QByteArray(n - 12, ' ');
+            if (operation == "increment")
+                return increment(101) + QByteArray(n - increment(101).size(), ' ');
+            if (operation == "time")
+                return "1772712000123" + QByteArray(n - 13, ' ');
+            return QByteArray(n, 'a');
+        };
+        for (const bool beyond : {false, true}) {
+            m_http->reset();
+            m_received.clear();
+            m_alertsBefore = StrovaAlert::instance()->shownCount();
+            const QByteArray reply = body(beyond ? limit + 1 : limit);
+            int answered = 0;
+            int failed = 0;
+            if (operation == "today") {
+                m_http->reply("mb/mblstoday.html", reply);
+                m_http->hold("mb/mblstoday.html?id=1");
+                m_client->downLoadLiveScoreData({this, [&](const QStringList &, bool) { ++answered; }});
+            } else if (operation == "schedule") {
+                m_http->reply("js/db/mbschedule/2026-03-05.js", reply);
+                m_client->scheduleRequest("2026-03-05", {this, [&](const QStringList &) { ++answered; }});
+            } else if (operation == "poll") {
+                m_http->reply(kPoll, reply);
+                m_client.reset(new StrovaServer(m_http->baseUrl()));
+                m_client->getServerLivecoreVersion(receiver());
+                QTRY_COMPARE(m_http->count(kPoll), 1);
+            } else if (operation == "increment") {
+                m_client.reset(new StrovaServer(m_http->baseUrl()));
+                baseLine(100);
+                m_http->reply(incrementPath(101), reply);
+                m_http->reply(kPoll, version(101));
+                pollAnswered(2);
+            } else if (operation == "team" || operation == "league") {
+                m_http->reply(operation == "team" ? "mb/mbteam.html" : "mb/mbleague.html", reply);
+                const StrovaServer::Records cb(this, [&](const QStringList &) { ++answered; });
+                const StrovaCallback<> fault(this, [&] { ++failed; });
+                if (operation == "team")
+                    m_client->teamByIdRequest(3, cb, fault);
+                else
+                    m_client->leagueByIdRequest(3, cb, fault);
+            } else if (operation == "time") {
+                m_http->reply("mb/mbsysdate.html", reply);
+                m_client->getServerTime({this, [&](double) { ++answered; }});
+            } else if (operation == "newest") {
+                m_http->reply("download/apk/i.html", reply);
+                m_client->getNewestSoftVersion("apk", {this, [&](const QString &) { ++answered; }});
+            }
+            const QString why = QStringLiteral("%1 bytes").arg(reply.size());
+            if (operation == "poll") {
+                if (beyond) {
+                    QTest::qWait(200);
+                    QCOMPARE(m_client->noResultCount(), 1);
+                    QCOMPARE(m_client->newestVersion_local(), -1);
+                } else {
+                    QTRY_COMPARE(m_client->newestVersion_local(), 7);
+                }
+            } else if (operation == "increment") {
+                if (beyond) {
+                    QTRY_COMPARE(m_http->count(incrementPath(101)), 1);
+                    QTest::qWait(200);
+                    QVERIFY(m_received.isEmpty());
+                    QVERIFY2(m_client->updateLock(), qPrintable(why));
+                } else {
+                    QTRY_COMPARE(m_received, QList<int>{101});
+                }
+            } else if (beyond) {
+                if (operation == "today" || operation == "schedule")
+                    QTRY_COMPARE(alerts(), 1);
+                else if (operation == "team" || operation == "league")
+                    QTRY_COMPARE(failed, 1);
+                else
+                    QTest::qWait(200);
+                QVERIFY2(answered == 0, qPrintable(why));
+            } else {
+                QTRY_COMPARE(answered, 1);
+                QCOMPARE(failed + alerts(), 0);
+            }
+        }
+    }
+
+    // A request that does not end within the transfer timeout takes its failure path: a
+    // poll stays unanswered, a schedule day shows the network alert, a look-up fails.
+    void transferTimeoutTakesTheFailurePath()
+    {
+        m_client->setTransferTimeout(300);
+        QCOMPARE(m_client->sibling(this)->transferTimeout(), 300);
+        m_http->hold(kPoll);
+        m_http->hold("js/db/mbschedule/2026-03-05.js");
+        m_http->hold("mb/mbteam.html");
+        int schedules = 0, teams = 0, teamFailures = 0;
+        m_client->getServerLivecoreVersion(receiver());
+        m_client->scheduleRequest("2026-03-05", {this, [&](const QStringList &) { ++schedules; }});
+        m_client->teamByIdRequest(4, {this, [&](const QStringList &) { ++teams; }}, {this, [&] { ++teamFailures; }});
+        QTRY_COMPARE(alerts(), 1);
+        QTRY_COMPARE(teamFailures, 1);
+        // The service lets go of the timed-out requests; nothing of them arrives.
+        m_http->reply(kPoll, version(3));
+        m_http->reply("js/db/mbschedule/2026-03-05.js", "s");
+        m_http->reply("mb/mbteam.html", "4,Team,1");
+        QTRY_COMPARE(m_http->heldCount(kPoll), 0);
+        m_http->release(kPoll);
+        m_http->release("js/db/mbschedule/2026-03-05.js");
+        m_http->release("mb/mbteam.html");
+        QTest::qWait(100);
+        QCOMPARE(schedules + teams, 0);
+        QCOMPARE(m_client->noResultCount(), 1);
+        QCOMPARE(m_client->newestVersion_local(), -1);
     }
 
     void scheduleFailureAlertsWithoutCallback()
