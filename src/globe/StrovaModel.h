@@ -148,6 +148,8 @@ private:
     static StrovaModel *withOwnParts(StrovaPersistence *settings, const QString &serviceUrl, QObject *parent);
     void loadPersistence();
     void fetchServerTime();
+    // Tells the user, once a run, that settings and favourites cannot be saved.
+    void tellCannotSave();
 
     bool m_hasVoice = true;
     bool m_beginGameWarn = true;
@@ -170,4 +172,5 @@ private:
     QList<int> m_filterScoreArr_scoreView{0, 1};
     QStringList m_goalArr;
     bool m_restoringFavourites = false;
+    bool m_toldCannotSave = false;
 };

@@ -211,5 +211,9 @@
         <source>Today</source>
         <translation>Today</translation>
     </message>
+    <message id="General.SettingsNotSaved">
+        <source>Settings and followed matches cannot be saved in %1. Changes last until Strova is closed.</source>
+        <translation>Settings and followed matches cannot be saved in %1. Changes last until Strova is closed.</translation>
+    </message>
 </context>
 </TS>

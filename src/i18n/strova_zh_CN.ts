@@ -211,5 +211,9 @@
         <source>Today</source>
         <translation>今天</translation>
     </message>
+    <message id="General.SettingsNotSaved">
+        <source>Settings and followed matches cannot be saved in %1. Changes last until Strova is closed.</source>
+        <translation>无法将设置和关注的比赛保存到 %1。所做的更改在关闭 Strova 后将不再保留。</translation>
+    </message>
 </context>
 </TS>

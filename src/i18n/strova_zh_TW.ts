@@ -211,5 +211,9 @@
         <source>Today</source>
         <translation>今天</translation>
     </message>
+    <message id="General.SettingsNotSaved">
+        <source>Settings and followed matches cannot be saved in %1. Changes last until Strova is closed.</source>
+        <translation>無法將設定和關注的賽事儲存到 %1。所做的變更在關閉 Strova 後將不再保留。</translation>
+    </message>
 </context>
 </TS>
