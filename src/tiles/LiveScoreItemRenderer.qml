@@ -86,6 +86,7 @@ Item {
             Text {
                 id: leagueName
                 objectName: "leagueName"
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 width: Math.max(0, Math.min(implicitWidth, leagueBadge.width - 10))
                 elide: Text.ElideRight
@@ -98,6 +99,7 @@ Item {
         Text {
             id: startTime
             objectName: "startTime"
+            textFormat: Text.PlainText
             anchors.verticalCenter: leagueBadge.verticalCenter
             text: {
                 const r = row.liveScore
@@ -131,6 +133,7 @@ Item {
         Text {
             id: timeLabel
             objectName: "timeLabel"
+            textFormat: Text.PlainText
             text: row.timeString
             color: row.inPlay ? "#2e9d4f" : (row.liveScore && row.liveScore.state === 4 ? "#6b7785" : "#3f86f0")
             font.pixelSize: row.smallSize
@@ -184,6 +187,7 @@ Item {
         Text {
             id: homeName
             objectName: "homeName"
+            textFormat: Text.PlainText
             anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
             width: parent.width - 8
             horizontalAlignment: Text.AlignRight
@@ -216,6 +220,7 @@ Item {
         Text {
             id: homeScore
             objectName: "homeScore"
+            textFormat: Text.PlainText
             width: row.scoreSize
             horizontalAlignment: Text.AlignRight
             text: row.hasKickedOff ? row.liveScore.hometeamsource : "-"
@@ -233,6 +238,7 @@ Item {
         Text {
             id: guestScore
             objectName: "guestScore"
+            textFormat: Text.PlainText
             width: row.scoreSize
             text: row.hasKickedOff ? row.liveScore.guestteamsource : "-"
             color: row.liveScore && row.liveScore.isGuestTeamGoal ? row.goalColor : row.scoreColor
@@ -269,6 +275,7 @@ Item {
         Text {
             id: guestName
             objectName: "guestName"
+            textFormat: Text.PlainText
             anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter }
             width: parent.width - 8
             elide: Text.ElideRight
@@ -306,6 +313,7 @@ Item {
         Text {
             id: halfScore
             objectName: "halfScore"
+            textFormat: Text.PlainText
             x: scoresTeamGroup.x - rygoalGroup.x + (scoresTeamGroup.width - width) / 2
             text: {
                 const r = row.liveScore
