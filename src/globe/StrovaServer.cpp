@@ -205,38 +205,101 @@ bool StrovaServer::startPoll()
 
 void StrovaServer::getServerLivecoreVersion(IncrementReceiver receiver)
 {
+    m_receiver = receiver;
+    // A held poll out stands for the poll of this tick: it is answered as soon as there
+    // is something new.
+    if (m_heldOut)
+        return;
+    poll(std::move(receiver));
+}
+
+void StrovaServer::poll(IncrementReceiver receiver)
+{
     if (!startPoll())
         return;
-    request(Kind::Version, StrovaConstant::LIVESCORE_VERSION_URL(m_baseUrl) + QStringLiteral("mnb.js"),
-            [this, receiver](const QString &reply) {
-        int serverVersion = 0;
-        if (!readFileId(reply, &serverVersion)) {
-            qCDebug(lcFeed) << "version poll reply without a file id";
-            return;
-        }
-        m_noResultCount = 0;
-        if (m_updateLock) {
-            ++m_effectCount;
-            if (m_effectCount > kLockedRepliesBeforeGivingUp) {
-                // The running fetch is given up: its late replies are dropped, so no stale
-                // increment reaches the receiver after this newer base line.
-                ++m_fetchGeneration;
-                m_updateLock = false;
-                m_newestVersion_local = serverVersion;
-                qCInfo(lcFeed) << "fetch given up after" << m_effectCount << "locked polls; now at version"
-                               << serverVersion;
-            }
-        } else if (m_newestVersion_local != -1 && serverVersion > m_newestVersion_local) {
-            qCDebug(lcFeed) << "versions" << m_newestVersion_local + 1 << "to" << serverVersion << "missing";
-            m_effectCount = 0;
-            m_updateLock = true;
-            fetchIncrement(m_newestVersion_local + 1, serverVersion, m_fetchGeneration, receiver);
-        } else if (m_newestVersion_local == -1) {
-            qCDebug(lcFeed) << "first version" << serverVersion;
+    const int after = m_newestVersion_local;
+    const bool held = m_useHeldPolls && m_holdSeconds > 0 && after != -1;
+    QString address = StrovaConstant::LIVESCORE_VERSION_URL(m_baseUrl) + QStringLiteral("mnb.js");
+    if (held)
+        address += QStringLiteral("?after=%1").arg(after);
+    auto *http = prepare(Kind::Version,
+                         new StrovaHTTPServer(address, StrovaCallback<const StrovaHTTPServer::Reply &>(
+                                                               this, [this, held, after, receiver](const StrovaHTTPServer::Reply &reply) {
+                                                                   if (held)
+                                                                       m_heldOut = false;
+                                                                   pollReplied(reply, after, receiver);
+                                                               }),
+                                              StrovaCallback<>(this, [this, held] {
+                                                  // Unanswered; the next tick polls again.
+                                                  if (held)
+                                                      m_heldOut = false;
+                                              })));
+    if (held) {
+        // On connections of its own, and given up (unanswered) once the service has held
+        // it as long as it said plus the time any request may take.
+        http->setChannel(StrovaHTTPServer::Channel::Held);
+        http->setTimeout(m_holdSeconds * 1000 + m_transferTimeoutMs);
+        m_heldOut = true;
+    }
+    http->send();
+}
+
+int StrovaServer::holdOffered(const QByteArray &header)
+{
+    bool ok = false;
+    const int seconds = header.trimmed().toInt(&ok);
+    if (!ok || seconds <= 0)
+        return 0;
+    return std::min(seconds, MAX_HOLD_SECONDS);
+}
+
+void StrovaServer::pollReplied(const StrovaHTTPServer::Reply &reply, int after, const IncrementReceiver &receiver)
+{
+    int serverVersion = 0;
+    if (!readFileId(reply.body, &serverVersion)) {
+        qCDebug(lcFeed) << "version poll reply without a file id";
+        return;
+    }
+    m_noResultCount = 0;
+    const int offered = holdOffered(reply.header(HOLD_HEADER));
+    if (offered != m_holdSeconds)
+        qCInfo(lcFeed) << (offered > 0 ? "the service holds polls for" : "the service holds polls no more") << offered
+                       << "s";
+    m_holdSeconds = offered;
+    if (m_updateLock) {
+        ++m_effectCount;
+        if (m_effectCount > kLockedRepliesBeforeGivingUp) {
+            // The running fetch is given up: its late replies are dropped, so no stale
+            // increment reaches the receiver after this newer base line.
+            ++m_fetchGeneration;
+            m_updateLock = false;
             m_newestVersion_local = serverVersion;
+            qCInfo(lcFeed) << "fetch given up after" << m_effectCount << "locked polls; now at version"
+                           << serverVersion;
         }
-        emit stateChanged();
-    });
+    } else if (m_newestVersion_local != -1 && serverVersion > m_newestVersion_local) {
+        qCDebug(lcFeed) << "versions" << m_newestVersion_local + 1 << "to" << serverVersion << "missing";
+        m_effectCount = 0;
+        m_updateLock = true;
+        fetchIncrement(m_newestVersion_local + 1, serverVersion, m_fetchGeneration, receiver);
+    } else if (m_newestVersion_local == -1) {
+        qCDebug(lcFeed) << "first version" << serverVersion;
+        m_newestVersion_local = serverVersion;
+    }
+    emit stateChanged();
+    // The next held poll goes out at once after a reply that brought something new; after
+    // one that did not (the hold ran out, or a service answers at once all the same) the
+    // next tick sends it, so a quiet feed costs one request a hold and no service can
+    // drive the polls faster than the ticks. While increments are fetched, the ticks
+    // poll, as they always do.
+    if (serverVersion > after)
+        holdNext();
+}
+
+void StrovaServer::holdNext()
+{
+    if (m_useHeldPolls && m_holdSeconds > 0 && !m_heldOut && !m_updateLock && m_noResultCount < NORESULTTOALETNUM)
+        poll(m_receiver);
 }
 
 void StrovaServer::fetchIncrement(int version, int target, int generation, IncrementReceiver receiver)
@@ -263,6 +326,7 @@ void StrovaServer::fetchIncrement(int version, int target, int generation, Incre
         m_updateLock = false;
         m_newestVersion_local = target;
         emit stateChanged();
+        holdNext();
     });
 }
 

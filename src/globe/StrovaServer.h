@@ -33,6 +33,11 @@ public:
     // this long after the alert, each pause then twice the last, up to the longest.
     static constexpr int SILENT_FIRST_PAUSE_MS = 2000;
     static constexpr int SILENT_LONGEST_PAUSE_MS = 30000;
+    // A version reply with this header offers held polls: "mnb.js?after=N" is held until
+    // a version above N exists or as many seconds as the header says have passed. Holds
+    // beyond the longest are taken as the longest.
+    static inline const QByteArray HOLD_HEADER = QByteArrayLiteral("Strova-Hold");
+    static constexpr int MAX_HOLD_SECONDS = 60;
 
     using Records = IStrovaNameService::Records;
     // An increment: the decoded array of match objects, or a null value.
@@ -62,6 +67,14 @@ public:
     bool updateLock() const { return m_updateLock; }
     int effectCount() const { return m_effectCount; }
     int noResultCount() const { return m_noResultCount; }
+    // Seconds the service holds a poll for, as its last version reply offered; 0: it
+    // does not, and a poll goes out each tick.
+    int holdSeconds() const { return m_holdSeconds; }
+    // Whether a held poll is out.
+    bool heldPollOut() const { return m_heldOut; }
+    // Held polls are used wherever offered unless switched off (measurements of the plain
+    // poll against a service that offers them).
+    void setUseHeldPolls(bool use) { m_useHeldPolls = use; }
 
     void downLoadLiveScoreData(StrovaCallback<const QStringList &, bool> callback);
     void getServerLivecoreVersion(IncrementReceiver receiver);
@@ -102,6 +115,13 @@ private:
     // Whether a poll may go out now, counting it as started (the network alert at the
     // eighth without a reset, the slower pace after it).
     bool startPoll();
+    // One version poll: held when the service offers it, plain otherwise.
+    void poll(IncrementReceiver receiver);
+    void pollReplied(const StrovaHTTPServer::Reply &reply, int after, const IncrementReceiver &receiver);
+    // Sends the next held poll now, when the service offers them and nothing stands in
+    // the way (one out already, a fetch of increments, the silence after the alert).
+    void holdNext();
+    static int holdOffered(const QByteArray &header);
     qint64 now() const;
     void requestTodayPart(int part, StrovaCallback<const QStringList &, bool> callback);
     void fetchIncrement(int version, int target, int generation, IncrementReceiver receiver);
@@ -122,4 +142,9 @@ private:
     // After the network alert: when the next poll may go out, and the pause after it.
     qint64 m_silentPollAt = 0;
     int m_silentPauseMs = SILENT_FIRST_PAUSE_MS;
+    int m_holdSeconds = 0;
+    bool m_heldOut = false;
+    bool m_useHeldPolls = true;
+    // The receiver of the latest tick, for held polls sent between ticks.
+    IncrementReceiver m_receiver;
 };

@@ -7,6 +7,7 @@
 #include "globe/StrovaServer.h"
 #include "StrovaTestServer.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QtTest>
@@ -22,6 +23,10 @@ QByteArray increment(int v)
     return QByteArray("[{\"livesourceid\":") + QByteArray::number(v) + "}]";
 }
 const QString kPoll = QStringLiteral("js/newlive/mnb.js");
+QString heldPoll(int after)
+{
+    return QStringLiteral("js/newlive/mnb.js?after=%1").arg(after);
+}
 QString incrementPath(int v)
 {
     return QStringLiteral("js/newlive/%1.js").arg(v);
@@ -507,6 +512,190 @@ private Q_SLOTS:
         QCOMPARE(schedules + teams, 0);
         QCOMPARE(m_client->noResultCount(), 1);
         QCOMPARE(m_client->newestVersion_local(), -1);
+    }
+
+    // ---- held polls ----
+
+    // Offered: after the reply that offers it, one held poll is out at a time; the ticks
+    // send nothing while it waits; its reply fetches the increments in order and the
+    // next held poll goes out as soon as they are in.
+    void heldPollsWhereOffered()
+    {
+        m_http->reply(kPoll, version(100));
+        m_http->setHeader(kPoll, "Strova-Hold", "25");
+        m_http->hold(heldPoll(100));
+        m_client->getServerLivecoreVersion(receiver());
+        QTRY_COMPARE(m_http->heldCount(heldPoll(100)), 1);
+        QCOMPARE(m_client->newestVersion_local(), 100);
+        QCOMPARE(m_client->holdSeconds(), 25);
+        QVERIFY(m_client->heldPollOut());
+        for (int i = 0; i < 5; ++i)
+            m_client->getServerLivecoreVersion(receiver());
+        QTest::qWait(100);
+        QCOMPARE(m_http->targets(), (QStringList{kPoll, heldPoll(100)}));
+        QCOMPARE(m_client->noResultCount(), 1);
+
+        for (int v = 101; v <= 103; ++v)
+            m_http->reply(incrementPath(v), increment(v));
+        m_http->reply(heldPoll(100), version(103));
+        m_http->setHeader(heldPoll(100), "Strova-Hold", "25");
+        m_http->hold(heldPoll(103));
+        m_http->release(heldPoll(100));
+        QTRY_COMPARE(m_received, (QList<int>{101, 102, 103}));
+        QTRY_COMPARE(m_http->heldCount(heldPoll(103)), 1);
+        QCOMPARE(m_http->targets(), (QStringList{kPoll, heldPoll(100), incrementPath(101), incrementPath(102),
+                                                 incrementPath(103), heldPoll(103)}));
+        QCOMPARE(m_client->newestVersion_local(), 103);
+        QCOMPARE(m_client->noResultCount(), 1);
+        QCOMPARE(alerts(), 0);
+    }
+
+    // A held reply with nothing new (the hold ran out, or a service that answers at once
+    // all the same) is followed by the next held poll at the next tick, not at once.
+    void heldReplyWithNothingNewWaitsForTheTick()
+    {
+        m_http->reply(kPoll, version(100));
+        m_http->setHeader(kPoll, "Strova-Hold", "25");
+        m_client->getServerLivecoreVersion(receiver());
+        QTRY_COMPARE(m_http->count(kPoll), 2);
+        QTRY_VERIFY(!m_client->heldPollOut());
+        QTest::qWait(100);
+        QCOMPARE(m_http->targets(), (QStringList{kPoll, heldPoll(100)}));
+        for (int tick = 1; tick <= 3; ++tick) {
+            m_client->getServerLivecoreVersion(receiver());
+            QTRY_COMPARE(m_http->count(kPoll), 2 + tick);
+            QTRY_VERIFY(!m_client->heldPollOut());
+        }
+        QCOMPARE(m_http->targets().last(), heldPoll(100));
+        QCOMPARE(m_client->noResultCount(), 0);
+    }
+
+    // The offer is read from each version reply: one without it puts the client back on a
+    // plain poll at each tick.
+    void offerWithdrawn()
+    {
+        m_http->reply(kPoll, version(100));
+        m_http->setHeader(kPoll, "Strova-Hold", "25");
+        m_http->hold(heldPoll(100));
+        m_client->getServerLivecoreVersion(receiver());
+        QTRY_COMPARE(m_http->heldCount(heldPoll(100)), 1);
+
+        m_http->reply(heldPoll(100), version(101));
+        m_http->reply(incrementPath(101), increment(101));
+        m_http->setHeader(kPoll, "Strova-Hold", QByteArray());
+        m_http->release(heldPoll(100));
+        QTRY_COMPARE(m_received, QList<int>{101});
+        QTRY_VERIFY(!m_client->updateLock());
+        QCOMPARE(m_client->holdSeconds(), 0);
+        QTest::qWait(100);
+        QCOMPARE(m_http->count(kPoll), 2);
+        for (int tick = 1; tick <= 3; ++tick) {
+            m_client->getServerLivecoreVersion(receiver());
+            QTRY_COMPARE(m_http->count(kPoll), 2 + tick);
+            QCOMPARE(m_http->requests().last().rawQuery, QString());
+        }
+    }
+
+    // Offers that are no number of seconds above 0 are no offer; a long one is cut to the
+    // longest hold, which sets how long the held poll may take.
+    void holdOffers_data()
+    {
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("25") << QByteArray("25") << 25;
+        QTest::newRow("blanks") << QByteArray(" 7 ") << 7;
+        QTest::newRow("an hour") << QByteArray("3600") << StrovaServer::MAX_HOLD_SECONDS;
+        QTest::newRow("0") << QByteArray("0") << 0;
+        QTest::newRow("negative") << QByteArray("-5") << 0;
+        QTest::newRow("words") << QByteArray("yes") << 0;
+        QTest::newRow("a fraction") << QByteArray("2.5") << 0;
+    }
+    void holdOffers()
+    {
+        QFETCH(QByteArray, header);
+        QFETCH(int, seconds);
+        m_http->reply(kPoll, version(100));
+        m_http->setHeader(kPoll, "Strova-Hold", header);
+        m_http->hold(heldPoll(100));
+        m_client->getServerLivecoreVersion(receiver());
+        QTRY_COMPARE(m_client->newestVersion_local(), 100);
+        QCOMPARE(m_client->holdSeconds(), seconds);
+        if (seconds > 0)
+            QTRY_COMPARE(m_http->heldCount(heldPoll(100)), 1);
+        QTest::qWait(50);
+        QCOMPARE(m_http->count(kPoll), seconds > 0 ? 2 : 1);
+    }
+
+    // A held poll that never answers is given up once the hold and the transfer timeout
+    // have passed, and counts as unanswered: the eighth tick without a reply alerts.
+    void heldPollThatNeverAnswers()
+    {
+        m_client->setTransferTimeout(50);
+        m_http->reply(kPoll, version(100));
+        m_http->setHeader(kPoll, "Strova-Hold", "1");
+        m_http->hold(heldPoll(100));
+        m_client->getServerLivecoreVersion(receiver());
+        QTRY_COMPARE(m_http->heldCount(heldPoll(100)), 1);
+        QCOMPARE(m_client->noResultCount(), 1);
+        QElapsedTimer clock;
+        clock.start();
+        for (int held = 1; held <= 7; ++held) {
+            QTRY_VERIFY_WITH_TIMEOUT(!m_client->heldPollOut(), 3000);
+            QCOMPARE(m_client->noResultCount(), held);
+            QCOMPARE(alerts(), 0);
+            if (held < 7) {
+                m_client->getServerLivecoreVersion(receiver());
+                QTRY_COMPARE(m_http->count(heldPoll(100)), held + 1);
+            }
+        }
+        // Seven held polls, each given up no sooner than its hold of 1 s.
+        QVERIFY2(clock.elapsed() >= 6 * 1000, qPrintable(QString::number(clock.elapsed())));
+        m_client->getServerLivecoreVersion(receiver());
+        QCOMPARE(alerts(), 1);
+        QTest::qWait(50);
+        QCOMPARE(m_http->count(heldPoll(100)), 7);
+    }
+
+    // The lock rule with held replies: while a fetch is stuck the ticks poll (held polls
+    // the service answers at once, being ahead), each reply counts, and the sixteenth
+    // gives the fetch up; held polling then goes on from the version adopted.
+    void lockRuleWithHeldReplies()
+    {
+        m_http->reply(kPoll, version(100));
+        m_http->setHeader(kPoll, "Strova-Hold", "25");
+        m_http->hold(heldPoll(100));
+        m_client->getServerLivecoreVersion(receiver());
+        QTRY_COMPARE(m_http->heldCount(heldPoll(100)), 1);
+
+        m_http->reply(incrementPath(101), increment(101));
+        m_http->reply(incrementPath(102), increment(102));
+        m_http->hold(incrementPath(102));
+        m_http->reply(heldPoll(100), version(103));
+        m_http->setHeader(heldPoll(100), "Strova-Hold", "25");
+        m_http->release(heldPoll(100));
+        QTRY_COMPARE(m_http->heldCount(incrementPath(102)), 1);
+        QCOMPARE(m_received, QList<int>{101});
+        QVERIFY(m_client->updateLock());
+        QTest::qWait(50);
+        QVERIFY(!m_client->heldPollOut());
+
+        m_http->reply(heldPoll(100), version(110));
+        for (int i = 1; i <= 15; ++i) {
+            m_client->getServerLivecoreVersion(receiver());
+            QTRY_COMPARE(m_client->effectCount(), i);
+            QTRY_VERIFY(!m_client->heldPollOut());
+            QVERIFY(m_client->updateLock());
+        }
+        QCOMPARE(m_http->count(heldPoll(100)), 16);
+        m_http->hold(heldPoll(110));
+        m_client->getServerLivecoreVersion(receiver());
+        QTRY_VERIFY(!m_client->updateLock());
+        QCOMPARE(m_client->newestVersion_local(), 110);
+        QTRY_COMPARE(m_http->heldCount(heldPoll(110)), 1);
+        m_http->release(incrementPath(102));
+        QTest::qWait(100);
+        QCOMPARE(m_received, QList<int>{101});
+        QCOMPARE(m_http->count(incrementPath(103)), 0);
     }
 
     void scheduleFailureAlertsWithoutCallback()
