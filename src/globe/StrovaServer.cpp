@@ -206,6 +206,7 @@ bool StrovaServer::startPoll()
 void StrovaServer::getServerLivecoreVersion(IncrementReceiver receiver)
 {
     m_receiver = receiver;
+    m_heldSinceTick = 0;
     // A held poll out stands for the poll of this tick: it is answered as soon as there
     // is something new.
     if (m_heldOut)
@@ -289,17 +290,22 @@ void StrovaServer::pollReplied(const StrovaHTTPServer::Reply &reply, int after, 
     emit stateChanged();
     // The next held poll goes out at once after a reply that brought something new; after
     // one that did not (the hold ran out, or a service answers at once all the same) the
-    // next tick sends it, so a quiet feed costs one request a hold and no service can
-    // drive the polls faster than the ticks. While increments are fetched, the ticks
-    // poll, as they always do.
+    // next tick sends it, so a quiet feed costs one request a hold. While increments are
+    // fetched, the ticks poll, as they always do.
     if (serverVersion > after)
         holdNext();
 }
 
 void StrovaServer::holdNext()
 {
-    if (m_useHeldPolls && m_holdSeconds > 0 && !m_heldOut && !m_updateLock && m_noResultCount < NORESULTTOALETNUM)
-        poll(m_receiver);
+    if (!m_useHeldPolls || m_holdSeconds <= 0 || m_heldOut || m_updateLock || m_noResultCount >= NORESULTTOALETNUM)
+        return;
+    // A service that has something new at every reply gets at most this many polls
+    // between two ticks; the rest wait for the tick.
+    if (m_heldSinceTick >= MAX_HELD_POLLS_PER_TICK)
+        return;
+    ++m_heldSinceTick;
+    poll(m_receiver);
 }
 
 void StrovaServer::fetchIncrement(int version, int target, int generation, IncrementReceiver receiver)

@@ -38,6 +38,8 @@ public:
     // beyond the longest are taken as the longest.
     static inline const QByteArray HOLD_HEADER = QByteArrayLiteral("Strova-Hold");
     static constexpr int MAX_HOLD_SECONDS = 60;
+    // Held polls sent between two ticks, on replies that brought something new.
+    static constexpr int MAX_HELD_POLLS_PER_TICK = 10;
 
     using Records = IStrovaNameService::Records;
     // An increment: the decoded array of match objects, or a null value.
@@ -145,6 +147,7 @@ private:
     int m_holdSeconds = 0;
     bool m_heldOut = false;
     bool m_useHeldPolls = true;
+    int m_heldSinceTick = 0;
     // The receiver of the latest tick, for held polls sent between ticks.
     IncrementReceiver m_receiver;
 };

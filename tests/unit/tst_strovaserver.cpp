@@ -570,6 +570,31 @@ private Q_SLOTS:
         QCOMPARE(m_client->noResultCount(), 0);
     }
 
+    // A service with a newer version at every reply gets ten held polls between two ticks
+    // at most; the rest wait for the tick.
+    void newsAtEveryReplyCannotOutpaceTheTicks()
+    {
+        QList<QByteArray> versions;
+        for (int v = 100; v <= 160; ++v) {
+            versions.append(version(v));
+            if (v > 100)
+                m_http->reply(incrementPath(v), increment(v));
+        }
+        m_http->replySequence(kPoll, versions);
+        m_http->setHeader(kPoll, "Strova-Hold", "25");
+        m_client->getServerLivecoreVersion(receiver());
+        QTRY_COMPARE(m_received.size(), 10);
+        QTRY_VERIFY(!m_client->updateLock());
+        QTest::qWait(100);
+        QCOMPARE(m_http->count(kPoll), 1 + StrovaServer::MAX_HELD_POLLS_PER_TICK);
+        QCOMPARE(m_client->newestVersion_local(), 110);
+        m_client->getServerLivecoreVersion(receiver());
+        QTRY_COMPARE(m_received.size(), 21);
+        QTest::qWait(100);
+        QCOMPARE(m_http->count(kPoll), 2 + 2 * StrovaServer::MAX_HELD_POLLS_PER_TICK);
+        QCOMPARE(m_received.last(), 121);
+    }
+
     // The offer is read from each version reply: one without it puts the client back on a
     // plain poll at each tick.
     void offerWithdrawn()
