@@ -223,18 +223,18 @@ void StrovaServer::poll(IncrementReceiver receiver)
     QString address = StrovaConstant::LIVESCORE_VERSION_URL(m_baseUrl) + QStringLiteral("mnb.js");
     if (held)
         address += QStringLiteral("?after=%1").arg(after);
-    auto *http = prepare(Kind::Version,
-                         new StrovaHTTPServer(address, StrovaCallback<const StrovaHTTPServer::Reply &>(
-                                                               this, [this, held, after, receiver](const StrovaHTTPServer::Reply &reply) {
-                                                                   if (held)
-                                                                       m_heldOut = false;
-                                                                   pollReplied(reply, after, receiver);
-                                                               }),
-                                              StrovaCallback<>(this, [this, held] {
-                                                  // Unanswered; the next tick polls again.
-                                                  if (held)
-                                                      m_heldOut = false;
-                                              })));
+    StrovaCallback<const StrovaHTTPServer::Reply &> answered(
+            this, [this, held, after, receiver](const StrovaHTTPServer::Reply &reply) {
+                if (held)
+                    m_heldOut = false;
+                pollReplied(reply, after, receiver);
+            });
+    StrovaCallback<> unanswered(this, [this, held] {
+        // The next tick polls again.
+        if (held)
+            m_heldOut = false;
+    });
+    auto *http = prepare(Kind::Version, new StrovaHTTPServer(address, std::move(answered), std::move(unanswered)));
     if (held) {
         // On connections of its own, and given up (unanswered) once the service has held
         // it as long as it said plus the time any request may take.
