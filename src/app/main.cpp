@@ -2,7 +2,6 @@
 // (environment, translations, the user's database file) and Strova's parts are built
 // and wired, in this order, before the first screen.
 
-#include "StrovaFeed.h"
 #include "db/StrovaDAOImpl.h"
 #include "globe/StrovaConstant.h"
 #include "globe/StrovaCore.h"
@@ -10,6 +9,11 @@
 #include "globe/StrovaServer.h"
 #include "platform/StrovaApp.h"
 #include "platform/StrovaLocale.h"
+#include "model/FollowedMatchNotifier.h"
+#include "platform/StrovaDesktop.h"
+#include "platform/StrovaNotifications.h"
+#include "platform/StrovaSoundPlayer.h"
+#include "StrovaFeed.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -60,11 +64,13 @@ int main(int argc, char *argv[])
 {
     if (onlyPrints(argc, argv) && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "minimal");
+    StrovaSoundPlayer::chooseBackend();
     QApplication app(argc, argv); // Qt Charts needs the widgets application
     QCoreApplication::setOrganizationName(QStringLiteral("Strova"));
     QCoreApplication::setApplicationName(QStringLiteral("Strova"));
     // The version the update check compares with the newest one is the one --version shows.
     QCoreApplication::setApplicationVersion(StrovaConstant::CURRENTVERSION);
+    QGuiApplication::setDesktopFileName(StrovaDesktop::DESKTOP_ID);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Strova: live football scores"));
@@ -129,9 +135,15 @@ int main(int argc, char *argv[])
             model->saveFavourites();
     });
 
+    // Goals, red cards and final whistles of followed matches while the window is behind others.
+    StrovaNotifications notifications;
+    FollowedMatchNotifier notifier(model, &notifications);
+    FollowedMatchNotifier::setCurrent(&notifier);
+
     engine.load(QUrl(QStringLiteral("qrc:/Strova/app/STROVA.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
+    notifier.setWindow(qobject_cast<QWindow *>(engine.rootObjects().constFirst()));
     if (StrovaApp::instance()->windowed()) {
         if (auto *window = qobject_cast<QWindow *>(engine.rootObjects().constFirst())) {
             const QSize size(StrovaApp::WINDOW_WIDTH, StrovaApp::WINDOW_HEIGHT);

@@ -3,8 +3,10 @@
 #include "db/IStrovaNameService.h"
 #include "globe/StrovaFactory.h"
 #include "platform/StrovaLog.h"
+#include "platform/StrovaPaths.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QSet>
@@ -149,7 +151,6 @@ struct NameKind<Leaguecn>
 template <>
 struct NameKind<Countrycn>
 {
-    static constexpr const char *name = "country";
     static constexpr const char *select = "select countryid, shortname, languagetypeid from country where "
                                           "countryid=:id and languagetypeid=:lenguageType";
     // The service has no country look-up.
@@ -172,8 +173,10 @@ StrovaDAOImpl::StrovaDAOImpl(const QString &f, LanguageType languageType, IStrov
         qCWarning(lcStore).noquote() << QStringLiteral("no database at %1 (%2); names come from the service only")
                                                 .arg(file, QString::fromUtf8(e.what()));
         m_db.reset();
+        qCInfo(lcStore) << "cannot open the database" << file;
         return;
     }
+    qCInfo(lcStore) << "opened the database" << file;
     // A fresh file (the delivered database was missing) gets the tables, so names
     // fetched from the service can still be kept.
     crateTables();
@@ -183,29 +186,49 @@ StrovaDAOImpl::~StrovaDAOImpl() = default;
 
 QString StrovaDAOImpl::deliveredDatabaseDir()
 {
-    const QString fromEnv = qEnvironmentVariable("STROVA_DB_DIR");
-    if (!fromEnv.isEmpty())
-        return fromEnv;
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/db");
+    return StrovaPaths::deliveredDatabaseDir();
 }
 
 QString StrovaDAOImpl::prepareDatabaseFile()
 {
     const QString delivered = deliveredDatabaseDir() + QStringLiteral("/Strova.db");
+    qCInfo(lcStore) << "delivered database" << delivered;
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
                         + QStringLiteral("/Strova/db");
     const QString writable = dir + QStringLiteral("/Strova.db");
     QDir().mkpath(dir);
-    if (!QFileInfo::exists(writable) && QFileInfo::exists(delivered)) {
+    // The delivered file's size and time, kept beside the copy: a new delivered database
+    // (an update of Strova) is copied again, an unchanged one is never read.
+    const QFileInfo deliveredInfo(delivered);
+    const QByteArray stamp = deliveredInfo.exists()
+        ? QByteArray::number(deliveredInfo.size()) + ' '
+              + QByteArray::number(deliveredInfo.lastModified().toMSecsSinceEpoch())
+        : QByteArray();
+    const QString stampFile = writable + QStringLiteral(".delivered");
+    QByteArray stored;
+    if (QFile file(stampFile); file.open(QIODevice::ReadOnly))
+        stored = file.readAll().trimmed();
+    const bool haveCopy = QFileInfo::exists(writable);
+    // A copy without a stamp came from an older Strova: it stays, and is stamped.
+    const bool changed = haveCopy && !stored.isEmpty() && stored != stamp;
+    if ((!haveCopy || changed) && deliveredInfo.exists()) {
+        qCInfo(lcStore) << "copying the delivered database" << delivered << "to" << writable;
         // Copy through a temporary name so a broken copy never passes for the database.
         const QString partial = writable + QStringLiteral(".part");
         QFile::remove(partial);
         if (QFile::copy(delivered, partial)) {
             QFile::setPermissions(partial, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
                                                | QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
+            if (changed)
+                QFile::remove(writable);
             if (!QFile::rename(partial, writable))
                 QFile::remove(partial);
         }
+    }
+    if (!stamp.isEmpty() && stored != stamp && QFileInfo::exists(writable)) {
+        QFile file(stampFile);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(stamp);
     }
     return writable;
 }

@@ -42,9 +42,10 @@ public:
                            IStrovaNameService *service = nullptr);
     ~StrovaDAOImpl() override;
 
-    // The writable database of this user, copied from the delivered one on first use.
+    // The writable database of this user, copied from the delivered one on first use and
+    // again when the delivered file changes (its size and time, not its content, compared).
     static QString prepareDatabaseFile();
-    // The folder of the delivered database: $STROVA_DB_DIR, else "db" beside the program.
+    // The folder of the delivered database (StrovaPaths::deliveredDatabaseDir).
     static QString deliveredDatabaseDir();
 
     TeamcnPtr getTeamById(int teamid, StrovaCallback<TeamcnPtr> callback = {}) override;

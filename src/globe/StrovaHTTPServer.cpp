@@ -61,6 +61,9 @@ void StrovaHTTPServer::send(const QVariantMap &fields)
         qCDebug(lcNetwork).noquote() << "GET" << m_address;
     else
         qCDebug(lcNetwork).noquote() << "GET" << m_address << "with" << fields.size() << "fields";
+    // Held by the network access too, so a request still open when the program ends is
+    // freed with it.
+    setParent(network(m_channel));
     m_reply = network(m_channel)->get(QNetworkRequest(url));
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &StrovaHTTPServer::metaDataChanged);
     connect(m_reply, &QNetworkReply::readyRead, this, &StrovaHTTPServer::readyRead);

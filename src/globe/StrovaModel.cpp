@@ -23,6 +23,7 @@ const QString kBeginGameWarn = QStringLiteral("beginGameWarn");
 const QString kRedYellowCardWarn = QStringLiteral("redYellowCardWarn");
 const QString kLanguage = QStringLiteral("language");
 const QString kMyLikeLiveScore = QStringLiteral("myLikeLiveScore");
+const QString kNotifyFollowed = QStringLiteral("notifyFollowed");
 
 constexpr double kServerTimeEvery = 60;
 
@@ -150,6 +151,8 @@ void StrovaModel::loadPersistence()
     const std::optional<QString> language = store->text(kLanguage);
     if (language && isKnownLanguage(*language))
         setLanguage(*language);
+    if (const std::optional<bool> notifyFollowed = store->flag(kNotifyFollowed))
+        setNotifyFollowed(*notifyFollowed);
     m_restoringFavourites = true;
     m_userLikeLiveScore->restore(store->value(kMyLikeLiveScore));
     m_restoringFavourites = false;
@@ -164,6 +167,7 @@ void StrovaModel::savePersistenceDate()
     store->setFlag(kRedYellowCardWarn, m_redYellowCardWarn);
     store->setText(kLanguage, m_language);
     store->setText(kMyLikeLiveScore, m_userLikeLiveScore->storedText());
+    store->setFlag(kNotifyFollowed, m_notifyFollowed);
     store->sync();
 }
 
@@ -334,6 +338,14 @@ void StrovaModel::setIsToExit(bool v)
         return;
     m_isToExit = v;
     emit isToExitChanged();
+}
+
+void StrovaModel::setNotifyFollowed(bool v)
+{
+    if (m_notifyFollowed == v)
+        return;
+    m_notifyFollowed = v;
+    emit notifyFollowedChanged();
 }
 
 void StrovaModel::setAll_downLoadSchedules(const QVariantList &v)

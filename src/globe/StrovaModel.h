@@ -32,6 +32,9 @@ class StrovaModel : public QObject
     Q_PROPERTY(bool beginGameWarn READ beginGameWarn WRITE setBeginGameWarn NOTIFY beginGameWarnChanged)
     Q_PROPERTY(bool redYellowCardWarn READ redYellowCardWarn WRITE setRedYellowCardWarn NOTIFY redYellowCardWarnChanged)
     Q_PROPERTY(bool isToExit READ isToExit WRITE setIsToExit NOTIFY isToExitChanged)
+    // Goals, red cards and final whistles of followed matches as desktop notifications
+    // while the window is not the active one; persisted.
+    Q_PROPERTY(bool notifyFollowed READ notifyFollowed WRITE setNotifyFollowed NOTIFY notifyFollowedChanged)
     Q_PROPERTY(QVariantList all_downLoadSchedules READ all_downLoadSchedules WRITE setAll_downLoadSchedules NOTIFY all_downLoadSchedulesChanged)
     Q_PROPERTY(double fushTime READ fushTime WRITE setFushTime NOTIFY fushTimeChanged)
     Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
@@ -92,6 +95,8 @@ public:
     void setRedYellowCardWarn(bool v);
     bool isToExit() const { return m_isToExit; }
     void setIsToExit(bool v);
+    bool notifyFollowed() const { return m_notifyFollowed; }
+    void setNotifyFollowed(bool v);
     QVariantList all_downLoadSchedules() const { return m_all_downLoadSchedules; }
     void setAll_downLoadSchedules(const QVariantList &v);
     double fushTime() const { return m_fushTime; }
@@ -135,6 +140,7 @@ Q_SIGNALS:
     void beginGameWarnChanged();
     void redYellowCardWarnChanged();
     void isToExitChanged();
+    void notifyFollowedChanged();
     void all_downLoadSchedulesChanged();
     void fushTimeChanged();
     void languageChanged();
@@ -155,6 +161,7 @@ private:
     bool m_beginGameWarn = true;
     bool m_redYellowCardWarn = true;
     bool m_isToExit = false;
+    bool m_notifyFollowed = true;
     QVariantList m_all_downLoadSchedules;
     double m_fushTime = std::nan("");
     QString m_language = QStringLiteral("zh_CN");

@@ -26,9 +26,9 @@ QString segment(const QString &text)
     return QString::fromLatin1(QUrl::toPercentEncoding(text));
 }
 
-// The server version of a poll reply: the integer member "fileid" (a JSON integer, or a
-// text of decimal digits). False when the reply cannot be read that way.
-bool readFileId(const QString &reply, int *version)
+}
+
+bool StrovaServer::readFileId(const QString &reply, int *version)
 {
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(reply.toUtf8(), &error);
@@ -37,7 +37,7 @@ bool readFileId(const QString &reply, int *version)
     const QJsonValue id = doc.object().value(QLatin1String("fileid"));
     if (id.isDouble()) {
         const double d = id.toDouble();
-        // The range first: converting a number beyond the integers (1e300) is undefined.
+        // Range first: converting a double beyond the integers (1e300) is undefined.
         if (!(d >= INT_MIN && d <= INT_MAX) || d != std::trunc(d))
             return false;
         *version = int(d);
@@ -53,6 +53,7 @@ bool readFileId(const QString &reply, int *version)
     return false;
 }
 
+namespace {
 struct Bounds
 {
     qint64 maxBytes;
@@ -122,6 +123,19 @@ QString StrovaServer::language() const
     return m_language ? m_language() : StrovaConstant::ZH_CN;
 }
 
+bool StrovaServer::readIncrement(const QString &reply, QJsonValue *increment, QString *error)
+{
+    QJsonParseError parse;
+    const QJsonDocument doc = QJsonDocument::fromJson(reply.toUtf8(), &parse);
+    if (parse.error != QJsonParseError::NoError) {
+        if (error)
+            *error = parse.errorString();
+        return false;
+    }
+    *increment = doc.isArray() ? QJsonValue(doc.array()) : QJsonValue();
+    return true;
+}
+
 QStringList StrovaServer::splitRecords(const QString &reply)
 {
     return reply.split(QLatin1Char('_'));
@@ -137,14 +151,22 @@ StrovaHTTPServer *StrovaServer::prepare(Kind kind, StrovaHTTPServer *http) const
 }
 
 void StrovaServer::request(Kind kind, const QString &address, std::function<void(const QString &)> ok,
-                           bool alertOnFault, const QVariantMap &fields)
+                           bool alertOnFault, const QVariantMap &fields, StrovaCallback<> failed)
 {
     StrovaCallback<const QString &> okCallback;
     if (ok)
         okCallback = StrovaCallback<const QString &>(this, std::move(ok));
     StrovaCallback<> fault;
-    if (alertOnFault)
-        fault = StrovaCallback<>(this, [] { StrovaAlert::instance()->showNoNetwork(); });
+    if (alertOnFault || failed) {
+        const bool askerWaits = bool(failed);
+        fault = StrovaCallback<>(this, [alertOnFault, askerWaits, failed] {
+            if (askerWaits && !failed)
+                return;
+            if (alertOnFault)
+                StrovaAlert::instance()->showNoNetwork();
+            failed();
+        });
+    }
     prepare(kind, new StrovaHTTPServer(address, std::move(okCallback), std::move(fault)))->send(fields);
 }
 
@@ -175,8 +197,28 @@ void StrovaServer::requestTodayPart(int part, StrovaCallback<const QStringList &
         // Nobody is left to take the rest of the day.
         if (!callback)
             return;
-        QTimer::singleShot(PART_PAUSE_MS, this, [this, received, callback] { requestTodayPart(received, callback); });
+        auto *pause = new QTimer(this);
+        pause->setObjectName(QStringLiteral("partPause"));
+        pause->setSingleShot(true);
+        // Never early: the service expects the whole pause between parts.
+        pause->setTimerType(Qt::PreciseTimer);
+        pause->setInterval(PART_PAUSE_MS);
+        connect(pause, &QTimer::timeout, this, [this, pause, received, callback] {
+            pause->stop();
+            pause->deleteLater();
+            requestTodayPart(received, callback);
+        });
+        pause->start();
     }, true);
+}
+
+QList<QTimer *> StrovaServer::partPauses() const
+{
+    QList<QTimer *> running;
+    for (QTimer *timer : findChildren<QTimer *>(QStringLiteral("partPause"), Qt::FindDirectChildrenOnly))
+        if (timer->isActive())
+            running.append(timer);
+    return running;
 }
 
 bool StrovaServer::startPoll()
@@ -314,15 +356,15 @@ void StrovaServer::fetchIncrement(int version, int target, int generation, Incre
             [=, this](const QString &reply) {
         if (generation != m_fetchGeneration)
             return;
-        QJsonParseError error;
-        const QJsonDocument doc = QJsonDocument::fromJson(reply.toUtf8(), &error);
-        if (error.error != QJsonParseError::NoError) {
+        QJsonValue increment;
+        QString error;
+        if (!readIncrement(reply, &increment, &error)) {
             // The fetch stops here; the lock stays until the polls give up on it.
-            qCInfo(lcFeed) << "increment" << version << "is no JSON:" << error.errorString();
+            qCInfo(lcFeed) << "increment" << version << "is no JSON:" << error;
             return;
         }
         qCDebug(lcFeed) << "increment" << version << "handed on";
-        receiver(doc.isArray() ? QJsonValue(doc.array()) : QJsonValue());
+        receiver(increment);
         if (generation != m_fetchGeneration)
             return; // the receiver's work ended this fetch
         if (version < target) {
@@ -336,14 +378,14 @@ void StrovaServer::fetchIncrement(int version, int target, int generation, Incre
     });
 }
 
-void StrovaServer::scheduleRequest(const QString &day, Records callback)
+void StrovaServer::scheduleRequest(const QString &day, Records callback, StrovaCallback<> failed)
 {
     request(Kind::Day, StrovaConstant::SCHEDULE_URL(m_baseUrl) + segment(day) + QStringLiteral(".js"),
             [this, callback](const QString &reply) {
                 callback(splitRecords(reply));
                 resetNoResultCount();
             },
-            true);
+            true, {}, std::move(failed));
 }
 
 // Past matches are read from the archive, today's and later ones from the dynamic pages.
@@ -402,18 +444,26 @@ void StrovaServer::leagueByIdRequest(int leagueid, Records callback, StrovaCallb
 void StrovaServer::getServerTime(StrovaCallback<double> callback)
 {
     request(Kind::ServerTime, StrovaConstant::SERVER_TIME_URL(m_baseUrl), [callback](const QString &reply) {
-        // The digits at the start of the text; a reply without any is ignored.
-        const QString text = reply.trimmed();
-        qsizetype n = 0;
-        while (n < text.size() && text.at(n).isDigit() && text.at(n).unicode() < 128)
-            ++n;
-        if (n == 0)
-            return;
-        bool ok = false;
-        const double millis = text.left(n).toDouble(&ok);
-        if (ok)
+        double millis = 0;
+        if (readServerTime(reply, &millis))
             callback(millis);
     });
+}
+
+bool StrovaServer::readServerTime(const QString &reply, double *millis)
+{
+    // The digits at the start of the text; a reply without any is ignored.
+    const QString text = reply.trimmed();
+    qsizetype n = 0;
+    while (n < text.size() && text.at(n).isDigit() && text.at(n).unicode() < 128)
+        ++n;
+    if (n == 0)
+        return false;
+    bool ok = false;
+    const double value = text.left(n).toDouble(&ok);
+    if (ok)
+        *millis = value;
+    return ok;
 }
 
 void StrovaServer::sendUserInfo(const QVariantMap &fields)

@@ -7,10 +7,13 @@
 #include "platform/StrovaCallback.h"
 
 #include <QJsonValue>
+#include <QList>
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
 #include <functional>
+
+class QTimer;
 
 class StrovaServer : public QObject, public IStrovaNameService
 {
@@ -79,8 +82,12 @@ public:
     void setUseHeldPolls(bool use) { m_useHeldPolls = use; }
 
     void downLoadLiveScoreData(StrovaCallback<const QStringList &, bool> callback);
+    // The pauses before the next part of a download of today, so tests can check and fire them.
+    QList<QTimer *> partPauses() const;
     void getServerLivecoreVersion(IncrementReceiver receiver);
-    void scheduleRequest(const QString &day, Records callback);
+    // failed runs after the network alert when the request fails. A failed callback whose
+    // receiver is gone by then (a request its asker gave up) fails silently.
+    void scheduleRequest(const QString &day, Records callback, StrovaCallback<> failed = {});
     void gameEventRequest(int scheduleid, Records callback, int timeType);
     void scheduleLineupRequest(int scheduleid, Records callback, int timeType);
     void teamByIdRequest(int teamid, Records callback, StrovaCallback<> failed = {}) override;
@@ -96,6 +103,14 @@ public:
 
     // Splits a text reply into record texts at every "_".
     static QStringList splitRecords(const QString &reply);
+    // The server version of a poll reply: the integer member "fileid" (a JSON integer, or a
+    // text of decimal digits). False when the reply cannot be read that way.
+    static bool readFileId(const QString &reply, int *version);
+    // An increment reply: its array of match objects, or a null value for other JSON.
+    // False (with the parser's complaint in error) when the reply is no JSON at all.
+    static bool readIncrement(const QString &reply, QJsonValue *increment, QString *error = nullptr);
+    // The server time of its reply (milliseconds since the epoch). False without digits.
+    static bool readServerTime(const QString &reply, double *millis);
 
 Q_SIGNALS:
     void stateChanged();
@@ -107,9 +122,9 @@ public:
 private:
     // GET of one service address, bounded by its kind; ok runs only while this client
     // lives. alertOnFault shows the network alert when the request fails; otherwise
-    // failures are silent.
+    // failures are silent. failed runs after that alert (see scheduleRequest).
     void request(Kind kind, const QString &address, std::function<void(const QString &)> ok,
-                 bool alertOnFault = false, const QVariantMap &fields = {});
+                 bool alertOnFault = false, const QVariantMap &fields = {}, StrovaCallback<> failed = {});
     StrovaHTTPServer *prepare(Kind kind, StrovaHTTPServer *http) const;
     // A look-up: the records of its reply, or failed when it fails.
     void lookUp(const QString &address, Records callback, StrovaCallback<> failed);

@@ -149,7 +149,21 @@ void UserLikeList::toggleFollow(Livesource *record)
     record->setIsUserLike(false);
     if (removeOne(record)) {
         emit changed();
+        return;
     }
+    // A row that shows a favourite's match through a record of its own (a schedule day
+    // marks its followed matches from the favourites): unfollowing it drops those favourites.
+    bool removed = false;
+    for (int i = count() - 1; i >= 0; --i) {
+        auto *favourite = qobject_cast<Livesource *>(at(i).data());
+        if (!favourite || !sameMatch(*favourite, *record))
+            continue;
+        favourite->setIsUserLike(false);
+        removeAt(i);
+        removed = true;
+    }
+    if (removed)
+        emit changed();
 }
 
 void UserLikeList::removeAll()

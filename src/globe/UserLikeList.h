@@ -28,7 +28,8 @@ public:
 
     // A fresh record of a followed match takes the favourite's place (moved to the end).
     void replaceLiveScoreForUserLike(const LivesourcePtr &record);
-    // Flips the record's follow mark and appends or removes that very record.
+    // Flips the record's follow mark and appends or removes that very record. A followed
+    // record that is not in the list itself takes the favourites of the same match with it.
     void toggleFollow(Livesource *record);
     // Unfollows and removes every favourite.
     void removeAll();

@@ -3,7 +3,7 @@
 <TS version="2.1" language="en_US">
 <context>
     <name></name>
-    <message id="General.NoNetwork">
+        <message id="General.NoNetwork">
         <source>Cannot reach the network. Please check your connection and try again.</source>
         <translation>Cannot reach the network. Please check your connection and try again.</translation>
     </message>
@@ -210,6 +210,74 @@
     <message id="Schedule.Today">
         <source>Today</source>
         <translation>Today</translation>
+    </message>
+    <message id="Schedule.NoMatches">
+        <source>No matches on this day</source>
+        <translation>No matches on this day</translation>
+    </message>
+    <message id="Schedule.ChooseDay">
+        <source>Choose a day</source>
+        <translation>Choose a day</translation>
+    </message>
+    <message id="Schedule.Days">
+        <source>Days</source>
+        <translation>Days</translation>
+    </message>
+    <message id="Schedule.TodayScores">
+        <source>Today's live scores</source>
+        <translation>Today's live scores</translation>
+    </message>
+    <message id="Schedule.ShowDay">
+        <source>Show this day</source>
+        <translation>Show this day</translation>
+    </message>
+    <message id="Schedule.Leagues">
+        <source>Choose leagues</source>
+        <translation>Choose leagues</translation>
+    </message>
+    <message id="Schedule.PreviousDay">
+        <source>Previous day</source>
+        <translation>Previous day</translation>
+    </message>
+    <message id="Schedule.NextDay">
+        <source>Next day</source>
+        <translation>Next day</translation>
+    </message>
+    <message id="Notify.Goal">
+        <source>Goal for %1</source>
+        <translation>Goal for %1</translation>
+    </message>
+    <message id="Notify.GoalUnnamed">
+        <source>Goal</source>
+        <translation>Goal</translation>
+    </message>
+    <message id="Notify.RedCard">
+        <source>Red card for %1</source>
+        <translation>Red card for %1</translation>
+    </message>
+    <message id="Notify.RedCardUnnamed">
+        <source>Red card</source>
+        <translation>Red card</translation>
+    </message>
+    <message id="Notify.Open">
+        <source>Show the match</source>
+        <translation>Show the match</translation>
+    </message>
+    <message id="Scores.Follow">
+        <source>Follow</source>
+        <translation>Follow</translation>
+    </message>
+    <message id="Scores.List">
+        <source>Today&apos;s matches</source>
+        <translation>Today&apos;s matches</translation>
+    </message>
+    <message id="League.ClearSearch">
+        <source>Clear search</source>
+        <translation>Clear search</translation>
+    </message>
+    <message id="Details.Back">
+        <source>Back</source>
+        <translation>Back</translation>
     </message>
     <message id="General.SettingsNotSaved">
         <source>Settings and followed matches cannot be saved in %1. Changes last until Strova is closed.</source>

@@ -3,7 +3,7 @@
 <TS version="2.1" language="zh_CN">
 <context>
     <name></name>
-    <message id="General.NoNetwork">
+        <message id="General.NoNetwork">
         <source>Cannot reach the network. Please check your connection and try again.</source>
         <translation>网络连接失败，请检查网络后重试。</translation>
     </message>
@@ -210,6 +210,74 @@
     <message id="Schedule.Today">
         <source>Today</source>
         <translation>今天</translation>
+    </message>
+    <message id="Schedule.NoMatches">
+        <source>No matches on this day</source>
+        <translation>当天没有比赛</translation>
+    </message>
+    <message id="Schedule.ChooseDay">
+        <source>Choose a day</source>
+        <translation>选择日期</translation>
+    </message>
+    <message id="Schedule.Days">
+        <source>Days</source>
+        <translation>日期</translation>
+    </message>
+    <message id="Schedule.TodayScores">
+        <source>Today's live scores</source>
+        <translation>今天的即时比分</translation>
+    </message>
+    <message id="Schedule.ShowDay">
+        <source>Show this day</source>
+        <translation>查看这天</translation>
+    </message>
+    <message id="Schedule.Leagues">
+        <source>Choose leagues</source>
+        <translation>选择联赛</translation>
+    </message>
+    <message id="Schedule.PreviousDay">
+        <source>Previous day</source>
+        <translation>前一天</translation>
+    </message>
+    <message id="Schedule.NextDay">
+        <source>Next day</source>
+        <translation>后一天</translation>
+    </message>
+    <message id="Notify.Goal">
+        <source>Goal for %1</source>
+        <translation>%1 进球！</translation>
+    </message>
+    <message id="Notify.GoalUnnamed">
+        <source>Goal</source>
+        <translation>进球！</translation>
+    </message>
+    <message id="Notify.RedCard">
+        <source>Red card for %1</source>
+        <translation>%1 红牌</translation>
+    </message>
+    <message id="Notify.RedCardUnnamed">
+        <source>Red card</source>
+        <translation>红牌</translation>
+    </message>
+    <message id="Notify.Open">
+        <source>Show the match</source>
+        <translation>查看比赛</translation>
+    </message>
+    <message id="Scores.Follow">
+        <source>Follow</source>
+        <translation>关注</translation>
+    </message>
+    <message id="Scores.List">
+        <source>Today&apos;s matches</source>
+        <translation>今日比赛</translation>
+    </message>
+    <message id="League.ClearSearch">
+        <source>Clear search</source>
+        <translation>清除搜索</translation>
+    </message>
+    <message id="Details.Back">
+        <source>Back</source>
+        <translation>返回</translation>
     </message>
     <message id="General.SettingsNotSaved">
         <source>Settings and followed matches cannot be saved in %1. Changes last until Strova is closed.</source>

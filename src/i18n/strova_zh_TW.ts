@@ -3,7 +3,7 @@
 <TS version="2.1" language="zh_TW">
 <context>
     <name></name>
-    <message id="General.NoNetwork">
+        <message id="General.NoNetwork">
         <source>Cannot reach the network. Please check your connection and try again.</source>
         <translation>網路連接失敗，請檢查網路後重試。</translation>
     </message>
@@ -210,6 +210,74 @@
     <message id="Schedule.Today">
         <source>Today</source>
         <translation>今天</translation>
+    </message>
+    <message id="Schedule.NoMatches">
+        <source>No matches on this day</source>
+        <translation>當天沒有比賽</translation>
+    </message>
+    <message id="Schedule.ChooseDay">
+        <source>Choose a day</source>
+        <translation>選擇日期</translation>
+    </message>
+    <message id="Schedule.Days">
+        <source>Days</source>
+        <translation>日期</translation>
+    </message>
+    <message id="Schedule.TodayScores">
+        <source>Today's live scores</source>
+        <translation>今天的即時比分</translation>
+    </message>
+    <message id="Schedule.ShowDay">
+        <source>Show this day</source>
+        <translation>查看這天</translation>
+    </message>
+    <message id="Schedule.Leagues">
+        <source>Choose leagues</source>
+        <translation>選擇聯賽</translation>
+    </message>
+    <message id="Schedule.PreviousDay">
+        <source>Previous day</source>
+        <translation>前一天</translation>
+    </message>
+    <message id="Schedule.NextDay">
+        <source>Next day</source>
+        <translation>後一天</translation>
+    </message>
+    <message id="Notify.Goal">
+        <source>Goal for %1</source>
+        <translation>%1 進球！</translation>
+    </message>
+    <message id="Notify.GoalUnnamed">
+        <source>Goal</source>
+        <translation>進球！</translation>
+    </message>
+    <message id="Notify.RedCard">
+        <source>Red card for %1</source>
+        <translation>%1 紅牌</translation>
+    </message>
+    <message id="Notify.RedCardUnnamed">
+        <source>Red card</source>
+        <translation>紅牌</translation>
+    </message>
+    <message id="Notify.Open">
+        <source>Show the match</source>
+        <translation>查看比賽</translation>
+    </message>
+    <message id="Scores.Follow">
+        <source>Follow</source>
+        <translation>關注</translation>
+    </message>
+    <message id="Scores.List">
+        <source>Today&apos;s matches</source>
+        <translation>今日比賽</translation>
+    </message>
+    <message id="League.ClearSearch">
+        <source>Clear search</source>
+        <translation>清除搜尋</translation>
+    </message>
+    <message id="Details.Back">
+        <source>Back</source>
+        <translation>返回</translation>
     </message>
     <message id="General.SettingsNotSaved">
         <source>Settings and followed matches cannot be saved in %1. Changes last until Strova is closed.</source>

@@ -6,6 +6,7 @@
 #include "globe/StrovaModel.h"
 #include "globe/StrovaServer.h"
 #include "platform/StrovaShell.h"
+#include "model/FollowedMatchNotifier.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -76,6 +77,8 @@ ScoresViewModel::ScoresViewModel(QObject *parent)
 {
     m_rollupTimer->setInterval(ROLLUP_INTERVAL_MS);
     connect(m_rollupTimer, &QTimer::timeout, this, &ScoresViewModel::rollToUp);
+    if (FollowedMatchNotifier *notifier = FollowedMatchNotifier::current())
+        notifier->watch(this);
 }
 
 ScoresViewModel::~ScoresViewModel() = default;
@@ -349,18 +352,25 @@ void ScoresViewModel::refreshLiveScore(const QJsonValue &increment)
 void ScoresViewModel::mergeInto(Livesource *shown, Livesource *incoming, bool carriesHalfStart)
 {
     StrovaModel *model = StrovaModel::getInstance();
+    QList<MatchEvent> events;
     if (shown->hometeamsource() != incoming->hometeamsource()) {
+        events.append(MatchEvent::HomeGoal);
         model->playGoalSound();
         shown->set_hometeamsource(incoming->hometeamsource());
         shown->setIsHomeTeamGoal(true);
         newGoal(goalLine(shown, incoming, true));
     }
     if (shown->guestteamsource() != incoming->guestteamsource()) {
+        events.append(MatchEvent::GuestGoal);
         model->playGoalSound();
         shown->set_guestteamsource(incoming->guestteamsource());
         shown->setIsGuestTeamGoal(true);
         newGoal(goalLine(shown, incoming, false));
     }
+    if (incoming->homeredcardnum() > shown->homeredcardnum())
+        events.append(MatchEvent::HomeRedCard);
+    if (incoming->awayredcardnum() > shown->awayredcardnum())
+        events.append(MatchEvent::GuestRedCard);
     if (shown->homeredcardnum() != incoming->homeredcardnum())
         shown->set_homeredcardnum(incoming->homeredcardnum());
     if (shown->awayredcardnum() != incoming->awayredcardnum())
@@ -370,6 +380,8 @@ void ScoresViewModel::mergeInto(Livesource *shown, Livesource *incoming, bool ca
     if (shown->awayyellowcardnum() != incoming->awayyellowcardnum())
         shown->set_awayyellowcardnum(incoming->awayyellowcardnum());
 
+    if (!StrovaConstant::HAS_OVER_STATE.contains(shown->state()) && StrovaConstant::HAS_OVER_STATE.contains(incoming->state()))
+        events.append(MatchEvent::FinalWhistle);
     shown->set_state(incoming->state());
     shown->set_homehalfmatchsource(incoming->homehalfmatchsource());
     shown->set_awayhalfmatchsource(incoming->awayhalfmatchsource());
@@ -378,6 +390,8 @@ void ScoresViewModel::mergeInto(Livesource *shown, Livesource *incoming, bool ca
     // The second half's start, once the feed tells it, drives the running minute.
     if (carriesHalfStart)
         shown->set_halfstarttime(incoming->halfstarttime());
+    for (MatchEvent event : std::as_const(events))
+        emit matchEvent(shown, event);
 }
 
 QString ScoresViewModel::goalLine(Livesource *shown, Livesource *incoming, bool homeGoal)

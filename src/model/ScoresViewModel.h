@@ -4,10 +4,10 @@
 // detection, and the goal ticker that rolls the latest goal lines through the panel.
 
 #include "model/GoalPanelView.h"
+#include "model/StrovaPopUpLogic.h"
+#include "platform/StrovaObjectList.h"
 #include "vo/Leaguecn.h"
 #include "vo/Livesource.h"
-#include "platform/StrovaObjectList.h"
-#include "model/StrovaPopUpLogic.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -55,6 +55,10 @@ public:
     static constexpr int ROLLUP_INTERVAL_MS = 2000;
     // Roll steps after the latest goal before the panel closes.
     static constexpr int REPEAT_BUDGET = 12;
+
+    // What an increment brought to a shown match (see matchEvent).
+    enum class MatchEvent { HomeGoal, GuestGoal, HomeRedCard, GuestRedCard, FinalWhistle };
+    Q_ENUM(MatchEvent)
 
     explicit ScoresViewModel(QObject *parent = nullptr);
     ~ScoresViewModel() override;
@@ -132,6 +136,9 @@ Q_SIGNALS:
     void showHtmlTextChanged();
     // The screen opens its filter pop-up (modal, anchored to gameChoiseBtn) over `popup`.
     void openFilterPopup(StrovaPopUpLogic *popup);
+    // A goal, a red card more or the final whistle in a shown match, told once the whole
+    // increment has been merged into the record (so its score and minute are current).
+    void matchEvent(Livesource *match, ScoresViewModel::MatchEvent event);
 
 private:
     void cleanDatas();

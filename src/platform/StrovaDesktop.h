@@ -1,5 +1,6 @@
 #pragma once
-// Leaving Strova for the system: opening an address in the browser, ending the run.
+// Strova and the desktop: its application id, opening an address in the browser,
+// ending the run.
 
 #include <QObject>
 #include <QUrl>
@@ -16,6 +17,9 @@ class StrovaDesktop : public QObject
     QML_SINGLETON
 
 public:
+    // The application id: the desktop entry's name (without ".desktop") and the icon's.
+    static inline const QString DESKTOP_ID = QStringLiteral("io.github.strova.Strova");
+
     static StrovaDesktop *instance();
     static StrovaDesktop *create(QQmlEngine *, QJSEngine *);
 

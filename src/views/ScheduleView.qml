@@ -1,11 +1,198 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import Strova
 
-// The schedule screen (a placeholder until its model and list arrive). Kept for the run.
-StrovaPlaceholderPage {
-    keepAlive: true
+// The matches of one chosen day a week either side of today: the date row (previous
+// day, the day that opens the date chooser, next day), the day's match rows, a busy
+// indicator while the day is on its way and a line when it has no matches. League
+// filter and refresh buttons go into the action bar. ScheduleViewModel does the work.
+StrovaScreen {
+    id: view
 
     objectName: "ScheduleView"
-    //% "Schedule"
-    name: qsTrId("Tab.Schedule")
+    // Made once and kept for the whole run.
+    keepAlive: true
+    actionContent: actionButtons
+
+    readonly property alias sceduleModel: sceduleModel
+    readonly property alias scoreList: scoreList
+    readonly property alias showDateGroup: showDateGroup
+    // The date chooser, made the first time the model asks for it.
+    property StrovaDateChoise dateChoise: null
+    readonly property int labelSize: StrovaConstant.getDataLabelSize_16()
+
+    ScheduleViewModel { id: sceduleModel }
+
+    Component.onCompleted: sceduleModel.setData()
+    onActivated: sceduleModel.activated()
+    onDeactivated: sceduleModel.deactivated()
+
+    function makeDateChoise() {
+        if (dateChoise || !sceduleModel.strovaDateChoiser)
+            return
+        dateChoise = dateChoiseComponent.createObject(view, {
+            logic: sceduleModel.strovaDateChoiser,
+            anchorItem: showDateGroup,
+            screen: view
+        })
+    }
+    Connections {
+        target: sceduleModel
+        function onStrovaDateChoiserChanged() { view.makeDateChoise() }
+    }
+    Component {
+        id: dateChoiseComponent
+        StrovaDateChoise {}
+    }
+
+    Component {
+        id: actionButtons
+        Row {
+            spacing: 2
+            StrovaActionButton {
+                id: gameChoiseBtn
+                objectName: "gameChoiseBtn"
+                iconSource: "../assets/more_down_" + (StrovaConstant.densitySuffix() === "160" ? 32 : 48) + ".png"
+                Accessible.role: Accessible.Button
+                //% "Choose leagues"
+                Accessible.name: qsTrId("Schedule.Leagues")
+                onClicked: sceduleModel.gameFiltersChise()
+            }
+            StrovaActionButton {
+                id: toResushBtn
+                objectName: "toResushBtn"
+                iconSource: "../assets/refush_" + ({ "160": 320, "240": 480, "320": 720 })[StrovaConstant.densitySuffix()] + ".png"
+                Accessible.role: Accessible.Button
+                //% "Refresh"
+                Accessible.name: qsTrId("Scores.Refresh")
+                onClicked: sceduleModel.refushData()
+            }
+        }
+    }
+
+    // A step of one day back or forward, greyed at the ends of the offered days.
+    component StepButton: ToolButton {
+        id: step
+        width: height
+        height: parent ? parent.height : 44
+        font.pixelSize: StrovaConstant.getDataLabelSize_16() + 14
+        focusPolicy: Qt.NoFocus
+        Accessible.role: Accessible.Button
+        contentItem: Text {
+            text: step.text
+            font: step.font
+            color: step.enabled ? StrovaStyle.accentColor : StrovaStyle.dividerColor
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+    Rectangle { anchors.fill: parent; color: StrovaStyle.pageColor }
+
+    // Previous day, the day (opens the chooser), next day.
+    Rectangle {
+        id: showDateGroup
+        objectName: "showDateGroup"
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: Math.max(44, dateBtn.implicitHeight + 4)
+        color: view.palette.base
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 1
+            color: StrovaStyle.dividerColor
+        }
+
+        StepButton {
+            id: previousBtn
+            objectName: "previousBtn"
+            anchors.left: parent.left
+            text: "\u2039"
+            enabled: sceduleModel.canGoPrevious
+            //% "Previous day"
+            Accessible.name: qsTrId("Schedule.PreviousDay")
+            onClicked: sceduleModel.selectDateChange(false)
+        }
+        ToolButton {
+            id: dateBtn
+            objectName: "dateBtn"
+            anchors { left: previousBtn.right; right: nextBtn.left; verticalCenter: parent.verticalCenter }
+            focusPolicy: Qt.NoFocus
+            //% "Choose a day"
+            readonly property string chooseText: qsTrId("Schedule.ChooseDay")
+            text: sceduleModel.requestDateString.length > 0 ? sceduleModel.requestDateString : chooseText
+            font.pixelSize: view.labelSize
+            font.bold: true
+            font.capitalization: Font.MixedCase
+            Accessible.role: Accessible.Button
+            Accessible.name: text
+            Accessible.description: chooseText
+            // The day and a small arrow: tapping it opens the chooser.
+            contentItem: Text {
+                text: dateBtn.text + "  \u25be"
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font: dateBtn.font
+                color: StrovaStyle.textColor
+            }
+            onClicked: sceduleModel.open_date_choice_Alert()
+        }
+        StepButton {
+            id: nextBtn
+            objectName: "nextBtn"
+            anchors.right: parent.right
+            text: "\u203a"
+            enabled: sceduleModel.canGoNext
+            //% "Next day"
+            Accessible.name: qsTrId("Schedule.NextDay")
+            onClicked: sceduleModel.selectDateChange(true)
+        }
+    }
+
+    ListView {
+        id: scoreList
+        objectName: "scoreList"
+        anchors { top: showDateGroup.bottom; bottom: parent.bottom }
+        // On a large screen the rows keep a readable width, centred.
+        width: Math.min(parent.width, 760)
+        x: (parent.width - width) / 2
+        clip: true
+        model: sceduleModel.showScheduleScores
+        currentIndex: -1
+        reuseItems: true
+        boundsBehavior: Flickable.StopAtBounds
+        delegate: LiveScoreItemRenderer {
+            required property int index
+            required property QtObject modelData
+            width: scoreList.width
+            rowData: modelData
+            onTapped: {
+                scoreList.currentIndex = index
+                sceduleModel.goToDetailsView(index)
+            }
+        }
+        ScrollIndicator.vertical: ScrollIndicator {}
+    }
+
+    Text {
+        id: emptyLabel
+        objectName: "emptyLabel"
+        anchors { top: showDateGroup.bottom; topMargin: 32; horizontalCenter: parent.horizontalCenter }
+        width: Math.min(implicitWidth, parent.width - 32)
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        visible: text.length > 0
+        text: sceduleModel.emptyText
+        color: StrovaStyle.mutedTextColor
+        font.pixelSize: view.labelSize
+    }
+
+    BusyIndicator {
+        id: busy
+        objectName: "busy"
+        anchors.centerIn: scoreList
+        running: sceduleModel.loading
+        visible: running
+    }
 }

@@ -7,6 +7,7 @@
 #include "globe/StrovaServer.h"
 #include "StrovaFeed.h"
 #include "StrovaTestFeed.h"
+#include "StrovaTestNetwork.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -72,7 +73,7 @@ private Q_SLOTS:
         // More ticks while it waits add no poll.
         for (int i = 0; i < 5; ++i)
             tick();
-        QTest::qWait(100);
+        STROVA_TRY_IDLE(m_feed->baseUrl());
         QCOMPARE(m_feed->heldPolls(), 1);
         QCOMPARE(client->noResultCount(), 1);
 

@@ -15,6 +15,7 @@
 #include "platform/StrovaLocale.h"
 #include "platform/StrovaPersistence.h"
 #include "vo/Livesource.h"
+#include "StrovaTestNetwork.h"
 #include "StrovaTestServer.h"
 
 #include <QBuffer>
@@ -182,9 +183,12 @@ private Q_SLOTS:
         QVERIFY(alertText);
         QTRY_VERIFY(alertText->property("text").toString().contains(img("version")));
 
+        // The rows' texts were laid out frames before the control's picture is asked for.
+        QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+        window->update();
+        QTRY_VERIFY(frames.size() >= 1);
         window->setProperty("control", img("control"));
         QTRY_COMPARE(m_http->count("control.png"), 1);
-        QTest::qWait(100);
         for (const char *picture : {"home.png", "guest.png", "league.png", "version.png"})
             QVERIFY2(m_http->count(QLatin1String(picture)) == 0, picture);
     }
@@ -208,7 +212,8 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(StrovaAlert::instance()->shownCount(), alertsBefore + 2, 20000);
         QTRY_COMPARE(m_http->openStreams(), 0);
         QVERIFY(m_http->streamedBytes() < 64 * 1024 * 1024);
-        QTest::qWait(StrovaServer::PART_PAUSE_MS + 100);
+        // No next part waits to be asked for.
+        QVERIFY(model()->strovaServer()->partPauses().isEmpty());
         QCOMPARE(parts + days, 0);
         QCOMPARE(m_http->count("mb/mblstoday.html?id=1"), 0);
     }
@@ -229,13 +234,13 @@ private Q_SLOTS:
                 QVERIFY(!m->league());
         QTRY_COMPARE(m_http->heldCount("mb/mbleague.html?id=95"), 1);
         m_http->release("mb/mbleague.html?id=95");
-        QTest::qWait(100);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         for (const LivesourcePtr &m : matches)
             QVERIFY(!m->league());
         m_now += StrovaDAOImpl::FAILED_LOOKUP_PAUSE_MS - 1000;
         for (const LivesourcePtr &m : matches)
             QVERIFY(!m->league());
-        QTest::qWait(100);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(m_http->count("mb/mbleague.html"), 1);
 
         m_http->reply("mb/mbleague.html?id=95", "95,9,Isles Cup,1_95,9,群岛杯,2_95,9,Isles Cup,3");
@@ -264,10 +269,10 @@ private Q_SLOTS:
         const LivesourcePtr match = StrovaFactory::createNewLiveScore({{"teamByHometeamid", 9040}});
         QVERIFY(!match->homeTeam());
         QTRY_COMPARE(m_http->count("mb/mbteam.html?id=9040"), 1);
-        QTest::qWait(200);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         for (int i = 0; i < 10; ++i)
             QVERIFY(!match->homeTeam());
-        QTest::qWait(100);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(m_http->count("mb/mbteam.html?id=9040"), 1);
         QCOMPARE(rowCount(databaseFile(), "select count(*) from team"), before);
         QCOMPARE(m_core->store()->hasCreateedTeam().size(), 0);
@@ -377,7 +382,7 @@ private Q_SLOTS:
         tick(model());
         QTRY_COMPARE(m_http->count(kPoll), 1);
         model()->savePersistenceDate();
-        QTest::qWait(20);
+        QCoreApplication::processEvents();
         QCOMPARE(StrovaAlert::instance()->shownCount(), alertsBefore + 1);
         QVERIFY(QFileInfo(settingsFile()).isDir());
     }

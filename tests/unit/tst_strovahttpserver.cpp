@@ -2,6 +2,7 @@
 // the size limit, the timeout and the channels' own connections.
 
 #include "globe/StrovaHTTPServer.h"
+#include "StrovaTestNetwork.h"
 #include "StrovaTestServer.h"
 
 #include <QElapsedTimer>
@@ -112,8 +113,8 @@ private Q_SLOTS:
         QPointer<StrovaHTTPServer> http = new StrovaHTTPServer(
                 url("a.html"), [&texts](const QString &t) { texts.append(t); }, [&faults] { ++faults; });
         http->send();
-        QTRY_VERIFY(http.isNull()); // the request object goes away by itself
-        QTest::qWait(20);
+        // The request object goes away by itself, after its one callback: none can follow.
+        QTRY_VERIFY(http.isNull());
         QCOMPARE(texts.size(), succeeds ? 1 : 0);
         QCOMPARE(faults, succeeds ? 0 : 1);
         if (succeeds)
@@ -139,7 +140,8 @@ private Q_SLOTS:
                 new StrovaHTTPServer(url("slow.html"), [&ok](const QString &) { ++ok; }, [&faults] { ++faults; });
         http->send();
         QTRY_COMPARE(m_server->heldCount("slow.html"), 1);
-        QTest::qWait(100);
+        // Held by the service, the request stays open and calls nothing.
+        QCOMPARE(StrovaTestNetwork::openRequests(m_server->baseUrl()), 1);
         QCOMPARE(ok + faults, 0);
         QVERIFY(!http.isNull());
         m_server->reply("slow.html", "late");
@@ -242,10 +244,10 @@ private Q_SLOTS:
         QTRY_COMPARE(outcome.faults, 1);
         QVERIFY(outcome.bodies.isEmpty());
         QTRY_VERIFY(http.isNull());
-        // A late answer changes nothing.
+        // Nothing is left open to take a late answer.
+        QVERIFY(StrovaTestNetwork::idle(m_server->baseUrl()));
         m_server->reply("slow.html", "late");
         m_server->release("slow.html");
-        QTest::qWait(50);
         QCOMPARE(outcome.ended(), 1);
     }
 

@@ -3,20 +3,21 @@
 // description, favourites reaching the store, the update offer.
 
 #include "db/IStrovaDao.h"
-#include "platform/StrovaAlert.h"
+#include "db/StrovaDAOImpl.h"
 #include "globe/StrovaConstant.h"
 #include "globe/StrovaCore.h"
 #include "globe/StrovaFactory.h"
-#include "db/StrovaDAOImpl.h"
+#include "globe/StrovaModel.h"
+#include "globe/UserLikeList.h"
+#include "platform/StrovaAlert.h"
 #include "platform/StrovaDesktop.h"
 #include "platform/StrovaDevice.h"
 #include "platform/StrovaLocale.h"
-#include "globe/StrovaModel.h"
 #include "platform/StrovaPersistence.h"
 #include "platform/StrovaSoundPlayer.h"
+#include "StrovaTestNetwork.h"
 #include "StrovaTestPermissions.h"
 #include "StrovaTestServer.h"
-#include "globe/UserLikeList.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -182,11 +183,13 @@ private Q_SLOTS:
             m->setRedYellowCardWarn(false);
             m->setFushTime(3);
             m->setLanguage(StrovaConstant::FT_CH);
+            QCOMPARE(m->notifyFollowed(), true);
+            m->setNotifyFollowed(false);
             m->savePersistenceDate();
         }
         StrovaPersistence store(storeFile());
         for (const char *key : {"hasVoice", "fushTime", "beginGameWarn", "redYellowCardWarn", "language",
-                                "myLikeLiveScore"})
+                                "myLikeLiveScore", "notifyFollowed"})
             QVERIFY2(store.contains(key), key);
         auto again = model();
         again->requestData();
@@ -196,6 +199,7 @@ private Q_SLOTS:
         QCOMPARE(again->fushTime(), 3.0);
         QCOMPARE(again->timer()->interval(), 3000);
         QCOMPARE(again->language(), StrovaConstant::FT_CH);
+        QCOMPARE(again->notifyFollowed(), false);
     }
 
     // What the model keeps is one plain line per setting and the favourites as JSON text.
@@ -344,9 +348,10 @@ private Q_SLOTS:
         m->savePersistenceDate();
         QCOMPARE(m->persistenceManager()->flag("hasVoice"), std::optional<bool>(true));
         QCOMPARE(m->timer()->interval(), 2000);
-        m.reset();
-        QTest::qWait(20);
+        // An alert is shown after the event that asks for it.
+        QCoreApplication::processEvents();
         QCOMPARE(StrovaAlert::instance()->shownCount(), alertsBefore + 1);
+        m.reset();
         permissions.reset();
         if (kind == "folder") {
             QVERIFY(QFileInfo(storeFile()).isDir());
@@ -403,7 +408,7 @@ private Q_SLOTS:
         QCOMPARE(m->timer()->interval(), period);
         QCOMPARE(m->language(), language);
         QCOMPARE(m->userLikeRecords().size(), favourites);
-        QTest::qWait(20);
+        QCoreApplication::processEvents();
         QCOMPARE(StrovaAlert::instance()->shownCount(), alertsBefore);
         // What is saved next reads back whole.
         m->savePersistenceDate();
@@ -448,7 +453,7 @@ private Q_SLOTS:
         }
         QCOMPARE(fetched, fetchTicks);
         QTRY_COMPARE(m_http->count(kServerTime), 1 + fetchTicks.size());
-        QTest::qWait(50);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(m_http->count(kServerTime), 1 + fetchTicks.size());
     }
 
@@ -607,7 +612,7 @@ private Q_SLOTS:
         auto m = model();
         m->sendUserInfor();
         QTRY_COMPARE(m_http->count("mb/mbinfo.html"), 1);
-        QTest::qWait(50);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(m_http->count("mb/mbinfo.html"), 1);
         const auto r = *std::find_if(m_http->requests().cbegin(), m_http->requests().cend(),
                                      [](const StrovaTestServer::Request &x) { return x.path == "mb/mbinfo.html"; });
@@ -650,7 +655,7 @@ private Q_SLOTS:
         auto m = model();
         const int before = StrovaAlert::instance()->shownCount();
         m->checkUpdateAndNetWork();
-        QTest::qWait(50);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(StrovaAlert::instance()->shownCount(), before);
         QVERIFY(m_http->requests().isEmpty());
 

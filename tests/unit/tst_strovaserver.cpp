@@ -1,10 +1,11 @@
 // Strova's service client against a scripted HTTP service on 127.0.0.1: today's download
 // in three parts, the live-feed poll with its lock and counters, and every endpoint.
 
-#include "platform/StrovaAlert.h"
 #include "globe/StrovaConstant.h"
-#include "platform/StrovaDesktop.h"
 #include "globe/StrovaServer.h"
+#include "platform/StrovaAlert.h"
+#include "platform/StrovaDesktop.h"
+#include "StrovaTestNetwork.h"
 #include "StrovaTestServer.h"
 
 #include <QElapsedTimer>
@@ -110,10 +111,16 @@ private Q_SLOTS:
         m_http->reply("mb/mblstoday.html?id=2", "c");
         QList<bool> flags;
         m_client->downLoadLiveScoreData({this, [&](const QStringList &, bool last) { flags.append(last); }});
-        QTRY_COMPARE_WITH_TIMEOUT(alerts(), 1, 5000);
+        // The pause before the second part, fired rather than waited for.
+        QTRY_COMPARE(m_client->partPauses().size(), 1);
+        QCOMPARE(m_client->partPauses().first()->interval(), StrovaServer::PART_PAUSE_MS);
+        QVERIFY(QMetaObject::invokeMethod(m_client->partPauses().first(), "timeout"));
+        QTRY_COMPARE(alerts(), 1);
         QCOMPARE(StrovaAlert::instance()->lastTitle(), QString());
         QCOMPARE(StrovaAlert::instance()->lastText(), qtTrId("General.NoNetwork"));
-        QTest::qWait(StrovaServer::PART_PAUSE_MS + 300);
+        // Everything sent is answered, and no pause waits for a third part.
+        STROVA_TRY_IDLE(m_http->baseUrl());
+        QVERIFY(m_client->partPauses().isEmpty());
         QCOMPARE(flags, QList<bool>{false});
         QCOMPARE(m_http->count("mb/mblstoday.html?id=2"), 0);
         QCOMPARE(alerts(), 1);
@@ -134,7 +141,7 @@ private Q_SLOTS:
     void firstPollSetsTheBaseLine()
     {
         baseLine(120);
-        QTest::qWait(100);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(m_http->targets(), QStringList{kPoll});
         QVERIFY(!m_client->updateLock());
         QVERIFY(m_received.isEmpty());
@@ -152,8 +159,8 @@ private Q_SLOTS:
         QVERIFY(m_client->updateLock());
         for (int v = 101; v <= 103; ++v) {
             QTRY_COMPARE(m_http->heldCount(incrementPath(v)), 1);
-            QTest::qWait(50);
-            // Nothing beyond v is asked before v has answered.
+            // Nothing beyond v is asked before v has answered: v is the one request open.
+            QCOMPARE(StrovaTestNetwork::openRequests(m_http->baseUrl()), 1);
             for (int later = v + 1; later <= 104; ++later)
                 QCOMPARE(m_http->count(incrementPath(later)), 0);
             m_http->release(incrementPath(v));
@@ -213,7 +220,7 @@ private Q_SLOTS:
         QCOMPARE(m_client->newestVersion_local(), 110);
         // The given-up fetch answering late hands nothing on and changes nothing.
         m_http->release(incrementPath(102));
-        QTest::qWait(150);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(m_received, QList<int>{101});
         QCOMPARE(m_http->count(incrementPath(103)), 0);
         QCOMPARE(m_client->newestVersion_local(), 110);
@@ -238,7 +245,7 @@ private Q_SLOTS:
         m_http->reply(kPoll, version(102));
         pollAnswered(2);
         QTRY_COMPARE(m_http->count(incrementPath(101)), 1);
-        QTest::qWait(150);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(m_http->count(incrementPath(102)), 0);
         QVERIFY(m_received.isEmpty());
         QVERIFY(m_client->updateLock());
@@ -271,7 +278,7 @@ private Q_SLOTS:
         QCOMPARE(StrovaAlert::instance()->lastText(), qtTrId("General.NoNetwork"));
         for (int i = 0; i < 5; ++i)
             m_client->getServerLivecoreVersion(receiver());
-        QTest::qWait(100);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(m_http->count(kPoll), 7);
         QCOMPARE(alerts(), 1);
         QCOMPARE(m_client->noResultCount(), 13);
@@ -316,7 +323,7 @@ private Q_SLOTS:
             } else
                 QCOMPARE(m_http->count(kPoll), sent);
         }
-        QTest::qWait(50);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(m_http->count(kPoll), 7 + int(expected.size()));
         QCOMPARE(alerts(), 1);
         QTRY_COMPARE(m_client->noResultCount(), 0);
@@ -354,7 +361,7 @@ private Q_SLOTS:
         QTest::newRow("no fileid") << 200 << QByteArray("{\"filesize\":5}");
         QTest::newRow("fileid not an integer") << 200 << QByteArray("{\"fileid\":\"abc\"}");
         QTest::newRow("fileid a fraction") << 200 << QByteArray("{\"fileid\":1.5}");
-        // Checked before any conversion: a double this far out has no integer to become.
+        QTest::newRow("fileid beyond int") << 200 << QByteArray("{\"fileid\":3e9}");
         QTest::newRow("fileid 1e300") << 200 << QByteArray("{\"fileid\":1e300}");
         QTest::newRow("fileid -1e300") << 200 << QByteArray("{\"fileid\":-1e300}");
         QTest::newRow("fileid just beyond int") << 200 << QByteArray("{\"fileid\":2147483648}");
@@ -369,7 +376,7 @@ private Q_SLOTS:
         m_client->getServerLivecoreVersion(receiver());
         m_client->getServerLivecoreVersion(receiver());
         QTRY_COMPARE(m_http->count(kPoll), 2);
-        QTest::qWait(100);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(m_client->noResultCount(), 2);
         QCOMPARE(m_client->newestVersion_local(), -1);
         QVERIFY(!m_client->updateLock());
@@ -455,7 +462,7 @@ private Q_SLOTS:
             const QString why = QStringLiteral("%1 bytes").arg(reply.size());
             if (operation == "poll") {
                 if (beyond) {
-                    QTest::qWait(200);
+                    STROVA_TRY_IDLE(m_http->baseUrl());
                     QCOMPARE(m_client->noResultCount(), 1);
                     QCOMPARE(m_client->newestVersion_local(), -1);
                 } else {
@@ -464,7 +471,7 @@ private Q_SLOTS:
             } else if (operation == "increment") {
                 if (beyond) {
                     QTRY_COMPARE(m_http->count(incrementPath(101)), 1);
-                    QTest::qWait(200);
+                    STROVA_TRY_IDLE(m_http->baseUrl());
                     QVERIFY(m_received.isEmpty());
                     QVERIFY2(m_client->updateLock(), qPrintable(why));
                 } else {
@@ -476,7 +483,7 @@ private Q_SLOTS:
                 else if (operation == "team" || operation == "league")
                     QTRY_COMPARE(failed, 1);
                 else
-                    QTest::qWait(200);
+                    STROVA_TRY_IDLE(m_http->baseUrl());
                 QVERIFY2(answered == 0, qPrintable(why));
             } else {
                 QTRY_COMPARE(answered, 1);
@@ -508,7 +515,7 @@ private Q_SLOTS:
         m_http->release(kPoll);
         m_http->release("js/db/mbschedule/2026-03-05.js");
         m_http->release("mb/mbteam.html");
-        QTest::qWait(100);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(schedules + teams, 0);
         QCOMPARE(m_client->noResultCount(), 1);
         QCOMPARE(m_client->newestVersion_local(), -1);
@@ -531,7 +538,7 @@ private Q_SLOTS:
         QVERIFY(m_client->heldPollOut());
         for (int i = 0; i < 5; ++i)
             m_client->getServerLivecoreVersion(receiver());
-        QTest::qWait(100);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(m_http->targets(), (QStringList{kPoll, heldPoll(100)}));
         QCOMPARE(m_client->noResultCount(), 1);
 
@@ -559,7 +566,7 @@ private Q_SLOTS:
         m_client->getServerLivecoreVersion(receiver());
         QTRY_COMPARE(m_http->count(kPoll), 2);
         QTRY_VERIFY(!m_client->heldPollOut());
-        QTest::qWait(100);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(m_http->targets(), (QStringList{kPoll, heldPoll(100)}));
         for (int tick = 1; tick <= 3; ++tick) {
             m_client->getServerLivecoreVersion(receiver());
@@ -585,12 +592,12 @@ private Q_SLOTS:
         m_client->getServerLivecoreVersion(receiver());
         QTRY_COMPARE(m_received.size(), 10);
         QTRY_VERIFY(!m_client->updateLock());
-        QTest::qWait(100);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(m_http->count(kPoll), 1 + StrovaServer::MAX_HELD_POLLS_PER_TICK);
         QCOMPARE(m_client->newestVersion_local(), 110);
         m_client->getServerLivecoreVersion(receiver());
         QTRY_COMPARE(m_received.size(), 21);
-        QTest::qWait(100);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(m_http->count(kPoll), 2 + 2 * StrovaServer::MAX_HELD_POLLS_PER_TICK);
         QCOMPARE(m_received.last(), 121);
     }
@@ -612,7 +619,7 @@ private Q_SLOTS:
         QTRY_COMPARE(m_received, QList<int>{101});
         QTRY_VERIFY(!m_client->updateLock());
         QCOMPARE(m_client->holdSeconds(), 0);
-        QTest::qWait(100);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(m_http->count(kPoll), 2);
         for (int tick = 1; tick <= 3; ++tick) {
             m_client->getServerLivecoreVersion(receiver());
@@ -647,7 +654,7 @@ private Q_SLOTS:
         QCOMPARE(m_client->holdSeconds(), seconds);
         if (seconds > 0)
             QTRY_COMPARE(m_http->heldCount(heldPoll(100)), 1);
-        QTest::qWait(50);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(m_http->count(kPoll), seconds > 0 ? 2 : 1);
     }
 
@@ -677,7 +684,7 @@ private Q_SLOTS:
         QVERIFY2(clock.elapsed() >= 6 * 1000, qPrintable(QString::number(clock.elapsed())));
         m_client->getServerLivecoreVersion(receiver());
         QCOMPARE(alerts(), 1);
-        QTest::qWait(50);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(m_http->count(heldPoll(100)), 7);
     }
 
@@ -701,7 +708,6 @@ private Q_SLOTS:
         QTRY_COMPARE(m_http->heldCount(incrementPath(102)), 1);
         QCOMPARE(m_received, QList<int>{101});
         QVERIFY(m_client->updateLock());
-        QTest::qWait(50);
         QVERIFY(!m_client->heldPollOut());
 
         m_http->reply(heldPoll(100), version(110));
@@ -718,7 +724,7 @@ private Q_SLOTS:
         QCOMPARE(m_client->newestVersion_local(), 110);
         QTRY_COMPARE(m_http->heldCount(heldPoll(110)), 1);
         m_http->release(incrementPath(102));
-        QTest::qWait(100);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(m_received, QList<int>{101});
         QCOMPARE(m_http->count(incrementPath(103)), 0);
     }
@@ -730,6 +736,35 @@ private Q_SLOTS:
         m_client->scheduleRequest("2026-03-05", {this, [&](const QStringList &) { ++calls; }});
         QTRY_COMPARE(alerts(), 1);
         QCOMPARE(calls, 0);
+    }
+
+    // The asker hears of the failure after the alert; an asker that has given up the
+    // request (its receiver is gone) gets neither the alert nor the notice.
+    void scheduleFailureTellsTheAsker()
+    {
+        m_http->fail("js/db/mbschedule/2026-03-05.js", 404);
+        m_http->hold("js/db/mbschedule/2026-03-06.js");
+        int failures = 0;
+        int alertsAtNotice = -1;
+        m_client->scheduleRequest("2026-03-05", {this, [](const QStringList &) {}},
+                                  {this, [&] { ++failures; alertsAtNotice = alerts(); }});
+        QTRY_COMPARE(failures, 1);
+        QCOMPARE(alertsAtNotice, 1);
+
+        // Two requests of one day held open; the first asker gives up before both fail.
+        auto gaveUp = std::make_unique<QObject>();
+        int lateNotices = 0;
+        m_client->scheduleRequest("2026-03-06", {gaveUp.get(), [](const QStringList &) {}},
+                                  {gaveUp.get(), [&] { ++lateNotices; }});
+        QTRY_COMPARE(m_http->heldCount("js/db/mbschedule/2026-03-06.js"), 1);
+        m_client->scheduleRequest("2026-03-06", {this, [](const QStringList &) {}}, {this, [&] { ++failures; }});
+        QTRY_COMPARE(m_http->heldCount("js/db/mbschedule/2026-03-06.js"), 2);
+        gaveUp.reset();
+        m_http->fail("js/db/mbschedule/2026-03-06.js", 500);
+        m_http->release("js/db/mbschedule/2026-03-06.js");
+        QTRY_COMPARE(failures, 2);
+        QCOMPARE(lateNotices, 0);
+        QCOMPARE(alerts(), 2);
     }
 
     void scheduleDayStaysOneSegment()
@@ -785,7 +820,7 @@ private Q_SLOTS:
         QTRY_COMPARE(teams.size(), 1);
         QTRY_COMPARE(leagues.size(), 1);
         QTRY_COMPARE(m_http->requests().size(), 5);
-        QTest::qWait(100);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(events + lineups + stats, 0);
         QCOMPARE(teams.first(), QStringList{QString()});
         QCOMPARE(leagues.first(), QStringList{QString()});
@@ -826,7 +861,7 @@ private Q_SLOTS:
             QTRY_COMPARE(got.size(), 1);
             QCOMPARE(got.first(), millis);
         } else {
-            QTest::qWait(100);
+            STROVA_TRY_IDLE(m_http->baseUrl());
             QVERIFY(got.isEmpty());
         }
         QCOMPARE(alerts(), 0);
@@ -866,7 +901,7 @@ private Q_SLOTS:
         QTRY_COMPARE(m_http->heldCount("mb/mbteam.html"), 1);
         m_client.reset();
         m_http->release("mb/mbteam.html");
-        QTest::qWait(150);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(calls, 0);
     }
 };

@@ -5,9 +5,9 @@
 #include "globe/StrovaConstant.h"
 #include "globe/StrovaFactory.h"
 #include "globe/StrovaModel.h"
+#include "globe/UserLikeList.h"
 #include "platform/StrovaPersistence.h"
 #include "StrovaTestServer.h"
-#include "globe/UserLikeList.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -159,6 +159,29 @@ private Q_SLOTS:
         QVERIFY(!stray->isUserLike());
         QCOMPARE(list.count(), 3);
         QCOMPARE(changed.count(), 0);
+    }
+
+    // A schedule row shows a favourite's match followed through a record of its own:
+    // unfollowing it removes the favourites of that match (a live favourite keeps its live
+    // id until then) and leaves the others alone.
+    void unfollowingAScheduleRecordDropsItsFavourite()
+    {
+        UserLikeList list;
+        list.restore(QVariantList{QVariantMap{{"livesourceid", 7}, {"scheduleid", 70}, {"isUserLike", true}},
+                                  QVariantMap{{"livesourceid", 8}, {"scheduleid", 80}, {"isUserLike", true}}});
+        const LivesourcePtr live7 = list.records().at(0);
+        QSignalSpy changed(&list, &UserLikeList::changed);
+
+        const LivesourcePtr row = match(-1, 70, true);
+        list.toggleFollow(row.data());
+        QVERIFY(!row->isUserLike());
+        QVERIFY(!live7->isUserLike());
+        QCOMPARE(ids(list), QStringList{"8/80"});
+        QCOMPARE(changed.count(), 1);
+
+        // Following it again adds that row's record once.
+        list.toggleFollow(row.data());
+        QCOMPARE(ids(list), (QStringList{"8/80", "-1/70"}));
     }
 
     void removeAllUnfollowsEverything()

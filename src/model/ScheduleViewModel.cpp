@@ -1,0 +1,553 @@
+#include "model/ScheduleViewModel.h"
+
+#include "db/IStrovaDao.h"
+#include "platform/StrovaAlert.h"
+#include "globe/StrovaConstant.h"
+#include "globe/StrovaFactory.h"
+#include "globe/StrovaModel.h"
+#include "globe/StrovaServer.h"
+#include "platform/StrovaShell.h"
+#include "globe/UserLikeList.h"
+
+#include <QSet>
+#include <QTimer>
+
+#include <array>
+
+namespace {
+
+const QString kScheduleDetailsView = QStringLiteral("ScheduleDetailsView");
+const QString kLeagueChoiseView = QStringLiteral("LeagueChoiseView");
+
+// The state group of the schedule's state choice: 2 in play, 3 not begun, 4 finished,
+// anything else every state.
+const QList<int> &scheduleStateGroup(int choice)
+{
+    switch (choice) {
+    case 2: return StrovaConstant::IS_GOING_SATATE;
+    case 3: return StrovaConstant::NOT_BEGIN_SATATE;
+    case 4: return StrovaConstant::HAS_OVER_STATE;
+    default: return StrovaConstant::ALL_STATE;
+    }
+}
+
+} // namespace
+
+ScheduleViewModel::ScheduleViewModel(QObject *parent) : ScheduleViewModel(StrovaModel::getInstance(), parent) {}
+
+ScheduleViewModel::ScheduleViewModel(StrovaModel *shared, QObject *parent)
+    : QObject(parent),
+      m_shared(shared),
+      m_clock([] { return QDateTime::currentDateTimeUtc(); }),
+      m_zone(QTimeZone::systemTimeZone()),
+      m_onedayLeagues(new StrovaObjectList(this)),
+      m_showSchedulescore_backup(new StrovaObjectList(this)),
+      m_showScheduleScores(new StrovaObjectList(this)),
+      m_replyWait(new QTimer(this))
+{
+    m_selectedDate = now().toTimeZone(m_zone);
+    m_replyWait->setSingleShot(true);
+    m_replyWait->setInterval(REPLY_WAIT_MS);
+    // A reply that never comes is a failed download: the user asked for it, so say so.
+    connect(m_replyWait, &QTimer::timeout, this, [this] {
+        if (!m_loading)
+            return;
+        cancelRequest();
+        StrovaAlert::instance()->showNoNetwork();
+        updateEmptyText();
+    });
+    if (m_shared) {
+        connect(m_shared, &StrovaModel::languageChanged, this, &ScheduleViewModel::retranslate);
+        UserLikeList *favourites = m_shared->userLikeList();
+        connect(favourites, &UserLikeList::changed, this, &ScheduleViewModel::markFollowed);
+        connect(favourites, &StrovaObjectList::countChanged, this, &ScheduleViewModel::markFollowed);
+    }
+}
+
+ScheduleViewModel::~ScheduleViewModel() = default;
+
+QList<LivesourcePtr> ScheduleViewModel::shownRecords() const
+{
+    return m_showScheduleScores->itemsAs<Livesource>();
+}
+
+QList<LeaguecnPtr> ScheduleViewModel::onedayLeagueRecords() const
+{
+    return m_onedayLeagues->itemsAs<Leaguecn>();
+}
+
+// ---- clock, zone, shell ----
+
+void ScheduleViewModel::setClock(std::function<QDateTime()> now)
+{
+    m_clock = now ? std::move(now) : [] { return QDateTime::currentDateTimeUtc(); };
+    emit stepLimitsChanged();
+}
+
+void ScheduleViewModel::setTimeZone(const QTimeZone &zone)
+{
+    m_zone = zone.isValid() ? zone : QTimeZone::systemTimeZone();
+    emit stepLimitsChanged();
+}
+
+QDateTime ScheduleViewModel::now() const
+{
+    return m_clock();
+}
+
+QDate ScheduleViewModel::today() const
+{
+    return now().toTimeZone(m_zone).date();
+}
+
+QDateTime ScheduleViewModel::midnight(const QDate &day) const
+{
+    return day.startOfDay(m_zone);
+}
+
+void ScheduleViewModel::setShell(IStrovaShell *shell)
+{
+    m_shell = shell;
+    if (m_dateChoiser)
+        m_dateChoiser->setShell(shell);
+}
+
+IStrovaShell *ScheduleViewModel::shell() const
+{
+    return m_shell ? m_shell : StrovaShell::current();
+}
+
+bool ScheduleViewModel::canGoPrevious() const
+{
+    return m_day.isValid() && m_day.addDays(-1) >= today().addDays(-StrovaDateChoiseModel::DAYS_EACH_SIDE);
+}
+
+bool ScheduleViewModel::canGoNext() const
+{
+    return m_day.isValid() && m_day.addDays(1) <= today().addDays(StrovaDateChoiseModel::DAYS_EACH_SIDE);
+}
+
+bool ScheduleViewModel::dayShown() const
+{
+    return m_day.isValid() && m_shared && m_shared->selectedDate().isValid();
+}
+
+// ---- screen events ----
+
+void ScheduleViewModel::activated()
+{
+    setScreenActive(true);
+    QTimer::singleShot(0, this, [this] { init(); });
+}
+
+void ScheduleViewModel::deactivated()
+{
+    setScreenActive(false);
+    // The chooser belongs to this screen: it does not stay over another tab or screen.
+    if (m_dateChoiser)
+        m_dateChoiser->close();
+}
+
+void ScheduleViewModel::init()
+{
+    // The user may have left the tab before this deferred call came round.
+    if (!m_screenActive)
+        return;
+    if (!m_shared || !m_shared->selectedDate().isValid())
+        open_date_choice_Alert();
+}
+
+void ScheduleViewModel::setData()
+{
+    if (!m_shared)
+        return;
+    const QDateTime saved = m_shared->selectedDate();
+    if (!saved.isValid())
+        return;
+    m_souceSchedules.clear();
+    for (const QVariant &row : m_shared->all_downLoadSchedules())
+        m_souceSchedules.append(row.toStringList());
+    m_rowsDay = saved.date();
+    m_leagueById.clear();
+    setSelectedDate(saved);
+}
+
+// ---- the day ----
+
+void ScheduleViewModel::setSelectedDate(const QDateTime &date)
+{
+    if (!date.isValid())
+        return;
+    const QDate day = date.date();
+    // Today is never shown here, so asking for it always hands over again.
+    if (dayShown() && day == m_day && day != today())
+        return;
+    applyDay(day);
+}
+
+void ScheduleViewModel::applyDay(const QDate &day)
+{
+    // Whatever was on its way was for the day before.
+    cancelRequest();
+    m_day = day;
+    const QDateTime dayStart = midnight(day);
+    if (m_selectedDate != dayStart) {
+        m_selectedDate = dayStart;
+        emit selectedDateChanged();
+    }
+    setRequestDateString(StrovaConstant::formatDate(dayStart, StrovaConstant::EEE_FOMATE_STRING));
+    if (m_shared)
+        m_shared->setSelectedDate(m_selectedDate);
+    emit stepLimitsChanged();
+
+    if (day == today()) {
+        handOverToToday();
+        return;
+    }
+    // Rows held for another day are never shown under this day's label.
+    if (m_isNewDataRequest || m_rowsDay != day)
+        setSchedulesByDate();
+    else
+        setshowScheduleScores_schedule();
+}
+
+void ScheduleViewModel::handOverToToday()
+{
+    if (m_shared)
+        m_shared->setSelectedDate({});
+    clearDay();
+    if (IStrovaShell *s = shell())
+        s->selectTab(0);
+}
+
+void ScheduleViewModel::clearDay()
+{
+    m_showScheduleScores->clear();
+    m_showSchedulescore_backup->clear();
+    m_onedayLeagues->clear();
+    m_souceSchedules.clear();
+    m_leagueById.clear();
+    m_rowsDay = {};
+    m_dayLoaded = false;
+    updateEmptyText();
+}
+
+void ScheduleViewModel::open_date_choice_Alert()
+{
+    if (!m_dateChoiser) {
+        m_dateChoiser = new StrovaDateChoiseModel(this);
+        m_dateChoiser->setShell(m_shell);
+        m_dateChoiser->setSaveDate(StrovaCallback<const QDate &>(this, [this](const QDate &day) { saveDate(day); }));
+        emit strovaDateChoiserChanged();
+    }
+    m_dateChoiser->open(today(), m_shared ? m_shared->language() : QString(), dayShown() ? m_day : QDate());
+    emit stepLimitsChanged();
+}
+
+void ScheduleViewModel::saveDate(const QDate &day)
+{
+    if (!day.isValid())
+        return;
+    setIsNewDataRequest(true);
+    setSelectedDate(midnight(day));
+    if (m_dateChoiser)
+        m_dateChoiser->close();
+}
+
+void ScheduleViewModel::selectDateChange(bool next)
+{
+    if (!m_day.isValid())
+        return;
+    const QDate target = m_day.addDays(next ? 1 : -1);
+    const QDate now = today();
+    if (target < now.addDays(-StrovaDateChoiseModel::DAYS_EACH_SIDE)
+        || target > now.addDays(StrovaDateChoiseModel::DAYS_EACH_SIDE))
+        return;
+    setSelectedDate(midnight(target));
+}
+
+void ScheduleViewModel::refushData()
+{
+    m_showScheduleScores->clear();
+    setSchedulesByDate();
+}
+
+// ---- loading a day ----
+
+void ScheduleViewModel::cancelRequest()
+{
+    ++m_generation;
+    delete m_requestGuard;
+    m_replyWait->stop();
+    setLoading(false);
+}
+
+void ScheduleViewModel::setSchedulesByDate()
+{
+    m_showScheduleScores->clear();
+    m_showSchedulescore_backup->clear();
+    m_dayLoaded = false;
+    cancelRequest();
+
+    StrovaServer *server = m_shared ? m_shared->strovaServer() : nullptr;
+    if (!server) {
+        updateEmptyText();
+        return;
+    }
+    const QDate day = m_day.isValid() ? m_day : m_selectedDate.date();
+    // Today's matches are the live scores' (a refresh after the hand-over asks nothing).
+    if (day == today()) {
+        updateEmptyText();
+        return;
+    }
+    const int generation = m_generation;
+    // The request's callbacks die with this guard when the request is given up.
+    m_requestGuard = new QObject(this);
+    setLoading(true);
+    m_replyWait->start();
+    updateEmptyText();
+    server->scheduleRequest(
+        StrovaConstant::formatDate(midnight(day), StrovaConstant::SCHEDULE_FOMATE_STRING),
+        StrovaServer::Records(m_requestGuard,
+                              [this, generation, day](const QStringList &records) {
+                                  if (generation != m_generation)
+                                      return;
+                                  m_replyWait->stop();
+                                  setLoading(false);
+                                  setLeagueAndSourceSchedule(records, day);
+                              }),
+        StrovaCallback<>(m_requestGuard, [this, generation] {
+            if (generation != m_generation)
+                return;
+            m_replyWait->stop();
+            setLoading(false);
+            updateEmptyText();
+        }));
+}
+
+LeaguecnPtr ScheduleViewModel::leagueOf(int leagueid)
+{
+    const auto found = m_leagueById.constFind(leagueid);
+    if (found != m_leagueById.constEnd())
+        return found.value();
+    // Without a callback: a league the store does not hold yet is fetched in the
+    // background and joins at the day's next load.
+    IStrovaDao *dao = m_shared ? m_shared->strovaDao() : nullptr;
+    LeaguecnPtr league = dao ? dao->getLeagueById(leagueid) : LeaguecnPtr();
+    m_leagueById.insert(leagueid, league);
+    return league;
+}
+
+void ScheduleViewModel::setLeagueAndSourceSchedule(const QStringList &records, const QDate &forDay)
+{
+    const QDate day = forDay.isValid() ? forDay : (m_day.isValid() ? m_day : m_selectedDate.date());
+    m_souceSchedules.clear();
+    m_leagueById.clear();
+    m_rowsDay = day;
+
+    QSet<const Leaguecn *> seen;
+    QList<StrovaObjectList::Ptr> leagues;
+    for (const QString &record : records) {
+        QStringList fields = record.split(QLatin1Char(','));
+        // The first record of another length ends the day, an empty one after a final "_" too.
+        if (fields.size() != StrovaFactory::SCHEDULE_FIELDS)
+            break;
+        const LeaguecnPtr league = leagueOf(StrovaFactory::integer(fields.at(10)));
+        if (league && !seen.contains(league.data())) {
+            seen.insert(league.data());
+            leagues.append(league);
+        }
+        m_souceSchedules.append(std::move(fields));
+    }
+    m_onedayLeagues->reset(leagues);
+
+    if (m_isNewDataRequest || (dayShown() && m_day == day))
+        setshowScheduleScores_schedule();
+    else
+        updateEmptyText();
+}
+
+void ScheduleViewModel::setshowScheduleScores_schedule()
+{
+    m_showScheduleScores->clear();
+    const QDate day = m_day.isValid() ? m_day : m_selectedDate.date();
+    // The rows' kick-off times are service wall-clock times placed on the day's calendar
+    // fields. They are carried on the UTC clock, whose fields every time has (none falls in
+    // a daylight-saving gap) and which needs no look at the device's zone per match.
+    const QDateTime base(day, QTime(0, 0), QTimeZone::utc());
+    QList<StrovaObjectList::Ptr> built;
+    built.reserve(m_souceSchedules.size());
+    for (const QStringList &row : std::as_const(m_souceSchedules)) {
+        if (row.size() != StrovaFactory::SCHEDULE_FIELDS)
+            break;
+        LivesourcePtr record = StrovaFactory::createSchedule(row, base);
+        record->setDateString(m_requestDateString);
+        if (const LeaguecnPtr league = leagueOf(record->leagueid()))
+            record->setLeague(league);
+        built.append(record);
+    }
+    m_showSchedulescore_backup->reset(built);
+    markFollowed();
+    m_dayLoaded = true;
+    showFiltered(false);
+}
+
+void ScheduleViewModel::showFiltered(bool requireChosenLeague)
+{
+    const QList<int> &group = scheduleStateGroup(m_shared ? m_shared->filterScoreState_schedule() : 0);
+    std::array<bool, 64> inGroup{};
+    for (int state : group) {
+        if (state >= 0 && state < int(inGroup.size()))
+            inGroup[size_t(state)] = true;
+    }
+    QList<StrovaObjectList::Ptr> kept;
+    for (const StrovaObjectList::Ptr &p : m_showSchedulescore_backup->items()) {
+        auto *record = static_cast<Livesource *>(p.data());
+        const int state = record->state();
+        if (state < 0 || state >= int(inGroup.size()) || !inGroup[size_t(state)])
+            continue;
+        // The leagues keep the user's choice, so every rebuild of the day applies it too.
+        if (const Leaguecn *league = record->heldLeague().data()) {
+            if (!league->selectedForUser_schedule())
+                continue;
+        } else if (requireChosenLeague) {
+            continue;
+        }
+        kept.append(p);
+    }
+    m_showScheduleScores->reset(kept);
+    updateEmptyText();
+}
+
+void ScheduleViewModel::filtershowSchedule()
+{
+    showFiltered(true);
+}
+
+void ScheduleViewModel::markFollowed()
+{
+    if (!m_shared || m_showSchedulescore_backup->count() == 0)
+        return;
+    // A followed match may be a favourite of its own (followed while it was live).
+    QSet<const QObject *> followedRecords;
+    QSet<int> followedSchedules;
+    for (const StrovaObjectList::Ptr &p : m_shared->userLikeList()->items()) {
+        followedRecords.insert(p.data());
+        if (auto *favourite = qobject_cast<Livesource *>(p.data()); favourite && favourite->scheduleid() != 0)
+            followedSchedules.insert(favourite->scheduleid());
+    }
+    for (const StrovaObjectList::Ptr &p : m_showSchedulescore_backup->items()) {
+        auto *record = static_cast<Livesource *>(p.data());
+        record->setIsUserLike(followedRecords.contains(record)
+                              || (record->scheduleid() != 0 && followedSchedules.contains(record->scheduleid())));
+    }
+}
+
+// ---- taps ----
+
+void ScheduleViewModel::gameFiltersChise()
+{
+    if (IStrovaShell *s = shell())
+        s->pushView(kLeagueChoiseView, leagueChoiseData());
+}
+
+QVariantMap ScheduleViewModel::leagueChoiseData()
+{
+    QVariantList leagues;
+    leagues.reserve(m_onedayLeagues->count());
+    for (const StrovaObjectList::Ptr &p : m_onedayLeagues->items())
+        leagues.append(QVariant::fromValue(p.data()));
+    QVariantMap data;
+    data.insert(StrovaConstant::ALLLEAGUES_DATA, leagues);
+    data.insert(StrovaConstant::LEAGUECHOISE_CLLBACK,
+                QVariant::fromValue(StrovaCallback<>(this, [this] { filtershowSchedule(); })));
+    data.insert(StrovaConstant::ISSOURCEVIEW, false);
+    return data;
+}
+
+void ScheduleViewModel::goToDetailsView(int index)
+{
+    if (index < 0 || index >= m_showScheduleScores->count())
+        return;
+    auto *record = qobject_cast<Livesource *>(m_showScheduleScores->at(index).data());
+    if (!record)
+        return;
+    if (IStrovaShell *s = shell())
+        s->pushView(kScheduleDetailsView, QVariant::fromValue(record));
+}
+
+void ScheduleViewModel::exitOut()
+{
+    m_showScheduleScores->clear();
+    m_dayLoaded = false;
+    updateEmptyText();
+    if (!m_shared)
+        return;
+    QVariantList saved;
+    saved.reserve(m_souceSchedules.size());
+    for (const QStringList &row : std::as_const(m_souceSchedules))
+        saved.append(row);
+    m_shared->setAll_downLoadSchedules(saved);
+}
+
+// ---- texts and flags ----
+
+void ScheduleViewModel::retranslate()
+{
+    if (m_day.isValid()) {
+        setRequestDateString(StrovaConstant::formatDate(midnight(m_day), StrovaConstant::EEE_FOMATE_STRING));
+        for (const StrovaObjectList::Ptr &p : m_showSchedulescore_backup->items())
+            static_cast<Livesource *>(p.data())->setDateString(m_requestDateString);
+    }
+    updateEmptyText();
+}
+
+void ScheduleViewModel::updateEmptyText()
+{
+    QString text;
+    if (!m_loading && m_dayLoaded && m_showScheduleScores->count() == 0) {
+        if (m_showSchedulescore_backup->count() == 0) {
+            //% "No matches on this day"
+            text = qtTrId("Schedule.NoMatches");
+        } else {
+            //% "No matches fit this filter"
+            text = qtTrId("Scores.NoFilterResult");
+        }
+    }
+    if (m_emptyText == text)
+        return;
+    m_emptyText = text;
+    emit emptyTextChanged();
+}
+
+void ScheduleViewModel::setRequestDateString(const QString &text)
+{
+    if (m_requestDateString == text)
+        return;
+    m_requestDateString = text;
+    emit requestDateStringChanged();
+}
+
+void ScheduleViewModel::setLoading(bool loading)
+{
+    if (m_loading == loading)
+        return;
+    m_loading = loading;
+    emit loadingChanged();
+}
+
+void ScheduleViewModel::setScreenActive(bool active)
+{
+    if (m_screenActive == active)
+        return;
+    m_screenActive = active;
+    emit screenActiveChanged();
+}
+
+void ScheduleViewModel::setIsNewDataRequest(bool v)
+{
+    if (m_isNewDataRequest == v)
+        return;
+    m_isNewDataRequest = v;
+    emit isNewDataRequestChanged();
+}

@@ -1,0 +1,265 @@
+// End to end in the whole application window (STROVA.qml) on an in-process strova-feed:
+// the schedule tab asks for a day, a past day shows its finished matches with their
+// scores as the service has them, the next-day control shows the day after, and a tap on
+// a match opens its details over the schedule with that match.
+
+#include "globe/StrovaConstant.h"
+#include "globe/StrovaModel.h"
+#include "globe/StrovaServer.h"
+#include "model/ScheduleViewModel.h"
+#include "model/StrovaDateChoiseModel.h"
+#include "platform/StrovaApp.h"
+#include "platform/StrovaLocale.h"
+#include "vo/Livesource.h"
+#include "StrovaTestFeed.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimeZone>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(StrovaPlugin)
+
+namespace {
+
+QQuickItem *visualChild(QQuickItem *root, const QString &objectName)
+{
+    if (!root)
+        return nullptr;
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == objectName && child->isVisible())
+            return child;
+        if (QQuickItem *found = visualChild(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+void tap(QQuickItem *item, QPointF at = QPointF(-1, -1))
+{
+    QVERIFY(item);
+    if (at.x() < 0)
+        at = QPointF(item->width() / 2, item->height() / 2);
+    QTest::mouseClick(item->window(), Qt::LeftButton, {}, item->mapToScene(at).toPoint());
+}
+
+// The schedule rows of a day as the service serves them: the 15 fields of each.
+QList<QStringList> serviceDay(const QString &baseUrl, const QDate &day)
+{
+    QNetworkAccessManager net;
+    QNetworkReply *reply = net.get(QNetworkRequest(
+        QUrl(baseUrl + QStringLiteral("js/db/mbschedule/") + day.toString(Qt::ISODate) + QStringLiteral(".js"))));
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    if (!reply->isFinished())
+        finished.wait(10000);
+    const QString text = QString::fromUtf8(reply->readAll());
+    reply->deleteLater();
+    QList<QStringList> rows;
+    for (const QString &record : text.split(QLatin1Char('_'))) {
+        const QStringList fields = record.split(QLatin1Char(','));
+        if (fields.size() != 15)
+            break;
+        rows.append(fields);
+    }
+    return rows;
+}
+
+// The list's row item for the match at index (built once the list has laid it out).
+QQuickItem *rowAt(QQuickItem *list, int index)
+{
+    const auto items = list->property("contentItem").value<QQuickItem *>()->childItems();
+    for (QQuickItem *item : items)
+        if (item->isVisible() && item->property("index").toInt() == index && item->property("liveScore").value<QObject *>())
+            return item;
+    return nullptr;
+}
+
+} // namespace
+
+class TstScheduleShell : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<StrovaFeed> m_feed;
+    std::unique_ptr<StrovaCore> m_core;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+    QObject *m_shell = nullptr;
+    QQuickItem *m_navigator = nullptr;
+
+    QQuickItem *activeScreen() const { return m_navigator->property("activeScreen").value<QQuickItem *>(); }
+    int depth() const { return m_navigator->property("depth").toInt(); }
+    int currentTab() const { return m_shell->property("currentIndex").toInt(); }
+    bool tabBarShown() const { return m_shell->property("tabBarShown").toBool(); }
+
+    // The shown rows' schedule ids, states and scores, and the service's for a day.
+    static QList<QList<int>> shown(ScheduleViewModel *model)
+    {
+        QList<QList<int>> out;
+        for (const LivesourcePtr &r : model->shownRecords())
+            out.append({r->scheduleid(), r->state(), r->hometeamsource(), r->guestteamsource()});
+        return out;
+    }
+    QList<QList<int>> served(const QDate &day) const
+    {
+        QList<QList<int>> out;
+        for (const QStringList &f : serviceDay(m_core->server()->baseUrl(), day))
+            out.append({f.at(14).toInt(), f.at(11).toInt(), f.at(7).toInt(), f.at(4).toInt()});
+        return out;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        StrovaTestFeed::wipeStrovaHome();
+        m_feed = StrovaTestFeed::start(17);
+        QVERIFY(m_feed);
+        m_core = StrovaTestFeed::core(m_feed->baseUrl());
+        StrovaApp::instance()->setServiceUrl(m_core->server()->baseUrl());
+        StrovaApp::instance()->setWindowed(true);
+        StrovaModel::getInstance()->setHasVoice(false);
+    }
+    void init()
+    {
+        StrovaModel::getInstance()->setSelectedDate({});
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_engine->addImportPath(QStringLiteral("qrc:/"));
+        m_engine->load(QUrl(QStringLiteral("qrc:/Strova/app/STROVA.qml")));
+        QCOMPARE(m_engine->rootObjects().size(), 1);
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+        QVERIFY(m_window);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        StrovaLocale::setLocale(StrovaConstant::EN_US);
+        // The shell is built after the splash's first frame.
+        QTRY_VERIFY(m_window->property("shell").value<QObject *>());
+        m_shell = m_window->property("shell").value<QObject *>();
+        m_navigator = m_window->findChild<QQuickItem *>(QStringLiteral("scheduleNavigator"));
+        QVERIFY(m_navigator);
+        // Past the splash.
+        auto *splashTimer = m_window->property("splashTimer").value<QObject *>();
+        QVERIFY(splashTimer);
+        QMetaObject::invokeMethod(splashTimer, "triggered");
+        QTRY_VERIFY(!m_window->property("splash").value<QQuickItem *>()->isVisible());
+    }
+    void cleanup()
+    {
+        m_engine.reset();
+        m_window = nullptr;
+    }
+    void cleanupTestCase()
+    {
+        m_core.reset();
+        m_feed.reset();
+    }
+
+    // A device in UTC+8 and one in New York, on the service's evening of 5 March (the
+    // morning of 5 March in New York): the week before and after their own today.
+    void pastDayNextDayAndDetails_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDate>("today");
+        QTest::newRow("UTC+8") << QByteArray("Asia/Shanghai") << QDate(2026, 3, 5);
+        QTest::newRow("New York") << QByteArray("America/New_York") << QDate(2026, 3, 5);
+    }
+    void pastDayNextDayAndDetails()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDate, today);
+
+        // The schedule tab, as a tap on its tab button.
+        QQuickItem *tabBar = m_window->findChild<QQuickItem *>(QStringLiteral("tabBar"));
+        QVERIFY(tabBar);
+        QQuickItem *scheduleTab = visualChild(tabBar, QStringLiteral("scheduleTab"));
+        tap(scheduleTab);
+        QTRY_COMPARE(currentTab(), 1);
+        QQuickItem *view = activeScreen();
+        QVERIFY(view);
+        QCOMPARE(view->objectName(), QStringLiteral("ScheduleView"));
+        auto *model = view->property("sceduleModel").value<ScheduleViewModel *>();
+        QVERIFY(model);
+        // The chooser comes up. The device's clock then reads the service's moment in the
+        // device's zone, and the open chooser offers the days around that today.
+        QTRY_VERIFY(model->strovaDateChoiser() && model->strovaDateChoiser()->opened());
+        const QDateTime now = QDateTime::fromMSecsSinceEpoch(m_feed->serviceTimeMsecs(), QTimeZone::utc());
+        model->setTimeZone(QTimeZone(zone));
+        model->setClock([now] { return now; });
+        QCOMPARE(model->today(), today);
+        model->open_date_choice_Alert();
+        QCOMPARE(model->strovaDateChoiser()->centreDay(), today);
+
+        // Three days back on the wheel, then Show.
+        auto *popup = view->property("dateChoise").value<QObject *>();
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        auto *wheel = popup->property("dateList").value<QQuickItem *>();
+        QVERIFY(wheel);
+        const QDate past = today.addDays(-3);
+        wheel->setProperty("currentIndex", model->strovaDateChoiser()->indexOf(past));
+        QCOMPARE(model->strovaDateChoiser()->currentDay(), past);
+        auto *okBtn = popup->property("okBtn").value<QQuickItem *>();
+        QTRY_VERIFY(okBtn->isVisible() && okBtn->width() > 0);
+        QVERIFY(QQuickTest::qWaitForPolish(okBtn));
+        tap(okBtn);
+        QTRY_VERIFY(!popup->property("visible").toBool());
+
+        // The past day: no match in play or still to start, most of them finished (a few
+        // called off or put back), with the service's scores on the rows.
+        QTRY_VERIFY_WITH_TIMEOUT(!model->loading() && model->showScheduleScores()->count() > 0, 10000);
+        QCOMPARE(model->requestDateString(), QLocale(QLocale::English).toString(past, QStringLiteral("yyyy/MM/dd dddd")));
+        const QList<QList<int>> pastRows = served(past);
+        QCOMPARE(shown(model), pastRows);
+        int finished = 0;
+        for (const QList<int> &row : pastRows) {
+            QVERIFY(!StrovaConstant::IS_GOING_SATATE.contains(row.at(1)));
+            QVERIFY(!StrovaConstant::NOT_BEGIN_SATATE.contains(row.at(1)));
+            finished += row.at(1) == StrovaConstant::IN_OVER_HALF ? 1 : 0;
+        }
+        QVERIFY2(finished * 10 >= pastRows.size() * 9, qPrintable(QString::number(finished)));
+        auto *list = view->property("scoreList").value<QQuickItem *>();
+        QVERIFY(list);
+        QQuickItem *dateBtn = visualChild(view, QStringLiteral("dateBtn"));
+        QVERIFY(dateBtn);
+        QCOMPARE(dateBtn->property("text").toString(), model->requestDateString());
+        QQuickItem *firstRow = nullptr;
+        QTRY_VERIFY((firstRow = rowAt(list, 0)) != nullptr);
+        const LivesourcePtr first = model->shownRecords().first();
+        QCOMPARE(firstRow->property("liveScore").value<QObject *>(), first.data());
+        QCOMPARE(visualChild(firstRow, QStringLiteral("homeScore"))->property("text").toString(),
+                 QString::number(first->hometeamsource()));
+        QCOMPARE(visualChild(firstRow, QStringLiteral("guestScore"))->property("text").toString(),
+                 QString::number(first->guestteamsource()));
+
+        // The next day, by its control.
+        tap(visualChild(view, QStringLiteral("nextBtn")));
+        const QDate next = past.addDays(1);
+        QTRY_COMPARE(dateBtn->property("text").toString(),
+                     QLocale(QLocale::English).toString(next, QStringLiteral("yyyy/MM/dd dddd")));
+        QTRY_VERIFY_WITH_TIMEOUT(!model->loading() && model->showScheduleScores()->count() > 0, 10000);
+        QCOMPARE(shown(model), served(next));
+
+        // A match's details over the schedule, with that match; back to the same day.
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = rowAt(list, 0)) != nullptr);
+        QObject *record = row->property("liveScore").value<QObject *>();
+        QCOMPARE(record, model->shownRecords().first().data());
+        tap(row, QPointF(12, row->height() - 8));
+        QTRY_COMPARE(depth(), 2);
+        QCOMPARE(activeScreen()->objectName(), QStringLiteral("ScheduleDetailsView"));
+        QCOMPARE(activeScreen()->property("viewData").value<QObject *>(), record);
+        QTRY_VERIFY(!tabBarShown());
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_COMPARE(depth(), 1);
+        QCOMPARE(activeScreen(), view);
+        QTRY_VERIFY(tabBarShown());
+        QCOMPARE(shown(model), served(next));
+        QVERIFY(!model->strovaDateChoiser()->opened());
+    }
+};
+
+QTEST_MAIN(TstScheduleShell)
+#include "tst_scheduleshell.moc"

@@ -1,0 +1,426 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Strova
+import StrovaTest
+
+// The schedule tab in the real tab shell on the in-process feed (days of four matches):
+// the date chooser on arrival, its buttons and the ways out that count as today, the
+// wheel's day loaded, the date row's steps and their ends, taps on the list, a followed
+// match, the league chooser's choice across a refresh, and what a screen reader finds.
+TestCase {
+    id: tc
+    name: "ScheduleView"
+    width: 400
+    height: 700
+    when: windowShown
+
+    Component {
+        id: shellComponent
+        StrovaTabShell { width: 400; height: 700 }
+    }
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    // 02:00 UTC on 5 March: 10:00 that day in UTC+8, 21:00 the evening before in New York.
+    function devices() {
+        return [ { tag: "UTC+8", zone: "Asia/Shanghai", utc: "2026-03-05T02:00:00Z", today: "2026-03-05" },
+                 { tag: "New York", zone: "America/New_York", utc: "2026-03-05T02:00:00Z", today: "2026-03-04" } ]
+    }
+    function device() { return devices()[0] }
+
+    function addDays(iso, n) {
+        const d = new Date(iso + "T12:00:00Z")
+        d.setUTCDate(d.getUTCDate() + n)
+        return d.toISOString().slice(0, 10)
+    }
+    // The offered day at a wheel index: the week before today, then the week after it.
+    function offeredDay(today, index) {
+        return addDays(today, index < 7 ? index - 7 : index - 6)
+    }
+
+    function init() {
+        ScheduleFixture.reset()
+    }
+
+    function make() {
+        // Shells of earlier tests must be gone: two live shells would share the Back key.
+        wait(0)
+        const shell = createTemporaryObject(shellComponent, tc.parent)
+        verify(shell)
+        // Shortcuts such as the Back key reach only the focused window.
+        tc.Window.window.requestActivate()
+        tryVerify(() => tc.Window.active)
+        return shell
+    }
+    // The schedule tab is shown; its screen's model runs on the device's pinned clock
+    // before the deferred arrival comes round.
+    function arrive(shell, dev) {
+        shell.selectTab(1)
+        const view = shell.currentNavigator.activeScreen
+        compare(view.objectName, "ScheduleView")
+        verify(ScheduleFixture.pin(view.sceduleModel, dev.utc, dev.zone))
+        compare(ScheduleFixture.today(view.sceduleModel), dev.today)
+        return view
+    }
+    function openedChooser(view) {
+        tryVerify(() => view.dateChoise !== null && view.dateChoise.opened, 3000, "the date chooser opens")
+        waitForRendering(view.dateChoise.contentItem)
+        return view.dateChoise
+    }
+    // Runs after whatever was deferred before it.
+    function afterTheFrame() {
+        let ran = false
+        Qt.callLater(() => { ran = true })
+        tryVerify(() => ran)
+    }
+    // A finger stroke over the wheel by about `rows` rows (positive: to later days); the
+    // wheel settles on whichever day the stroke leaves in its middle.
+    function strokeWheel(popup, rows) {
+        const wheel = popup.dateList
+        const rowHeight = wheel.height / wheel.visibleItemCount
+        const x = wheel.width / 2
+        const dy = -rows * rowHeight
+        const y0 = wheel.height / 2 - dy / 2
+        mousePress(wheel, x, y0)
+        for (let i = 1; i <= 12; ++i)
+            mouseMove(wheel, x, y0 + dy * i / 12, 16, Qt.LeftButton)
+        // Held still before letting go, so the wheel settles instead of flinging on.
+        for (let i = 0; i < 4; ++i)
+            mouseMove(wheel, x, y0 + dy + (i % 2 ? 0.5 : 0), 40, Qt.LeftButton)
+        mouseRelease(wheel, x, y0 + dy, Qt.LeftButton, Qt.NoModifier, 40)
+        tryVerify(() => !wheel.moving, 5000, "the wheel settles")
+    }
+    // The wheel turned to a row (the way round it takes is the wheel's own).
+    function turnWheelTo(popup, index) {
+        popup.dateList.currentIndex = index
+        tryVerify(() => !popup.dateList.moving)
+        compare(popup.logic.currentIndex, index)
+    }
+    // Confirms the wheel's day; returns its ISO date once the day is loaded.
+    function confirmDay(view, popup, dev) {
+        const index = popup.dateList.currentIndex
+        const day = offeredDay(dev.today, index)
+        verify(popup.logic.currentLabel.startsWith(day), popup.logic.currentLabel + " is " + day)
+        mouseClick(popup.okBtn)
+        tryVerify(() => !popup.opened && !popup.visible, 3000, "the chooser closes")
+        tryVerify(() => !view.sceduleModel.loading && view.scoreList.count > 0, 5000, "the day is shown")
+        return day
+    }
+    // The service's schedule ids of a day, read from its file.
+    function serviceDay(day) {
+        const xhr = new XMLHttpRequest()
+        xhr.open("GET", ScheduleFixture.dayUrl(day))
+        xhr.send()
+        tryVerify(() => xhr.readyState === XMLHttpRequest.DONE, 5000)
+        compare(xhr.status, 200)
+        const ids = []
+        for (const record of xhr.responseText.split("_")) {
+            const fields = record.split(",")
+            if (fields.length !== 15)
+                break
+            ids.push(Number(fields[14]))
+        }
+        return ids
+    }
+    function shownIds(view) {
+        const list = view.sceduleModel.showScheduleScores
+        const ids = []
+        for (let i = 0; i < list.count; ++i)
+            ids.push(list.get(i).scheduleid)
+        return ids
+    }
+    function rowAt(view, index) {
+        const list = view.scoreList
+        list.positionViewAtIndex(index, ListView.Contain)
+        const items = list.contentItem.children
+        for (let i = 0; i < items.length; ++i)
+            if (items[i].visible && items[i].index === index && items[i].liveScore)
+                return items[i]
+        return null
+    }
+    function actionButton(shell, name) {
+        const button = findChild(shell.currentNavigator.actionBar, name)
+        verify(button !== null, name)
+        return button
+    }
+
+    function test_chooserOnEveryArrivalWhileNoDayIsChosen_data() { return devices() }
+    function test_chooserOnEveryArrivalWhileNoDayIsChosen(data) {
+        const shell = make()
+        const view = arrive(shell, data)
+        const popup = openedChooser(view)
+
+        // 80 % x 60 % of the screen, pointing at the date row from below it.
+        compare(popup.width, Math.round(view.width * 0.8))
+        compare(popup.height, Math.round(view.height * 0.6))
+        const row = view.showDateGroup.mapToItem(popup.parent, 0, 0)
+        verify(!popup.placeAbove)
+        fuzzyCompare(popup.y, row.y + view.showDateGroup.height, 1)
+        fuzzyCompare(popup.x + popup.width / 2, row.x + view.showDateGroup.width / 2, 1)
+
+        // The fourteen days around the device's today on an endless wheel, on the first.
+        const wheel = popup.dateList
+        compare(wheel.count, 14)
+        verify(wheel.wrap)
+        compare(wheel.currentIndex, 0)
+        compare(wheel.currentItem.text, popup.logic.labels[0])
+        verify(popup.logic.labels[0].startsWith(addDays(data.today, -7)))
+        verify(popup.logic.labels[13].startsWith(addDays(data.today, 7)))
+        verify(!popup.logic.labels.some(l => l.startsWith(data.today)), "today is not offered")
+
+        // Asked again while it is open: the same pop-over, not shown a second time.
+        const shows = createTemporaryObject(spyComponent, tc, { target: popup, signalName: "aboutToShow" })
+        view.sceduleModel.open_date_choice_Alert()
+        view.sceduleModel.open_date_choice_Alert()
+        afterTheFrame()
+        compare(shows.count, 0)
+        verify(popup.opened)
+        compare(view.dateChoise, popup)
+
+        // Today: the live scores tab; the schedule still has no day.
+        mouseClick(popup.todayBtn)
+        tryCompare(shell, "currentIndex", 0)
+        tryVerify(() => !popup.visible)
+        compare(view.sceduleModel.requestDateString, "")
+
+        // The next arrival asks again, in the same pop-over.
+        shell.selectTab(1)
+        tryVerify(() => popup.opened)
+        compare(view.dateChoise, popup)
+        compare(shows.count, 1)
+    }
+
+    // Escape, the device's Back key and a tap outside are the today button.
+    function test_waysOutActAsToday_data() {
+        return [ { tag: "Escape", way: "escape" }, { tag: "Back key", way: "back" }, { tag: "tap outside", way: "outside" } ]
+    }
+    function test_waysOutActAsToday(data) {
+        const shell = make()
+        const view = arrive(shell, device())
+        const popup = openedChooser(view)
+        if (data.way === "escape")
+            keyClick(Qt.Key_Escape)
+        else if (data.way === "back")
+            keyClick(Qt.Key_Back)
+        else
+            mouseClick(shell, 12, shell.height - 12)
+        tryCompare(shell, "currentIndex", 0)
+        tryVerify(() => !popup.visible)
+        verify(!popup.logic.opened)
+        compare(view.sceduleModel.requestDateString, "")
+        compare(view.scoreList.count, 0)
+    }
+
+    function test_confirmLoadsTheWheelsDay_data() { return devices() }
+    function test_confirmLoadsTheWheelsDay(data) {
+        const shell = make()
+        const view = arrive(shell, data)
+        const popup = openedChooser(view)
+        strokeWheel(popup, 3)
+        const index = popup.dateList.currentIndex
+        verify(index > 0, "the stroke turned the wheel")
+        compare(popup.logic.currentIndex, index)
+        const day = confirmDay(view, popup, data)
+
+        // The label and the list are that day's, as the service has it.
+        verify(view.sceduleModel.requestDateString.startsWith(day.replace(/-/g, "/") + " "))
+        const ids = serviceDay(day)
+        verify(ids.length > 0)
+        compare(shownIds(view), ids)
+        compare(view.scoreList.count, ids.length)
+        verify(!findChild(view, "busy").visible)
+        verify(!findChild(view, "emptyLabel").visible)
+
+        // The date label opens the chooser again, on the day shown.
+        mouseClick(findChild(view, "dateBtn"))
+        tryVerify(() => popup.opened)
+        compare(popup.dateList.currentIndex, index)
+        compare(popup.dateList.currentItem.text, popup.logic.currentLabel)
+    }
+
+    // A step at either end of the offered days goes nowhere; the wheel turns past its
+    // last day to its first and back.
+    function test_stepsStopAtTheEnds_data() { return devices() }
+    function test_stepsStopAtTheEnds(data) {
+        const shell = make()
+        const view = arrive(shell, data)
+        const popup = openedChooser(view)
+        const previous = findChild(view, "previousBtn")
+        const next = findChild(view, "nextBtn")
+        verify(!previous.enabled && !next.enabled, "no steps before a day is chosen")
+
+        confirmDay(view, popup, data)
+        verify(!previous.enabled)
+        verify(next.enabled)
+        mouseClick(previous)
+        verify(view.sceduleModel.requestDateString.startsWith(addDays(data.today, -7).replace(/-/g, "/")))
+
+        mouseClick(next)
+        verify(view.sceduleModel.requestDateString.startsWith(addDays(data.today, -6).replace(/-/g, "/")))
+        tryVerify(() => !view.sceduleModel.loading && view.scoreList.count > 0)
+        compare(shownIds(view), serviceDay(addDays(data.today, -6)))
+        verify(previous.enabled)
+
+        mouseClick(findChild(view, "dateBtn"))
+        tryVerify(() => popup.opened)
+        compare(popup.dateList.currentIndex, 1)
+        turnWheelTo(popup, 13)
+        confirmDay(view, popup, data)
+        verify(view.sceduleModel.requestDateString.startsWith(addDays(data.today, 7).replace(/-/g, "/")))
+        verify(!next.enabled)
+        verify(previous.enabled)
+        mouseClick(next)
+        verify(view.sceduleModel.requestDateString.startsWith(addDays(data.today, 7).replace(/-/g, "/")))
+    }
+
+    // Leaving the tab before the deferred arrival: no chooser; the next arrival has one.
+    function test_leavingBeforeTheDeferredArrivalOpensNothing() {
+        const shell = make()
+        const view = arrive(shell, device())
+        shell.selectTab(0)
+        afterTheFrame()
+        compare(view.dateChoise, null)
+        compare(view.sceduleModel.strovaDateChoiser, null)
+        shell.selectTab(1)
+        openedChooser(view)
+    }
+
+    // Below the last row nothing happens; a row opens its match's details on the tab.
+    function test_tapsOnTheList() {
+        const shell = make()
+        const view = arrive(shell, device())
+        confirmDay(view, openedChooser(view), device())
+        const nav = shell.currentNavigator
+        const list = view.scoreList
+        verify(list.contentHeight < list.height - 40, "room below the last row")
+
+        mouseClick(list, list.width / 2, list.height - 20)
+        afterTheFrame()
+        compare(nav.depth, 1)
+        compare(list.currentIndex, -1)
+
+        const row = rowAt(view, 1)
+        verify(row)
+        mouseClick(row, 16, row.height - 8)
+        tryCompare(nav, "depth", 2)
+        compare(nav.kindAt(1), "ScheduleDetailsView")
+        compare(nav.activeScreen.viewData, view.sceduleModel.showScheduleScores.get(1))
+        shell.popView()
+        tryCompare(nav, "depth", 1)
+        compare(nav.activeScreen, view)
+        compare(view.scoreList.count, view.sceduleModel.showScheduleScores.count)
+    }
+
+    // Followed on one visit of the day, shown followed on the next (a new record), and
+    // unfollowed from there.
+    function test_followedMatchShowsFollowed() {
+        const shell = make()
+        const view = arrive(shell, device())
+        const popup = openedChooser(view)
+        turnWheelTo(popup, 2)
+        confirmDay(view, popup, device())
+        const first = view.sceduleModel.showScheduleScores.get(0)
+        const id = first.scheduleid
+        let row = rowAt(view, 0)
+        verify(!findChild(row, "followGroup").followed)
+        mouseClick(findChild(row, "followArea"))
+        verify(first.isUserLike)
+        compare(shell.currentNavigator.depth, 1, "the follow control opens nothing")
+        tryVerify(() => findChild(rowAt(view, 0), "followGroup").followed)
+        compare(StrovaModel.userLikeLiveScore.count, 1)
+
+        mouseClick(findChild(view, "nextBtn"))
+        tryVerify(() => !view.sceduleModel.loading && view.scoreList.count > 0)
+        mouseClick(findChild(view, "previousBtn"))
+        tryVerify(() => !view.sceduleModel.loading && view.scoreList.count > 0)
+        const again = view.sceduleModel.showScheduleScores.get(0)
+        compare(again.scheduleid, id)
+        verify(again !== first)
+        row = rowAt(view, 0)
+        tryVerify(() => findChild(row, "followGroup").followed)
+
+        mouseClick(findChild(row, "followArea"))
+        tryVerify(() => !findChild(rowAt(view, 0), "followGroup").followed)
+        compare(StrovaModel.userLikeLiveScore.count, 0)
+    }
+
+    // The league chooser's OK with one league unticked hides its matches, and a refresh
+    // keeps them hidden.
+    function test_untickedLeagueStaysHiddenAfterRefresh() {
+        const shell = make()
+        const view = arrive(shell, device())
+        const day = confirmDay(view, openedChooser(view), device())
+        const model = view.sceduleModel
+        verify(model.oneday_leagues.count >= 2, "a day of more than one league")
+        const all = shownIds(view)
+
+        mouseClick(actionButton(shell, "gameChoiseBtn"))
+        const nav = shell.currentNavigator
+        tryCompare(nav, "depth", 2)
+        const chooser = nav.activeScreen
+        compare(nav.kindAt(1), "LeagueChoiseView")
+        compare(chooser.isSourceView, false)
+        const grid = findChild(chooser, "datasList")
+        tryVerify(() => grid.count === model.oneday_leagues.count)
+        grid.currentIndex = 0
+        const tile = grid.currentItem.children[0]
+        const league = tile.league
+        waitForRendering(chooser)
+        mouseClick(tile)
+        verify(!tile.checked)
+        mouseClick(findChild(chooser, "okBtn"))
+        tryCompare(nav, "depth", 1)
+
+        const hidden = []
+        for (let i = 0; i < model.showSchedulescore_backup.count; ++i) {
+            const r = model.showSchedulescore_backup.get(i)
+            if (r.league === league)
+                hidden.push(r.scheduleid)
+        }
+        verify(hidden.length > 0)
+        const kept = all.filter(id => hidden.indexOf(id) < 0)
+        compare(shownIds(view), kept)
+        compare(view.scoreList.count, kept.length)
+
+        const before = model.showScheduleScores.get(0)
+        mouseClick(actionButton(shell, "toResushBtn"))
+        tryVerify(() => !model.loading && model.showScheduleScores.count > 0 && model.showScheduleScores.get(0) !== before,
+                  5000, "the day is loaded again")
+        compare(shownIds(view), kept)
+        compare(serviceDay(day), all)
+
+        league.temporarySelected_schedule = true
+        league.selectedForUser_schedule = true
+    }
+
+    // The date row, the wheel's day and the chooser's buttons, by role and name in the
+    // user's language.
+    function test_accessibleByRoleAndName() {
+        const shell = make()
+        const view = arrive(shell, device())
+        let popup = openedChooser(view)
+        turnWheelTo(popup, 1)
+        confirmDay(view, popup, device())
+        mouseClick(findChild(view, "dateBtn"))
+        tryVerify(() => popup.opened)
+        waitForRendering(popup.contentItem)
+
+        const nodes = ScheduleFixture.accessibleNodes(shell)
+        function has(role, name, extra) {
+            return nodes.some(n => n.role === role && n.name === name && (!extra || extra(n)))
+        }
+        verify(has(Accessible.Button, qsTrId("Schedule.PreviousDay")), "previous day")
+        verify(has(Accessible.Button, view.sceduleModel.requestDateString), "the day")
+        verify(has(Accessible.Button, qsTrId("Schedule.NextDay")), "next day")
+        verify(has(Accessible.Button, qsTrId("Schedule.TodayScores")), "today button")
+        verify(has(Accessible.Button, qsTrId("Schedule.ShowDay")), "show button")
+        verify(has(Accessible.List, qsTrId("Schedule.Days")), "the wheel")
+        verify(has(Accessible.ListItem, popup.logic.currentLabel, n => n.selected), "the wheel's day")
+        compare(nodes.filter(n => n.role === Accessible.ListItem && n.selected).length, 1)
+
+        mouseClick(popup.okBtn)
+    }
+}

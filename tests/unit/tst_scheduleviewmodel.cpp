@@ -1,0 +1,659 @@
+// The schedule model on real records, a real SQLite name store and a real HTTP service on
+// 127.0.0.1, with the device's clock and zone pinned (UTC+8 and western devices): the day's
+// label and request, the walk over a reply, the day's leagues and the league chooser, day
+// steps across months, years and daylight saving, the hand-over to today, stale replies,
+// failures, followed matches, the deferred arrival and the details tap.
+
+#include "platform/IStrovaShell.h"
+#include "model/LeagueChoiseModel.h"
+#include "model/ScheduleViewModel.h"
+#include "platform/StrovaAlert.h"
+#include "globe/StrovaConstant.h"
+#include "db/StrovaDAOImpl.h"
+#include "model/StrovaDateChoiseModel.h"
+#include "globe/StrovaFactory.h"
+#include "globe/StrovaModel.h"
+#include "globe/StrovaServer.h"
+#include "platform/StrovaShell.h"
+#include "StrovaTestServer.h"
+#include "globe/UserLikeList.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTimeZone>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+const QByteArray kChina = "Asia/Shanghai";
+const QByteArray kNewYork = "America/New_York";
+const QByteArray kBerlin = "Europe/Berlin";
+
+QDateTime utc(int y, int m, int d, int h = 4, int min = 0)
+{
+    return QDateTime(QDate(y, m, d), QTime(h, min), QTimeZone::utc());
+}
+
+QString dayPath(const QDate &day)
+{
+    return QStringLiteral("js/db/mbschedule/%1.js").arg(day.toString(QStringLiteral("yyyy-MM-dd")));
+}
+
+struct Row
+{
+    int scheduleid;
+    int league = 10;
+    int state = 4;
+    int homeScore = 2;
+    int guestScore = 1;
+
+    QString text() const
+    {
+        // half, red and yellow cards of the guests, kick-off, guest score, home half, red,
+        // score, yellow, planned kick-off, league, state, home team, guest team, schedule id
+        return QStringList{"0", "0", "1", "19:30", QString::number(guestScore), "1", "0", QString::number(homeScore),
+                           "2", "19:30", QString::number(league), QString::number(state), "101", "102",
+                           QString::number(scheduleid)}
+            .join(',');
+    }
+};
+
+QByteArray reply(const QList<Row> &rows)
+{
+    QStringList out;
+    for (const Row &r : rows)
+        out << r.text();
+    return out.join('_').toUtf8();
+}
+
+QList<int> scheduleIds(const StrovaObjectList *list)
+{
+    QList<int> out;
+    for (const auto &p : list->items())
+        out << qobject_cast<Livesource *>(p.data())->scheduleid();
+    return out;
+}
+
+QList<int> leagueIds(const StrovaObjectList *list)
+{
+    QList<int> out;
+    for (const auto &p : list->items())
+        out << qobject_cast<Leaguecn *>(p.data())->getLeagueid();
+    return out;
+}
+
+class FakeShell : public IStrovaShell
+{
+public:
+    void selectTab(int index) override { tabs << index; }
+    void pushView(const QString &kind, const QVariant &data) override { pushed << qMakePair(kind, data); }
+    void popView() override { ++pops; }
+    QList<int> tabs;
+    QList<QPair<QString, QVariant>> pushed;
+    int pops = 0;
+};
+
+} // namespace
+
+class TestScheduleViewModel : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<StrovaTestServer> m_http;
+    std::unique_ptr<StrovaDAOImpl> m_dao;
+    std::unique_ptr<ScheduleViewModel> m_model;
+    FakeShell m_shell;
+    QDateTime m_now;
+    QString m_dir;
+    int m_serial = 0;
+    int m_alertsBefore = 0;
+
+    StrovaModel *shared() const { return StrovaModel::getInstance(); }
+    int alerts() const { return StrovaAlert::instance()->shownCount() - m_alertsBefore; }
+
+    // A schedule model on a device in `zone` whose clock reads m_now.
+    ScheduleViewModel *model(const QByteArray &zone, const QDateTime &now)
+    {
+        m_now = now;
+        m_model = std::make_unique<ScheduleViewModel>(shared());
+        m_model->setTimeZone(QTimeZone(zone));
+        m_model->setClock([this] { return m_now; });
+        m_model->setShell(&m_shell);
+        return m_model.get();
+    }
+    // The user confirms `day` in the chooser; its reply (scripted before) has been handled.
+    void confirm(const QDate &day)
+    {
+        const int before = m_http->count(dayPath(day));
+        m_model->open_date_choice_Alert();
+        StrovaDateChoiseModel *chooser = m_model->strovaDateChoiser();
+        chooser->setCurrentIndex(chooser->indexOf(day));
+        QCOMPARE(chooser->currentDay(), day);
+        chooser->saveEditDate();
+        QTRY_COMPARE(m_http->count(dayPath(day)), before + 1);
+        QTRY_VERIFY(!m_model->loading());
+    }
+    // A request of its own after the ones in flight: once its reply is in, every reply the
+    // service sent before it has been handled too.
+    void settle()
+    {
+        m_http->reply("mb/mbsysdate.html", "1");
+        bool in = false;
+        shared()->strovaServer()->getServerTime({this, [&](double) { in = true; }});
+        QTRY_VERIFY(in);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_dir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/schedule-fixtures";
+        QDir(m_dir).removeRecursively();
+        QVERIFY(QDir().mkpath(m_dir));
+        m_http = std::make_unique<StrovaTestServer>();
+        shared()->strovaServer()->setBaseUrl(m_http->baseUrl());
+        StrovaShell::setCurrent(&m_shell);
+    }
+    void init()
+    {
+        m_http->reset();
+        // A real store file with two leagues; every other league id is unknown.
+        m_dao = std::make_unique<StrovaDAOImpl>(QStringLiteral("%1/names-%2.db").arg(m_dir).arg(++m_serial),
+                                                StrovaDAOImpl::LanguageType(), shared()->strovaServer());
+        QVERIFY(m_dao->crateTables());
+        QVERIFY(m_dao->insertData_league({QVariantMap{{"LEAGUEID", 10}, {"NATIONALITYID", 1}, {"SHORTNAME", "英超"}, {"LANGUAGETYPEID", 1}},
+                                          QVariantMap{{"LEAGUEID", 20}, {"NATIONALITYID", 2}, {"SHORTNAME", "西甲"}, {"LANGUAGETYPEID", 1}}}));
+        shared()->setStrovaDao(m_dao.get());
+        shared()->setLanguage(StrovaConstant::ZH_CN);
+        shared()->setSelectedDate({});
+        shared()->setAll_downLoadSchedules({});
+        shared()->userLikeList()->removeAll();
+        m_shell = FakeShell();
+        m_alertsBefore = StrovaAlert::instance()->shownCount();
+    }
+    void cleanup()
+    {
+        m_model.reset();
+        shared()->userLikeList()->removeAll();
+        shared()->setStrovaDao(nullptr);
+        m_dao.reset();
+    }
+    void cleanupTestCase()
+    {
+        StrovaShell::setCurrent(nullptr);
+        m_http.reset();
+    }
+
+    // The label reads "Y/06/09" and the weekday of the user's language; the service is
+    // asked for "Y-06-09"; every match of the day carries the label.
+    void dayLabelAndRequest_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("zh_CN, UTC+8") << kChina << "zh_CN" << QStringLiteral("2027/06/09 星期三");
+        QTest::newRow("zh_TW, UTC-4") << kNewYork << "zh_TW" << QStringLiteral("2027/06/09 星期三");
+        QTest::newRow("en_US, UTC+8") << kChina << "en_US" << QStringLiteral("2027/06/09 Wednesday");
+        QTest::newRow("en_US, UTC-4") << kNewYork << "en_US" << QStringLiteral("2027/06/09 Wednesday");
+    }
+    void dayLabelAndRequest()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, language);
+        QFETCH(QString, label);
+        shared()->setLanguage(language);
+        m_http->reply("js/db/mbschedule/2027-06-09.js", reply({{501}, {502}}));
+        model(zone, utc(2027, 6, 12, 16, 30));
+        QVERIFY(m_model->requestDateString().isEmpty());
+
+        confirm(QDate(2027, 6, 9));
+        QStringList dayRequests;
+        for (const StrovaTestServer::Request &r : m_http->requests())
+            if (r.path.startsWith("js/db/mbschedule/"))
+                dayRequests << r.path;
+        QCOMPARE(dayRequests, QStringList{"js/db/mbschedule/2027-06-09.js"});
+        QCOMPARE(m_model->requestDateString(), label);
+        QCOMPARE(m_model->selectedDate(), QDateTime(QDate(2027, 6, 9), QTime(0, 0), QTimeZone(zone)));
+        QCOMPARE(shared()->selectedDate(), m_model->selectedDate());
+        QCOMPARE(scheduleIds(m_model->showScheduleScores()), (QList<int>{501, 502}));
+        for (const LivesourcePtr &r : m_model->shownRecords())
+            QCOMPARE(r->dateString(), label);
+
+        // Another language re-labels the day at once.
+        shared()->setLanguage(language == "en_US" ? "zh_CN" : "en_US");
+        QCOMPARE(m_model->requestDateString(),
+                 language == "en_US" ? QStringLiteral("2027/06/09 星期三") : QStringLiteral("2027/06/09 Wednesday"));
+        QCOMPARE(m_model->shownRecords().first()->dateString(), m_model->requestDateString());
+    }
+
+    // The walk over a reply stops at the first record without 15 fields.
+    void replyWalk_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QList<int>>("shown");
+        QTest::addColumn<bool>("emptyDay");
+
+        const QByteArray a = Row{601}.text().toUtf8();
+        const QByteArray b = Row{602}.text().toUtf8();
+        QTest::newRow("15 / 2 / 15") << a + "_1,2_" + b << QList<int>{601} << false;
+        QTest::newRow("15 / 16 / 15") << a + "_" + a + ",9_" + b << QList<int>{601} << false;
+        QTest::newRow("a final _") << a + "_" + b + "_" << QList<int>{601, 602} << false;
+        QTest::newRow("texts in number fields")
+            << QByteArray("x,y,z,ab:cd,two,-,?,three,*,19:30,league,over,home,guest,603") << QList<int>{603} << false;
+        QTest::newRow("empty reply") << QByteArray() << QList<int>{} << true;
+        QTest::newRow("not a schedule") << QByteArray("<html><body>Not here</body></html>") << QList<int>{} << true;
+    }
+    void replyWalk()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QList<int>, shown);
+        QFETCH(bool, emptyDay);
+        m_http->reply(dayPath(QDate(2026, 3, 2)), body);
+        model(kChina, utc(2026, 3, 3));
+        confirm(QDate(2026, 3, 2));
+        QCOMPARE(scheduleIds(m_model->showScheduleScores()), shown);
+        QCOMPARE(m_model->souce_schedules().size(), shown.size());
+        QCOMPARE(alerts(), 0);
+        QCOMPARE(m_model->emptyText(), emptyDay ? QStringLiteral("当天没有比赛") : QString());
+        if (QTest::currentDataTag() == QByteArray("texts in number fields")) {
+            const LivesourcePtr r = m_model->shownRecords().first();
+            QCOMPARE(r->hometeamsource(), 0);
+            QCOMPARE(r->state(), 0);
+            QCOMPARE(r->leagueid(), 0);
+            QCOMPARE(r->predictstarttime().time(), QTime(19, 30));
+            QCOMPARE(r->predictstarttime().date(), QDate(2026, 3, 2));
+        }
+    }
+
+    // Each league of the day is listed once, as the store's own record; a league the
+    // store does not know is asked of the service once and left out, its matches shown.
+    void leaguesOfTheDay()
+    {
+        m_http->reply(dayPath(QDate(2026, 3, 4)),
+                      reply({{701, 10}, {702, 10}, {703, 30}, {704, 20}, {705, 30}, {706, 20}}));
+        model(kNewYork, utc(2026, 3, 3, 20));
+        confirm(QDate(2026, 3, 4));
+        QCOMPARE(leagueIds(m_model->oneday_leagues()), (QList<int>{10, 20}));
+        QCOMPARE(m_model->onedayLeagueRecords().first(), m_dao->getLeagueById(10));
+        QCOMPARE(scheduleIds(m_model->showScheduleScores()), (QList<int>{701, 702, 703, 704, 705, 706}));
+        QCOMPARE(m_model->shownRecords().at(3)->league(), m_dao->getLeagueById(20).data());
+        settle();
+        QCOMPARE(m_http->count("mb/mbleague.html"), 1);
+        QCOMPARE(m_http->count("mb/mbleague.html?id=30"), 1);
+    }
+
+    // The league chooser works on the schedule's flags; its choice still holds after a
+    // refresh, so an unticked league stays hidden while its tick stays off.
+    void leagueChoiceHoldsAcrossRefresh()
+    {
+        m_http->reply(dayPath(QDate(2026, 3, 4)), reply({{801, 10}, {802, 20}, {803, 30}, {804, 10}}));
+        model(kChina, utc(2026, 3, 3));
+        confirm(QDate(2026, 3, 4));
+
+        m_model->gameFiltersChise();
+        QCOMPARE(m_shell.pushed.size(), 1);
+        QCOMPARE(m_shell.pushed.first().first, QStringLiteral("LeagueChoiseView"));
+        LeagueChoiseModel chooser;
+        chooser.init(m_shell.pushed.first().second);
+        QVERIFY(!chooser.isSourceView());
+        QCOMPARE(chooser.allLeagues()->count(), 2);
+        Leaguecn *second = m_model->onedayLeagueRecords().at(1).data();
+        QCOMPARE(second->getLeagueid(), 20);
+        chooser.toggle(second);
+        chooser.okSelect();
+        QCOMPARE(m_shell.pops, 1);
+        // The confirmed leagues only: a league the store does not know is not among them.
+        QCOMPARE(scheduleIds(m_model->showScheduleScores()), (QList<int>{801, 804}));
+        QVERIFY(!second->selectedForUser_schedule());
+        QVERIFY(second->selectedForUser()); // the live scores' choice is another
+
+        m_model->refushData();
+        QVERIFY(m_model->loading());
+        QCOMPARE(m_model->showScheduleScores()->count(), 0);
+        QTRY_VERIFY(!m_model->loading());
+        QCOMPARE(m_http->count(dayPath(QDate(2026, 3, 4))), 2);
+        QCOMPARE(scheduleIds(m_model->showScheduleScores()), (QList<int>{801, 803, 804}));
+        QVERIFY(!chooser.isChecked(second));
+
+        // Ticking everything again brings the league back.
+        chooser.init(m_model->leagueChoiseData());
+        chooser.selectedAll();
+        chooser.okSelect();
+        QCOMPARE(scheduleIds(m_model->showScheduleScores()), (QList<int>{801, 802, 804}));
+    }
+
+    // Day steps go by calendar days in the device's zone, across month and year ends and
+    // the days its clock changes.
+    void steps_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<bool>("forward");
+        QTest::addColumn<QList<QDate>>("days");
+
+        QTest::newRow("back across a month, UTC+8")
+            << kChina << utc(2026, 3, 3) << QDate(2026, 3, 1) << false << QList<QDate>{{2026, 2, 28}, {2026, 2, 27}};
+        QTest::newRow("back across a month, UTC-5")
+            << kNewYork << utc(2026, 3, 3) << QDate(2026, 3, 1) << false << QList<QDate>{{2026, 2, 28}, {2026, 2, 27}};
+        QTest::newRow("forward across a year, UTC+8")
+            << kChina << utc(2026, 12, 28) << QDate(2026, 12, 31) << true << QList<QDate>{{2027, 1, 1}, {2027, 1, 2}};
+        QTest::newRow("forward across a year, UTC-5")
+            << kNewYork << utc(2026, 12, 28, 20) << QDate(2026, 12, 31) << true << QList<QDate>{{2027, 1, 1}, {2027, 1, 2}};
+        QTest::newRow("back across New York's spring change")
+            << kNewYork << utc(2026, 3, 11, 16) << QDate(2026, 3, 9) << false << QList<QDate>{{2026, 3, 8}, {2026, 3, 7}};
+        QTest::newRow("forward across New York's spring change")
+            << kNewYork << utc(2026, 3, 11, 16) << QDate(2026, 3, 7) << true << QList<QDate>{{2026, 3, 8}, {2026, 3, 9}};
+        QTest::newRow("back across Berlin's spring change")
+            << kBerlin << utc(2026, 4, 2, 10) << QDate(2026, 3, 30) << false << QList<QDate>{{2026, 3, 29}, {2026, 3, 28}};
+        QTest::newRow("back across New York's autumn change")
+            << kNewYork << utc(2026, 11, 4, 16) << QDate(2026, 11, 2) << false << QList<QDate>{{2026, 11, 1}, {2026, 10, 31}};
+    }
+    void steps()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDateTime, now);
+        QFETCH(QDate, start);
+        QFETCH(bool, forward);
+        QFETCH(QList<QDate>, days);
+        m_http->reply(dayPath(start), reply({{901}}));
+        for (int i = 0; i < days.size(); ++i)
+            m_http->reply(dayPath(days.at(i)), reply({{902 + i}}));
+        model(zone, now);
+        confirm(start);
+        for (int i = 0; i < days.size(); ++i) {
+            m_model->selectDateChange(forward);
+            QTRY_COMPARE(m_http->count(dayPath(days.at(i))), 1);
+            QTRY_VERIFY(!m_model->loading());
+            QCOMPARE(m_model->selectedDate(), QDateTime(days.at(i), QTime(0, 0), QTimeZone(zone)));
+            QCOMPARE(m_model->requestDateString().left(10), days.at(i).toString("yyyy/MM/dd"));
+            QCOMPARE(scheduleIds(m_model->showScheduleScores()), QList<int>{902 + i});
+        }
+        QCOMPARE(m_http->requests().size(), days.size() + 1);
+    }
+
+    // Stepping stops at the first and the last day the chooser offers.
+    void stepsStopAtTheOfferedEnds_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDate>("end");
+        QTest::addColumn<bool>("forward");
+        QTest::newRow("first day, UTC+8") << kChina << QDate(2026, 2, 24) << false;
+        QTest::newRow("last day, UTC+8") << kChina << QDate(2026, 3, 10) << true;
+        QTest::newRow("first day, UTC-5") << kNewYork << QDate(2026, 2, 24) << false;
+        QTest::newRow("last day, UTC-5") << kNewYork << QDate(2026, 3, 10) << true;
+    }
+    void stepsStopAtTheOfferedEnds()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDate, end);
+        QFETCH(bool, forward);
+        m_http->reply(dayPath(end), reply({{1001}}));
+        model(zone, utc(2026, 3, 3, 12));
+        confirm(end);
+        QCOMPARE(forward ? m_model->canGoNext() : m_model->canGoPrevious(), false);
+        QCOMPARE(forward ? m_model->canGoPrevious() : m_model->canGoNext(), true);
+        m_model->selectDateChange(forward);
+        QVERIFY(!m_model->loading());
+        QCOMPARE(m_model->selectedDate().date(), end);
+        QCOMPARE(scheduleIds(m_model->showScheduleScores()), QList<int>{1001});
+        settle();
+        QCOMPARE(m_http->requests().size(), 2); // the day and the settling request
+    }
+
+    // Stepping from yesterday to today hands over to the live scores: no request, the
+    // day's lists emptied, no day chosen, so the next arrival opens the chooser.
+    void yesterdayToTodayHandsOver_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDateTime>("now");
+        QTest::newRow("UTC+8") << kChina << utc(2026, 3, 4, 16, 30);   // 00:30 on 5 March
+        QTest::newRow("UTC-5") << kNewYork << utc(2026, 3, 6, 2, 0);   // 21:00 on 5 March
+    }
+    void yesterdayToTodayHandsOver()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDateTime, now);
+        m_http->reply(dayPath(QDate(2026, 3, 4)), reply({{1101, 10}, {1102, 20}}));
+        model(zone, now);
+        QCOMPARE(m_model->today(), QDate(2026, 3, 5));
+        confirm(QDate(2026, 3, 4));
+        QCOMPARE(m_model->showScheduleScores()->count(), 2);
+
+        m_model->selectDateChange(true);
+        QCOMPARE(m_shell.tabs, QList<int>{0});
+        QVERIFY(!shared()->selectedDate().isValid());
+        QCOMPARE(m_model->showScheduleScores()->count(), 0);
+        QCOMPARE(m_model->showSchedulescore_backup()->count(), 0);
+        QCOMPARE(m_model->oneday_leagues()->count(), 0);
+        QVERIFY(m_model->souce_schedules().isEmpty());
+        QVERIFY(m_model->emptyText().isEmpty());
+        QVERIFY(!m_model->loading());
+        // A refresh now asks for nothing either.
+        m_model->refushData();
+        QVERIFY(!m_model->loading());
+        settle();
+        QCOMPARE(m_http->count(dayPath(QDate(2026, 3, 5))), 0);
+        QCOMPARE(m_model->showScheduleScores()->count(), 0);
+
+        m_model->strovaDateChoiser()->close();
+        m_model->activated();
+        QTRY_VERIFY(m_model->strovaDateChoiser()->opened());
+    }
+
+    // A reply for a day that is no longer selected changes nothing.
+    void staleReplyDropped_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::newRow("moved on to the next day") << QDate(2026, 3, 12);
+        QTest::newRow("handed over to today") << QDate(2026, 3, 9);
+    }
+    void staleReplyDropped()
+    {
+        QFETCH(QDate, today);
+        const QDate first(2026, 3, 8);
+        const QDate next(2026, 3, 9);
+        m_http->reply(dayPath(first), reply({{1201}, {1202}}));
+        m_http->hold(dayPath(first));
+        m_http->reply(dayPath(next), reply({{1301, 20}}));
+        model(kChina, QDateTime(today, QTime(12, 0), QTimeZone(kChina)));
+        m_model->open_date_choice_Alert();
+        StrovaDateChoiseModel *chooser = m_model->strovaDateChoiser();
+        chooser->setCurrentIndex(chooser->indexOf(first));
+        chooser->saveEditDate();
+        QTRY_COMPARE(m_http->heldCount(dayPath(first)), 1);
+
+        m_model->selectDateChange(true);
+        if (next != today)
+            QTRY_VERIFY(!m_model->loading());
+        const QString label = m_model->requestDateString();
+        const QList<int> shown = scheduleIds(m_model->showScheduleScores());
+        QCOMPARE(shown, next == today ? QList<int>{} : QList<int>{1301});
+
+        m_http->release(dayPath(first));
+        settle();
+        QCOMPARE(m_model->requestDateString(), label);
+        QCOMPARE(scheduleIds(m_model->showScheduleScores()), shown);
+        QCOMPARE(scheduleIds(m_model->showSchedulescore_backup()), shown);
+        QCOMPARE(m_model->souce_schedules().size(), shown.size());
+        QCOMPARE(leagueIds(m_model->oneday_leagues()), next == today ? QList<int>{} : QList<int>{20});
+        QVERIFY(!m_model->loading());
+    }
+
+    // A failed download the user asked for says so, the busy state ends and the list stays
+    // empty; a reply that never comes counts as failed once the wait is over.
+    void failures_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("byRefresh");
+        QTest::newRow("404") << 404 << false;
+        QTest::newRow("500 on refresh") << 500 << true;
+        QTest::newRow("never answers") << 0 << false;
+        QTest::newRow("never answers on refresh") << 0 << true;
+    }
+    void failures()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, byRefresh);
+        const QDate day(2026, 3, 1);
+        m_http->reply(dayPath(day), reply({{1401}}));
+        model(kNewYork, utc(2026, 3, 3, 16));
+        if (byRefresh)
+            confirm(day);
+        if (status)
+            m_http->fail(dayPath(day), status);
+        else
+            m_http->hold(dayPath(day));
+
+        if (byRefresh) {
+            m_model->refushData();
+        } else {
+            m_model->open_date_choice_Alert();
+            m_model->strovaDateChoiser()->setCurrentIndex(m_model->strovaDateChoiser()->indexOf(day));
+            m_model->strovaDateChoiser()->saveEditDate();
+        }
+        QVERIFY(m_model->loading());
+        QVERIFY(m_model->replyWaitTimer()->isActive());
+        QCOMPARE(m_model->replyWaitTimer()->interval(), ScheduleViewModel::REPLY_WAIT_MS);
+        if (status) {
+            QTRY_COMPARE(alerts(), 1);
+        } else {
+            QTRY_COMPARE(m_http->heldCount(dayPath(day)), 1);
+            QCOMPARE(alerts(), 0);
+            QVERIFY(QMetaObject::invokeMethod(m_model->replyWaitTimer(), "timeout"));
+            QCOMPARE(alerts(), 1);
+            // The reply that comes after all is dropped.
+            m_http->reply(dayPath(day), reply({{1402}}));
+            m_http->release(dayPath(day));
+            settle();
+        }
+        QVERIFY(!m_model->loading());
+        QVERIFY(!m_model->replyWaitTimer()->isActive());
+        QCOMPARE(m_model->showScheduleScores()->count(), 0);
+        QVERIFY(m_model->emptyText().isEmpty());
+        QCOMPARE(m_model->requestDateString().left(10), QStringLiteral("2026/03/01"));
+        QCOMPARE(alerts(), 1);
+    }
+
+    // A day of 5000 rows in many leagues: every match shown, each league once, every
+    // unknown league asked of the service once.
+    void bigDay()
+    {
+        QList<Row> rows;
+        for (int i = 0; i < 5000; ++i)
+            rows.append(Row{20000 + i, i % 3 == 0 ? 10 : (i % 3 == 1 ? 20 : 100 + i % 40), i % 18});
+        m_http->reply(dayPath(QDate(2026, 3, 2)), reply(rows));
+        model(kChina, utc(2026, 3, 3));
+        confirm(QDate(2026, 3, 2));
+        QCOMPARE(m_model->showScheduleScores()->count(), 5000);
+        QCOMPARE(leagueIds(m_model->oneday_leagues()), (QList<int>{10, 20}));
+        settle();
+        QCOMPARE(m_http->count("mb/mbleague.html"), 40);
+    }
+
+    // A followed match of the day shows followed (by its schedule id); unfollowing it
+    // drops that favourite, which kept its own live id until then; following it again
+    // adds it once.
+    void followedMatchOfTheDay()
+    {
+        shared()->userLikeList()->restore(
+            QVariantList{QVariantMap{{"livesourceid", 77}, {"scheduleid", 1502}, {"isUserLike", true}}});
+        m_http->reply(dayPath(QDate(2026, 3, 2)), reply({{1501}, {1502}}));
+        model(kChina, utc(2026, 3, 3));
+        confirm(QDate(2026, 3, 2));
+        const QList<LivesourcePtr> shown = m_model->shownRecords();
+        QVERIFY(!shown.at(0)->isUserLike());
+        QVERIFY(shown.at(1)->isUserLike());
+        QCOMPARE(shared()->userLikeRecords().first()->livesourceid(), 77);
+
+        shared()->toggleFollow(shown.at(1).data());
+        QVERIFY(!shown.at(1)->isUserLike());
+        QCOMPARE(shared()->userLikeList()->count(), 0);
+
+        shared()->toggleFollow(shown.at(1).data());
+        QVERIFY(shown.at(1)->isUserLike());
+        QCOMPARE(shared()->userLikeRecords(), QList<LivesourcePtr>{shown.at(1)});
+
+        // Dropped from the favourites elsewhere: the row follows.
+        shared()->userLikeList()->removeAll();
+        QVERIFY(!shown.at(1)->isUserLike());
+    }
+
+    // The arrival's deferred init opens the chooser only while no day is chosen and only
+    // if the schedule screen is still the active screen when it runs.
+    void deferredInit()
+    {
+        m_http->reply(dayPath(QDate(2026, 3, 2)), reply({{1601}}));
+        model(kChina, utc(2026, 3, 3));
+        auto afterTheFrame = [] {
+            bool ran = false;
+            QTimer::singleShot(0, [&ran] { ran = true; });
+            QTRY_VERIFY(ran);
+        };
+        m_model->activated();
+        QVERIFY(!m_model->strovaDateChoiser());
+        m_model->deactivated();
+        afterTheFrame();
+        QVERIFY(!m_model->strovaDateChoiser());
+
+        m_model->activated();
+        QTRY_VERIFY(m_model->strovaDateChoiser() && m_model->strovaDateChoiser()->opened());
+        // Asked again while open: still the one chooser.
+        QSignalSpy openings(m_model->strovaDateChoiser(), &StrovaDateChoiseModel::openedChanged);
+        m_model->activated();
+        afterTheFrame();
+        QCOMPARE(openings.count(), 0);
+        // Leaving the screen takes the chooser with it; the next arrival brings it back.
+        m_model->deactivated();
+        QVERIFY(!m_model->strovaDateChoiser()->opened());
+        QCOMPARE(m_shell.tabs, QList<int>());
+        m_model->activated();
+        QTRY_VERIFY(m_model->strovaDateChoiser()->opened());
+
+        confirm(QDate(2026, 3, 2));
+        QVERIFY(!m_model->strovaDateChoiser()->opened());
+        m_model->deactivated();
+        m_model->activated();
+        afterTheFrame();
+        QVERIFY(!m_model->strovaDateChoiser()->opened());
+    }
+
+    void detailsTap()
+    {
+        m_http->reply(dayPath(QDate(2026, 3, 2)), reply({{1701}, {1702}}));
+        model(kChina, utc(2026, 3, 3));
+        confirm(QDate(2026, 3, 2));
+        m_model->goToDetailsView(-1);
+        m_model->goToDetailsView(2);
+        QVERIFY(m_shell.pushed.isEmpty());
+        m_model->goToDetailsView(1);
+        QCOMPARE(m_shell.pushed.size(), 1);
+        QCOMPARE(m_shell.pushed.first().first, QStringLiteral("ScheduleDetailsView"));
+        QCOMPARE(m_shell.pushed.first().second.value<Livesource *>(), m_model->shownRecords().at(1).data());
+    }
+
+    // exitOut leaves the day's rows with the shared model; a model made later restores
+    // them without asking the service.
+    void exitOutAndRestore()
+    {
+        m_http->reply(dayPath(QDate(2026, 3, 2)), reply({{1801}, {1802, 20}}));
+        model(kNewYork, utc(2026, 3, 3, 16));
+        confirm(QDate(2026, 3, 2));
+        m_model->exitOut();
+        QCOMPARE(m_model->showScheduleScores()->count(), 0);
+        QCOMPARE(shared()->all_downLoadSchedules().size(), 2);
+
+        model(kNewYork, utc(2026, 3, 3, 16));
+        m_model->setData();
+        QCOMPARE(scheduleIds(m_model->showScheduleScores()), (QList<int>{1801, 1802}));
+        QCOMPARE(m_model->requestDateString().left(10), QStringLiteral("2026/03/02"));
+        QVERIFY(!m_model->isNewDataRequest());
+        settle();
+        QCOMPARE(m_http->count(dayPath(QDate(2026, 3, 2))), 1);
+    }
+};
+
+QTEST_MAIN(TestScheduleViewModel)
+#include "tst_scheduleviewmodel.moc"

@@ -1,0 +1,101 @@
+// A schedule day of 5000 matches in 60 leagues on the schedule model: the reply handler
+// (walk, leagues, building and showing the matches) and the league filter. The names come
+// from a scratch SQLite store, so no lookup leaves the machine.
+
+#include "model/ScheduleViewModel.h"
+#include "db/StrovaDAOImpl.h"
+#include "globe/StrovaModel.h"
+#include "globe/UserLikeList.h"
+
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+constexpr int kMatches = 5000;
+constexpr int kLeagues = 60;
+
+QString row(int i)
+{
+    return QStringList{"0", "0", "1", "19:30", QString::number(i % 3), "1", "0", QString::number(i % 4), "2", "19:30",
+                       QString::number(1 + i % kLeagues), QString::number(i % 18), QString::number(1 + i % 300),
+                       QString::number(301 + i % 300), QString::number(90000 + i)}
+        .join(',');
+}
+
+} // namespace
+
+class BenchSchedule : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<StrovaDAOImpl> m_dao;
+    QStringList m_records;
+    const QDate m_day{2026, 3, 2};
+
+    // A model showing m_day (restored, so no request is made).
+    std::unique_ptr<ScheduleViewModel> dayModel()
+    {
+        StrovaModel *shared = StrovaModel::getInstance();
+        shared->setSelectedDate(m_day.startOfDay(QTimeZone::utc()));
+        shared->setAll_downLoadSchedules({});
+        auto model = std::make_unique<ScheduleViewModel>(shared);
+        model->setTimeZone(QTimeZone::utc());
+        model->setClock([] { return QDateTime(QDate(2026, 3, 3), QTime(12, 0), QTimeZone::utc()); });
+        model->setData();
+        return model;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_dao = std::make_unique<StrovaDAOImpl>(m_dir.filePath("names.db"));
+        QVERIFY(m_dao->crateTables());
+        QVariantList leagues;
+        for (int l = 1; l <= kLeagues; ++l)
+            leagues << QVariantMap{{"LEAGUEID", l}, {"NATIONALITYID", 1}, {"SHORTNAME", QStringLiteral("L%1").arg(l)},
+                                   {"LANGUAGETYPEID", 1}};
+        QVERIFY(m_dao->insertData_league(leagues));
+        StrovaModel::getInstance()->setStrovaDao(m_dao.get());
+        // A few followed matches of the day, marked as the day is built.
+        QVariantList favourites;
+        for (int i = 0; i < 20; ++i)
+            favourites << QVariantMap{{"livesourceid", 500 + i}, {"scheduleid", 90000 + i * 250}, {"isUserLike", true}};
+        StrovaModel::getInstance()->userLikeList()->restore(favourites);
+        for (int i = 0; i < kMatches; ++i)
+            m_records << row(i);
+        dayModel()->setLeagueAndSourceSchedule(m_records); // warm the store's caches
+    }
+    void cleanupTestCase()
+    {
+        StrovaModel::getInstance()->setStrovaDao(nullptr);
+    }
+
+    void replyOf5000Rows()
+    {
+        auto model = dayModel();
+        QBENCHMARK {
+            model->setLeagueAndSourceSchedule(m_records);
+        }
+        QCOMPARE(model->showScheduleScores()->count(), kMatches);
+        QCOMPARE(model->oneday_leagues()->count(), kLeagues);
+    }
+
+    void leagueFilterOf5000()
+    {
+        auto model = dayModel();
+        model->setLeagueAndSourceSchedule(m_records);
+        model->onedayLeagueRecords().first()->setSelectedForUser_schedule(false);
+        QBENCHMARK {
+            model->filtershowSchedule();
+        }
+        QVERIFY(model->showScheduleScores()->count() < kMatches);
+    }
+};
+
+QTEST_GUILESS_MAIN(BenchSchedule)
+#include "bench_scheduleviewmodel.moc"
