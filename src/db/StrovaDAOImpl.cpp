@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QSet>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -85,12 +87,6 @@ bool insertRows(SQLite::Database *db, const char *sql, const QVariantList &rows,
     }
 }
 
-// True when the field of a reply row that names its language matches the current language.
-bool isCurrentLanguage(const QString &field, int languageType)
-{
-    return StrovaFactory::startsWithInteger(field) && StrovaFactory::integer(field) == languageType;
-}
-
 // What differs between the kinds of reference record: where the database keeps them,
 // how a row becomes a record, and whether (and how) the service is asked for them.
 template <typename Record>
@@ -107,9 +103,20 @@ struct NameKind<Teamcn>
     static int id(const Teamcn &team) { return team.getTeamid(); }
     static TeamcnPtr fromRow(const QVariantMap &row) { return StrovaFactory::createTeam(row); }
     static TeamcnPtr fromServiceRow(const QStringList &fields) { return StrovaFactory::createTeam_server(fields); }
-    static void request(IStrovaNameService &service, int id, IStrovaNameService::Records callback)
+    static int language(const Teamcn &team) { return team.getLanguagetypeid(); }
+    static void request(IStrovaNameService &service, int id, IStrovaNameService::Records callback,
+                        StrovaCallback<> failed)
     {
-        service.teamByIdRequest(id, std::move(callback));
+        service.teamByIdRequest(id, std::move(callback), std::move(failed));
+    }
+    static constexpr const char *storedLanguages = "select languagetypeid from team where teamid=:id";
+    static constexpr const char *insert = "INSERT INTO team (teamid, teamname, languagetypeid) "
+                                          "VALUES (@teamid, @teamName,@languagetypeid)";
+    static void bind(SQLite::Statement &statement, const Teamcn &team)
+    {
+        statement.bind("@teamid", int32_t(team.getTeamid()));
+        statement.bind("@teamName", utf8(team.getTeamname()));
+        statement.bind("@languagetypeid", int32_t(team.getLanguagetypeid()));
     }
 };
 
@@ -123,16 +130,27 @@ struct NameKind<Leaguecn>
     static int id(const Leaguecn &league) { return league.getLeagueid(); }
     static LeaguecnPtr fromRow(const QVariantMap &row) { return StrovaFactory::createLeague(row); }
     static LeaguecnPtr fromServiceRow(const QStringList &fields) { return StrovaFactory::createLeague_server(fields); }
-    static void request(IStrovaNameService &service, int id, IStrovaNameService::Records callback)
+    static int language(const Leaguecn &league) { return league.getLanguagetypeid(); }
+    static void request(IStrovaNameService &service, int id, IStrovaNameService::Records callback,
+                        StrovaCallback<> failed)
     {
-        service.leagueByIdRequest(id, std::move(callback));
+        service.leagueByIdRequest(id, std::move(callback), std::move(failed));
+    }
+    static constexpr const char *storedLanguages = "select languagetypeid from league where leagueid=:id";
+    static constexpr const char *insert = "INSERT INTO league (leagueid, countryid, shortname, languagetypeid) "
+                                          "VALUES (@leagueid,@countryid, @shortname, @languagetypeid)";
+    static void bind(SQLite::Statement &statement, const Leaguecn &league)
+    {
+        statement.bind("@leagueid", int32_t(league.getLeagueid()));
+        statement.bind("@countryid", int32_t(league.getCountryid()));
+        statement.bind("@shortname", utf8(league.getShortname()));
+        statement.bind("@languagetypeid", int32_t(league.getLanguagetypeid()));
     }
 };
 
 template <>
 struct NameKind<Countrycn>
 {
-    static constexpr const char *name = "country";
     static constexpr const char *select = "select countryid, shortname, languagetypeid from country where "
                                           "countryid=:id and languagetypeid=:lenguageType";
     // The service has no country look-up.
@@ -240,6 +258,28 @@ StrovaDAOImpl::Cache<Countrycn> &StrovaDAOImpl::cache<Countrycn>()
     return m_countries;
 }
 
+template <>
+StrovaDAOImpl::Asked<Teamcn> &StrovaDAOImpl::asked<Teamcn>()
+{
+    return m_askedTeams;
+}
+
+template <>
+StrovaDAOImpl::Asked<Leaguecn> &StrovaDAOImpl::asked<Leaguecn>()
+{
+    return m_askedLeagues;
+}
+
+qint64 StrovaDAOImpl::now() const
+{
+    if (m_clock)
+        return m_clock();
+    static QElapsedTimer monotonic;
+    if (!monotonic.isValid())
+        monotonic.start();
+    return monotonic.elapsed();
+}
+
 template <typename Record>
 QSharedPointer<Record> StrovaDAOImpl::lookUp(int id, StrovaCallback<QSharedPointer<Record>> callback)
 {
@@ -251,27 +291,88 @@ QSharedPointer<Record> StrovaDAOImpl::lookUp(int id, StrovaCallback<QSharedPoint
         return stored;
     }
     if constexpr (Kind::fromService) {
-        if (!m_service)
-            return {};
-        Kind::request(*m_service, id,
-                      IStrovaNameService::Records(m_replyGuard.get(), [this, id, callback](const QStringList &records) {
-                          const int language = languageType();
-                          QSharedPointer<Record> last;
-                          for (const QString &record : records) {
-                              const QStringList fields = record.split(QLatin1Char(','));
-                              if (!isCurrentLanguage(StrovaFactory::fieldAt(fields, Kind::serviceLanguageField),
-                                                     language))
-                                  continue;
-                              last = Kind::fromServiceRow(fields);
-                              cache<Record>().add(last, Kind::id(*last));
-                              keep(last);
-                          }
-                          qCDebug(lcStore) << NameKind<Record>::name << id << "from the service:"
-                                           << (last ? "found" : "not in the language");
-                          callback(last);
-                      }));
+        if (m_service)
+            ask<Record>(id, std::move(callback));
     }
     return {};
+}
+
+// One request per id at a time: a look-up of an id already asked waits for that reply.
+// An id that failed lately is not asked again until its pause is over.
+template <typename Record>
+void StrovaDAOImpl::ask(int id, StrovaCallback<QSharedPointer<Record>> callback)
+{
+    Asked<Record> &a = asked<Record>();
+    const auto failedAt = a.failedUntil.constFind(id);
+    if (failedAt != a.failedUntil.cend()) {
+        if (now() < *failedAt)
+            return;
+        a.failedUntil.erase(failedAt);
+    }
+    const auto waiting = a.waiting.find(id);
+    if (waiting != a.waiting.end()) {
+        if (callback)
+            waiting->append(std::move(callback));
+        return;
+    }
+    QList<StrovaCallback<QSharedPointer<Record>>> callbacks;
+    if (callback)
+        callbacks.append(std::move(callback));
+    a.waiting.insert(id, callbacks);
+    NameKind<Record>::request(
+            *m_service, id,
+            IStrovaNameService::Records(m_replyGuard.get(),
+                                        [this, id](const QStringList &records) { answered<Record>(id, records); }),
+            StrovaCallback<>(m_replyGuard.get(), [this, id] { failed<Record>(id, "the request failed"); }));
+}
+
+// Only rows of the id asked count, the last one of each language; the one of the current
+// language is cached and answers every look-up that waited.
+template <typename Record>
+void StrovaDAOImpl::answered(int id, const QStringList &records)
+{
+    using Kind = NameKind<Record>;
+    const int language = languageType();
+    QSharedPointer<Record> byLanguage[MAX_ROWS_PER_REPLY + 1];
+    for (const QString &record : records) {
+        const QStringList fields = record.split(QLatin1Char(','));
+        const QString languageField = StrovaFactory::fieldAt(fields, Kind::serviceLanguageField);
+        if (!StrovaFactory::startsWithInteger(languageField))
+            continue;
+        const int rowLanguage = StrovaFactory::integer(languageField);
+        if (rowLanguage < 1 || rowLanguage > MAX_ROWS_PER_REPLY)
+            continue;
+        QSharedPointer<Record> row = Kind::fromServiceRow(fields);
+        if (Kind::id(*row) != id)
+            continue;
+        byLanguage[rowLanguage] = row;
+    }
+    QList<QSharedPointer<Record>> rows;
+    for (int l = 1; l <= MAX_ROWS_PER_REPLY; ++l)
+        if (byLanguage[l])
+            rows.append(byLanguage[l]);
+    keep<Record>(id, rows);
+    const QSharedPointer<Record> current = language >= 1 && language <= MAX_ROWS_PER_REPLY ? byLanguage[language]
+                                                                                           : QSharedPointer<Record>();
+    if (current)
+        cache<Record>().add(current, id);
+    const QList<StrovaCallback<QSharedPointer<Record>>> callbacks = asked<Record>().waiting.take(id);
+    if (!current)
+        failed<Record>(id, "nothing in the language");
+    else
+        qCDebug(lcStore) << Kind::name << id << "from the service for" << callbacks.size() << "callers";
+    for (const auto &callback : callbacks)
+        callback(current);
+}
+
+template <typename Record>
+void StrovaDAOImpl::failed(int id, const char *why)
+{
+    Asked<Record> &a = asked<Record>();
+    a.waiting.remove(id);
+    a.failedUntil.insert(id, now() + FAILED_LOOKUP_PAUSE_MS);
+    qCDebug(lcStore) << NameKind<Record>::name << id << "not from the service (" << why << "); asked again in"
+                     << FAILED_LOOKUP_PAUSE_MS / 1000 << "s at the earliest";
 }
 
 // Each lookup prepares its own statement.
@@ -312,21 +413,39 @@ void StrovaDAOImpl::cleanCreateDatas()
     m_teams.clear();
     m_leagues.clear();
     m_countries.clear();
+    // Names in the new language are asked afresh.
+    m_askedTeams.failedUntil.clear();
+    m_askedLeagues.failedUntil.clear();
 }
 
-bool StrovaDAOImpl::keep(const TeamcnPtr &team)
+template <typename Record>
+bool StrovaDAOImpl::keep(int id, const QList<QSharedPointer<Record>> &rows)
 {
-    return insertData_team(team);
-}
-
-bool StrovaDAOImpl::keep(const LeaguecnPtr &league)
-{
-    return insertData_league(QVariantList{QVariantMap{
-        {QStringLiteral("LEAGUEID"), league->getLeagueid()},
-        {QStringLiteral("NATIONALITYID"), league->getCountryid()},
-        {QStringLiteral("SHORTNAME"), league->getShortname()},
-        {QStringLiteral("LANGUAGETYPEID"), league->getLanguagetypeid()},
-    }});
+    using Kind = NameKind<Record>;
+    if (!m_db || rows.isEmpty())
+        return false;
+    try {
+        SQLite::Transaction transaction(*m_db);
+        QSet<int> stored;
+        SQLite::Statement languages(*m_db, Kind::storedLanguages);
+        languages.bind(":id", int32_t(id));
+        while (languages.executeStep())
+            stored.insert(languages.getColumn(0).getInt());
+        SQLite::Statement insert(*m_db, Kind::insert);
+        for (const QSharedPointer<Record> &row : rows) {
+            if (stored.contains(Kind::language(*row)))
+                continue;
+            insert.reset();
+            insert.clearBindings();
+            Kind::bind(insert, *row);
+            insert.exec();
+        }
+        transaction.commit();
+        return true;
+    } catch (const std::exception &e) {
+        qCWarning(lcStore) << "SQL error, rolled back:" << e.what();
+        return false;
+    }
 }
 
 // ---- maintenance ----
@@ -390,11 +509,8 @@ bool StrovaDAOImpl::insertData_team(const TeamcnPtr &team)
     if (!m_db || !team)
         return false;
     try {
-        SQLite::Statement statement(*m_db, "INSERT INTO team (teamid, teamname, languagetypeid) "
-                                           "VALUES (@teamid, @teamName,@languagetypeid)");
-        statement.bind("@teamid", int32_t(team->getTeamid()));
-        statement.bind("@teamName", utf8(team->getTeamname()));
-        statement.bind("@languagetypeid", int32_t(team->getLanguagetypeid()));
+        SQLite::Statement statement(*m_db, NameKind<Teamcn>::insert);
+        NameKind<Teamcn>::bind(statement, *team);
         statement.exec();
         return true;
     } catch (const std::exception &e) {
@@ -417,9 +533,7 @@ bool StrovaDAOImpl::insertData_country(const QVariantList &countries)
 bool StrovaDAOImpl::insertData_league(const QVariantList &leagues)
 {
     return insertRows(m_db.get(),
-                      "INSERT INTO league (leagueid, countryid, shortname, languagetypeid) "
-                      "VALUES (@leagueid,@countryid, @shortname, @languagetypeid)",
-                      leagues,
+                      NameKind<Leaguecn>::insert, leagues,
                       {{"@leagueid", "LEAGUEID", false},
                        {"@countryid", "NATIONALITYID", false},
                        {"@shortname", "SHORTNAME", true},

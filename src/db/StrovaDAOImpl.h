@@ -26,6 +26,14 @@ public:
     // each look-up since the user can switch the language at any time.
     using LanguageType = std::function<int()>;
 
+    // A look-up the service failed (no answer, an error, nothing of the id in the current
+    // language) is not asked again for this long.
+    static constexpr int FAILED_LOOKUP_PAUSE_MS = 60000;
+    // At most this many rows of one id are kept from a reply: one per language.
+    static constexpr int MAX_ROWS_PER_REPLY = 3;
+    // Monotonic milliseconds; tests set their own clock.
+    using Clock = std::function<qint64()>;
+
     // Opens one connection to the database file; a file that cannot be opened leaves
     // the store usable (lookups then fall through to the service). Without a language
     // type the store answers in simplified Chinese; without a service, teams and leagues
@@ -63,6 +71,8 @@ public:
     const QList<LeaguecnPtr> &hasCreateedLeague() const { return m_leagues.made; }
     const QList<CountrycnPtr> &hasCreateedCountry() const { return m_countries.made; }
 
+    void setClock(Clock clock) { m_clock = std::move(clock); }
+
     // Whether the connection is open.
     bool isOpen() const { return m_db != nullptr; }
     // The connection, for tools that wrap many inserts in one transaction (null when closed).
@@ -92,16 +102,35 @@ private:
         }
     };
 
+    // The look-ups of one kind the service was asked: those in flight with the callbacks
+    // waiting for them, and those that failed lately with the time they may be asked again.
+    template <typename Record>
+    struct Asked
+    {
+        QHash<int, QList<StrovaCallback<QSharedPointer<Record>>>> waiting;
+        QHash<int, qint64> failedUntil;
+    };
+
     // Memory, then the database, then (for the kinds the service knows) the service.
     template <typename Record>
     QSharedPointer<Record> lookUp(int id, StrovaCallback<QSharedPointer<Record>> callback);
     template <typename Record>
+    void ask(int id, StrovaCallback<QSharedPointer<Record>> callback);
+    template <typename Record>
+    void answered(int id, const QStringList &records);
+    template <typename Record>
+    void failed(int id, const char *why);
+    template <typename Record>
     QSharedPointer<Record> query(int id);
     template <typename Record>
     Cache<Record> &cache();
-    // Keeps a record the service sent in the database, so the next start knows it.
-    bool keep(const TeamcnPtr &team);
-    bool keep(const LeaguecnPtr &league);
+    template <typename Record>
+    Asked<Record> &asked();
+    // Keeps the rows the service sent for one id in the database, in one transaction and
+    // only in the languages it does not hold yet, so the next start knows them.
+    template <typename Record>
+    bool keep(int id, const QList<QSharedPointer<Record>> &rows);
+    qint64 now() const;
 
     int languageType() const;
     bool execute(const char *sql);
@@ -116,4 +145,7 @@ private:
     Cache<Teamcn> m_teams;
     Cache<Leaguecn> m_leagues;
     Cache<Countrycn> m_countries;
+    Asked<Teamcn> m_askedTeams;
+    Asked<Leaguecn> m_askedLeagues;
+    Clock m_clock;
 };

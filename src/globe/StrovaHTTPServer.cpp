@@ -6,7 +6,16 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
+
+QByteArray StrovaHTTPServer::Reply::header(const QByteArray &name) const
+{
+    for (const auto &line : headers)
+        if (line.first.compare(name, Qt::CaseInsensitive) == 0)
+            return line.second;
+    return {};
+}
 
 StrovaHTTPServer::StrovaHTTPServer(const QString &address, StrovaCallback<const QString &> okCallback,
                                    StrovaCallback<> falutCallBack)
@@ -14,9 +23,20 @@ StrovaHTTPServer::StrovaHTTPServer(const QString &address, StrovaCallback<const 
 {
 }
 
-QNetworkAccessManager *StrovaHTTPServer::network()
+StrovaHTTPServer::StrovaHTTPServer(const QString &address, StrovaCallback<const Reply &> replyCallback,
+                                   StrovaCallback<> falutCallBack)
+    : m_address(address), m_replyCallback(std::move(replyCallback)), m_falutCallBack(std::move(falutCallBack))
 {
-    static QNetworkAccessManager *manager = new QNetworkAccessManager(QCoreApplication::instance());
+}
+
+QNetworkAccessManager *StrovaHTTPServer::network(Channel channel)
+{
+    // One manager per channel: Qt keeps six connections per host and manager, and queues
+    // what is beyond them.
+    static QNetworkAccessManager *managers[3] = {};
+    QNetworkAccessManager *&manager = managers[int(channel)];
+    if (!manager)
+        manager = new QNetworkAccessManager(QCoreApplication::instance());
     return manager;
 }
 
@@ -43,27 +63,84 @@ void StrovaHTTPServer::send(const QVariantMap &fields)
         qCDebug(lcNetwork).noquote() << "GET" << m_address << "with" << fields.size() << "fields";
     // Held by the network access too, so a request still open when the program ends is
     // freed with it.
-    setParent(network());
-    QNetworkReply *reply = network()->get(QNetworkRequest(url));
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { finished(reply); });
+    setParent(network(m_channel));
+    m_reply = network(m_channel)->get(QNetworkRequest(url));
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &StrovaHTTPServer::metaDataChanged);
+    connect(m_reply, &QNetworkReply::readyRead, this, &StrovaHTTPServer::readyRead);
+    connect(m_reply, &QNetworkReply::finished, this, &StrovaHTTPServer::finished);
+    // The clock runs from now, time spent queued for a connection included.
+    m_timer = new QTimer(this);
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, &StrovaHTTPServer::timedOut);
+    m_timer->start(m_timeoutMs);
 }
 
-void StrovaHTTPServer::finished(QNetworkReply *reply)
+void StrovaHTTPServer::metaDataChanged()
 {
-    reply->deleteLater();
+    // A length announced beyond the limit is refused before any of the body is read.
+    bool known = false;
+    const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    if (known && announced > m_maxBytes)
+        giveUp("announced a reply beyond its size limit");
+}
+
+void StrovaHTTPServer::readyRead()
+{
+    if (m_givenUp || m_ended)
+        return;
+    // Never more than one byte beyond the limit is taken in.
+    m_body += m_reply->read(m_maxBytes + 1 - m_body.size());
+    if (m_body.size() > m_maxBytes)
+        giveUp("sent a reply beyond its size limit");
+}
+
+void StrovaHTTPServer::timedOut()
+{
+    giveUp("did not end in time");
+}
+
+void StrovaHTTPServer::giveUp(const char *why)
+{
+    if (m_givenUp || m_ended)
+        return;
+    m_givenUp = why;
+    m_body.clear();
+    m_body.squeeze();
+    // abort() ends the reply at once; finished() takes the fault path.
+    m_reply->abort();
+}
+
+void StrovaHTTPServer::finished()
+{
+    if (m_ended)
+        return;
+    readyRead(); // what is left in the reply's buffer; may give up (and so come back here)
+    if (m_ended)
+        return;
+    m_ended = true;
+    m_timer->stop();
+    m_reply->deleteLater();
     deleteLater();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || status >= 400) {
-        qCInfo(lcNetwork).noquote() << "GET" << m_address << "failed:"
-                                    << (status >= 400 ? QStringLiteral("HTTP %1").arg(status) : reply->errorString());
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (m_givenUp || m_reply->error() != QNetworkReply::NoError || status >= 400) {
+        if (m_givenUp)
+            qCInfo(lcNetwork).noquote() << "GET" << m_address << "failed: the service" << m_givenUp;
+        else
+            qCInfo(lcNetwork).noquote() << "GET" << m_address << "failed:"
+                                        << (status >= 400 ? QStringLiteral("HTTP %1").arg(status) : m_reply->errorString());
         const StrovaCallback<> fault = std::move(m_falutCallBack);
         m_falutCallBack = {};
         fault();
         return;
     }
-    const QString body = QString::fromUtf8(reply->readAll());
-    qCDebug(lcNetwork).noquote() << "GET" << m_address << "answered" << status << "with" << body.size() << "characters";
+    Reply reply{QString::fromUtf8(m_body), m_reply->rawHeaderPairs()};
+    m_body.clear();
+    qCDebug(lcNetwork).noquote() << "GET" << m_address << "answered" << status << "with" << reply.body.size()
+                                 << "characters";
     const StrovaCallback<const QString &> ok = std::move(m_okCallback);
+    const StrovaCallback<const Reply &> withHeaders = std::move(m_replyCallback);
     m_okCallback = {};
-    ok(body);
+    m_replyCallback = {};
+    ok(reply.body);
+    withHeaders(reply);
 }

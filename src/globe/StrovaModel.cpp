@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 const QString kHasVoice = QStringLiteral("hasVoice");
 const QString kFushTime = QStringLiteral("fushTime");
@@ -31,13 +33,18 @@ const QUrl kViewsFolder(QStringLiteral("qrc:/Strova/views/"));
 
 StrovaModel *g_instance = nullptr;
 
-// The stored interval, or the default for an entry that is absent, not a number, NaN, 0
-// (or otherwise unusable as a timer period: negative or infinite).
+// The refresh interval is kept between 1 s and an hour: a shorter one would flood the
+// service (1e-9 s is a 0 ms timer), a longer one would never refresh.
+constexpr double kShortestInterval = 1;
+constexpr double kLongestInterval = 3600;
+
+// The stored interval, or the default for an entry that is absent, not a number, NaN or
+// 0; any other number is brought into range.
 double storedInterval(std::optional<double> seconds)
 {
-    if (!seconds || !std::isfinite(*seconds) || *seconds <= 0)
+    if (!seconds || std::isnan(*seconds) || *seconds == 0)
         return StrovaConstant::DEFAULTREFRESHTIME;
-    return *seconds;
+    return std::clamp(*seconds, kShortestInterval, kLongestInterval);
 }
 }
 
@@ -62,6 +69,8 @@ StrovaModel::StrovaModel(StrovaPersistence *settings, IStrovaDao *store, StrovaS
         if (!m_restoringFavourites)
             saveFavourites();
     });
+    if (m_persistenceManager)
+        connect(m_persistenceManager, &StrovaPersistence::saveFailed, this, &StrovaModel::tellCannotSave);
 }
 
 StrovaModel::~StrovaModel()
@@ -123,11 +132,16 @@ void StrovaModel::loadPersistence()
 {
     StrovaPersistence *store = m_persistenceManager;
     if (!store->isOpen()) {
-        qCInfo(lcModel).noquote() << "settings file" << store->fileName() << "unreadable; defaults kept";
+        // Strova runs on its defaults, refreshing every second as on a first start.
+        qCInfo(lcModel).noquote() << "settings file" << store->fileName() << "unreadable; defaults used";
         m_settingsApplied = true;
+        setFushTime(StrovaConstant::DEFAULTREFRESHTIME);
+        tellCannotSave();
         return;
     }
     qCDebug(lcModel).noquote() << "settings from" << store->fileName();
+    if (!store->isWritable())
+        tellCannotSave();
     if (const std::optional<bool> hasVoice = store->flag(kHasVoice))
         setHasVoice(*hasVoice);
     if (const std::optional<bool> beginGameWarn = store->flag(kBeginGameWarn))
@@ -135,8 +149,10 @@ void StrovaModel::loadPersistence()
     if (const std::optional<bool> redYellowCardWarn = store->flag(kRedYellowCardWarn))
         setRedYellowCardWarn(*redYellowCardWarn);
     setFushTime(storedInterval(store->number(kFushTime)));
+    // Only a language Strova has: any other value (an undecodable one included) is no
+    // language and leaves the default.
     const std::optional<QString> language = store->text(kLanguage);
-    if (language && !language->isEmpty())
+    if (language && isKnownLanguage(*language))
         setLanguage(*language);
     if (const std::optional<bool> notifyFollowed = store->flag(kNotifyFollowed))
         setNotifyFollowed(*notifyFollowed);
@@ -199,6 +215,20 @@ void StrovaModel::saveFavourites()
     qCDebug(lcModel) << "favourites written:" << m_userLikeLiveScore->count();
     m_persistenceManager->setText(kMyLikeLiveScore, m_userLikeLiveScore->storedText());
     m_persistenceManager->sync();
+}
+
+void StrovaModel::tellCannotSave()
+{
+    if (m_toldCannotSave)
+        return;
+    m_toldCannotSave = true;
+    const QString file = m_persistenceManager->fileName();
+    qCInfo(lcModel).noquote() << "settings and favourites cannot be saved to" << file;
+    // After the current event, so that a start-up alert finds the shell ready to show it.
+    QTimer::singleShot(0, this, [file] {
+        //% "Settings and followed matches cannot be saved in %1. Changes last until Strova is closed."
+        StrovaAlert::instance()->show(QString(), qtTrId("General.SettingsNotSaved").arg(file));
+    });
 }
 
 void StrovaModel::fetchServerTime()
@@ -374,6 +404,9 @@ void StrovaModel::setAll_downLoadSchedules(const QVariantList &v)
 
 void StrovaModel::setFushTime(double seconds)
 {
+    // Any number is brought into the interval's range; NaN leaves it unset.
+    if (!std::isnan(seconds))
+        seconds = std::clamp(seconds, kShortestInterval, kLongestInterval);
     if (seconds == m_fushTime || (std::isnan(seconds) && std::isnan(m_fushTime)))
         return;
     m_fushTime = seconds;
@@ -382,9 +415,9 @@ void StrovaModel::setFushTime(double seconds)
         m_timer->deleteLater();
         m_timer = nullptr;
     }
-    if (seconds > 0 && std::isfinite(seconds)) {
+    if (!std::isnan(seconds)) {
         m_timer = new QTimer(this);
-        m_timer->setInterval(int(std::llround(std::min(seconds * 1000.0, double(INT_MAX)))));
+        m_timer->setInterval(int(std::llround(seconds * 1000.0)));
         connect(m_timer, &QTimer::timeout, this, &StrovaModel::tick);
         m_timer->start();
     }

@@ -183,6 +183,8 @@ private:
     void fetchServerTime();
     void advanceServerTime();
     void storeServerTime(double v);
+    // Tells the user, once a run, that settings and favourites cannot be saved.
+    void tellCannotSave();
 
     bool m_hasVoice = true;
     bool m_beginGameWarn = true;
@@ -214,4 +216,5 @@ private:
     // the values in memory are the ones to keep. Before that a write would put defaults
     // over what the store holds.
     bool m_settingsApplied = false;
+    bool m_toldCannotSave = false;
 };

@@ -7,6 +7,7 @@
 #include "platform/StrovaLog.h"
 #include "vo/Comment.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -53,6 +54,38 @@ bool StrovaServer::readFileId(const QString &reply, int *version)
     return false;
 }
 
+namespace {
+struct Bounds
+{
+    qint64 maxBytes;
+    StrovaHTTPServer::Channel channel;
+};
+
+Bounds boundsOf(StrovaServer::Kind kind)
+{
+    using Kind = StrovaServer::Kind;
+    using Channel = StrovaHTTPServer::Channel;
+    switch (kind) {
+    case Kind::DayPart:
+    case Kind::Day:
+        return {StrovaServer::DAY_MAX_BYTES, Channel::General};
+    case Kind::Increment:
+        return {StrovaServer::INCREMENT_MAX_BYTES, Channel::Feed};
+    case Kind::Version:
+        return {StrovaServer::SMALL_MAX_BYTES, Channel::Feed};
+    case Kind::Names:
+    case Kind::ServerTime:
+    case Kind::NewestVersion:
+    case Kind::Unread:
+        return {StrovaServer::SMALL_MAX_BYTES, Channel::General};
+    case Kind::Details:
+    case Kind::Statistics:
+        break;
+    }
+    return {StrovaHTTPServer::DEFAULT_MAX_BYTES, Channel::General};
+}
+}
+
 StrovaServer::StrovaServer(const QString &baseUrl, Language language, QObject *parent)
     : QObject(parent), m_baseUrl(StrovaConstant::serviceBaseUrl(baseUrl)), m_language(std::move(language))
 {
@@ -65,7 +98,25 @@ void StrovaServer::setBaseUrl(const QString &url)
 
 StrovaServer *StrovaServer::sibling(QObject *parent) const
 {
-    return new StrovaServer(m_baseUrl, m_language, parent);
+    auto *other = new StrovaServer(m_baseUrl, m_language, parent);
+    other->m_transferTimeoutMs = m_transferTimeoutMs;
+    other->m_clock = m_clock;
+    return other;
+}
+
+void StrovaServer::setClock(Clock clock)
+{
+    m_clock = std::move(clock);
+}
+
+qint64 StrovaServer::now() const
+{
+    if (m_clock)
+        return m_clock();
+    static QElapsedTimer monotonic;
+    if (!monotonic.isValid())
+        monotonic.start();
+    return monotonic.elapsed();
 }
 
 QString StrovaServer::language() const
@@ -91,8 +142,17 @@ QStringList StrovaServer::splitRecords(const QString &reply)
     return reply.split(QLatin1Char('_'));
 }
 
-void StrovaServer::request(const QString &address, std::function<void(const QString &)> ok, bool alertOnFault,
-                           const QVariantMap &fields, StrovaCallback<> failed)
+StrovaHTTPServer *StrovaServer::prepare(Kind kind, StrovaHTTPServer *http) const
+{
+    const Bounds bounds = boundsOf(kind);
+    http->setMaxBytes(bounds.maxBytes);
+    http->setChannel(bounds.channel);
+    http->setTimeout(m_transferTimeoutMs);
+    return http;
+}
+
+void StrovaServer::request(Kind kind, const QString &address, std::function<void(const QString &)> ok,
+                           bool alertOnFault, const QVariantMap &fields, StrovaCallback<> failed)
 {
     StrovaCallback<const QString &> okCallback;
     if (ok)
@@ -108,8 +168,7 @@ void StrovaServer::request(const QString &address, std::function<void(const QStr
             failed();
         });
     }
-    auto *http = new StrovaHTTPServer(address, std::move(okCallback), std::move(fault));
-    http->send(fields);
+    prepare(kind, new StrovaHTTPServer(address, std::move(okCallback), std::move(fault)))->send(fields);
 }
 
 void StrovaServer::resetNoResultCount()
@@ -130,7 +189,7 @@ void StrovaServer::requestTodayPart(int part, StrovaCallback<const QStringList &
     QString address = StrovaConstant::LIVESCORE_URL(m_baseUrl);
     if (part > 0)
         address += QStringLiteral("?id=%1").arg(part);
-    request(address, [this, part, callback](const QString &reply) {
+    request(Kind::DayPart, address, [this, part, callback](const QString &reply) {
         const int received = part + 1;
         callback(splitRecords(reply), received == kTodayParts);
         if (received == kTodayParts)
@@ -163,12 +222,12 @@ QList<QTimer *> StrovaServer::partPauses() const
     return running;
 }
 
-void StrovaServer::getServerLivecoreVersion(IncrementReceiver receiver)
+bool StrovaServer::startPoll()
 {
     ++m_noResultCount;
     emit stateChanged();
     if (m_noResultCount == NORESULTTOALETNUM) {
-        qCInfo(lcFeed) << "no version poll answered" << NORESULTTOALETNUM << "times running; polls pause";
+        qCInfo(lcFeed) << "no version poll answered" << NORESULTTOALETNUM << "times running; polls slow down";
         // One alert at a time, and after OK none until the service has answered a poll and
         // then gone quiet again: a service that stays away is told once, not every minute.
         if (!m_pollAlertOpen && m_pollAnsweredSinceAlert) {
@@ -176,45 +235,133 @@ void StrovaServer::getServerLivecoreVersion(IncrementReceiver receiver)
             m_pollAnsweredSinceAlert = false;
             StrovaAlert::instance()->showNoNetwork(StrovaCallback<int>(this, [this](int) { m_pollAlertOpen = false; }));
         }
+        m_silentPauseMs = SILENT_FIRST_PAUSE_MS;
+        m_silentPollAt = now() + m_silentPauseMs;
+        return false;
+    }
+    if (m_noResultCount < NORESULTTOALETNUM)
+        return true;
+    // Silent: a poll now and then, each pause twice the last up to the longest, so the
+    // scores come back by themselves once the service does.
+    const qint64 at = now();
+    if (at < m_silentPollAt)
+        return false;
+    m_silentPauseMs = std::min(m_silentPauseMs * 2, SILENT_LONGEST_PAUSE_MS);
+    m_silentPollAt = at + m_silentPauseMs;
+    qCDebug(lcFeed) << "silent poll; the next in" << m_silentPauseMs << "ms at the earliest";
+    return true;
+}
+
+void StrovaServer::getServerLivecoreVersion(IncrementReceiver receiver)
+{
+    m_receiver = receiver;
+    m_heldSinceTick = 0;
+    // A held poll out stands for the poll of this tick: it is answered as soon as there
+    // is something new.
+    if (m_heldOut)
+        return;
+    poll(std::move(receiver));
+}
+
+void StrovaServer::poll(IncrementReceiver receiver)
+{
+    if (!startPoll())
+        return;
+    const int after = m_newestVersion_local;
+    const bool held = m_useHeldPolls && m_holdSeconds > 0 && after != -1;
+    QString address = StrovaConstant::LIVESCORE_VERSION_URL(m_baseUrl) + QStringLiteral("mnb.js");
+    if (held)
+        address += QStringLiteral("?after=%1").arg(after);
+    StrovaCallback<const StrovaHTTPServer::Reply &> answered(
+            this, [this, held, after, receiver](const StrovaHTTPServer::Reply &reply) {
+                if (held)
+                    m_heldOut = false;
+                pollReplied(reply, after, receiver);
+            });
+    StrovaCallback<> unanswered(this, [this, held] {
+        // The next tick polls again.
+        if (held)
+            m_heldOut = false;
+    });
+    auto *http = prepare(Kind::Version, new StrovaHTTPServer(address, std::move(answered), std::move(unanswered)));
+    if (held) {
+        // On connections of its own, and given up (unanswered) once the service has held
+        // it as long as it said plus the time any request may take.
+        http->setChannel(StrovaHTTPServer::Channel::Held);
+        http->setTimeout(m_holdSeconds * 1000 + m_transferTimeoutMs);
+        m_heldOut = true;
+    }
+    http->send();
+}
+
+int StrovaServer::holdOffered(const QByteArray &header)
+{
+    bool ok = false;
+    const int seconds = header.trimmed().toInt(&ok);
+    if (!ok || seconds <= 0)
+        return 0;
+    return std::min(seconds, MAX_HOLD_SECONDS);
+}
+
+void StrovaServer::pollReplied(const StrovaHTTPServer::Reply &reply, int after, const IncrementReceiver &receiver)
+{
+    int serverVersion = 0;
+    if (!readFileId(reply.body, &serverVersion)) {
+        qCDebug(lcFeed) << "version poll reply without a file id";
         return;
     }
-    if (m_noResultCount > NORESULTTOALETNUM)
-        return;
-    request(StrovaConstant::LIVESCORE_VERSION_URL(m_baseUrl) + QStringLiteral("mnb.js"), [this, receiver](const QString &reply) {
-        int serverVersion = 0;
-        if (!readFileId(reply, &serverVersion)) {
-            qCDebug(lcFeed) << "version poll reply without a file id";
-            return;
-        }
-        m_noResultCount = 0;
-        m_pollAnsweredSinceAlert = true;
-        if (m_updateLock) {
-            ++m_effectCount;
-            if (m_effectCount > kLockedRepliesBeforeGivingUp) {
-                // The running fetch is given up: its late replies are dropped, so no stale
-                // increment reaches the receiver after this newer base line.
-                ++m_fetchGeneration;
-                m_updateLock = false;
-                m_newestVersion_local = serverVersion;
-                qCInfo(lcFeed) << "fetch given up after" << m_effectCount << "locked polls; now at version"
-                               << serverVersion;
-            }
-        } else if (m_newestVersion_local != -1 && serverVersion > m_newestVersion_local) {
-            qCDebug(lcFeed) << "versions" << m_newestVersion_local + 1 << "to" << serverVersion << "missing";
-            m_effectCount = 0;
-            m_updateLock = true;
-            fetchIncrement(m_newestVersion_local + 1, serverVersion, m_fetchGeneration, receiver);
-        } else if (m_newestVersion_local == -1) {
-            qCDebug(lcFeed) << "first version" << serverVersion;
+    m_noResultCount = 0;
+    m_pollAnsweredSinceAlert = true;
+    const int offered = holdOffered(reply.header(HOLD_HEADER));
+    if (offered != m_holdSeconds)
+        qCInfo(lcFeed) << (offered > 0 ? "the service holds polls for" : "the service holds polls no more") << offered
+                       << "s";
+    m_holdSeconds = offered;
+    if (m_updateLock) {
+        ++m_effectCount;
+        if (m_effectCount > kLockedRepliesBeforeGivingUp) {
+            // The running fetch is given up: its late replies are dropped, so no stale
+            // increment reaches the receiver after this newer base line.
+            ++m_fetchGeneration;
+            m_updateLock = false;
             m_newestVersion_local = serverVersion;
+            qCInfo(lcFeed) << "fetch given up after" << m_effectCount << "locked polls; now at version"
+                           << serverVersion;
         }
-        emit stateChanged();
-    });
+    } else if (m_newestVersion_local != -1 && serverVersion > m_newestVersion_local) {
+        qCDebug(lcFeed) << "versions" << m_newestVersion_local + 1 << "to" << serverVersion << "missing";
+        m_effectCount = 0;
+        m_updateLock = true;
+        fetchIncrement(m_newestVersion_local + 1, serverVersion, m_fetchGeneration, receiver);
+    } else if (m_newestVersion_local == -1) {
+        qCDebug(lcFeed) << "first version" << serverVersion;
+        m_newestVersion_local = serverVersion;
+    }
+    emit stateChanged();
+    // The next held poll goes out at once after a reply that brought something new; after
+    // one that did not (the hold ran out, or a service answers at once all the same) the
+    // next tick sends it, so a quiet feed costs one request a hold. While increments are
+    // fetched, the ticks poll, as they always do.
+    if (serverVersion > after)
+        holdNext();
+}
+
+void StrovaServer::holdNext()
+{
+    if (!m_useHeldPolls || m_holdSeconds <= 0 || m_heldOut || m_updateLock || m_noResultCount >= NORESULTTOALETNUM)
+        return;
+    // A service that has something new at every reply gets at most this many polls
+    // between two ticks; the rest wait for the tick.
+    if (m_heldSinceTick >= MAX_HELD_POLLS_PER_TICK)
+        return;
+    ++m_heldSinceTick;
+    poll(m_receiver);
 }
 
 void StrovaServer::fetchIncrement(int version, int target, int generation, IncrementReceiver receiver)
 {
-    request(StrovaConstant::LIVESCORE_VERSION_URL(m_baseUrl) + QStringLiteral("%1.js").arg(version), [=, this](const QString &reply) {
+    request(Kind::Increment, StrovaConstant::LIVESCORE_VERSION_URL(m_baseUrl) + QStringLiteral("%1.js").arg(version),
+            [=, this](const QString &reply) {
         if (generation != m_fetchGeneration)
             return;
         QJsonValue increment;
@@ -235,12 +382,13 @@ void StrovaServer::fetchIncrement(int version, int target, int generation, Incre
         m_updateLock = false;
         m_newestVersion_local = target;
         emit stateChanged();
+        holdNext();
     });
 }
 
 void StrovaServer::scheduleRequest(const QString &day, Records callback, StrovaCallback<> failed)
 {
-    request(StrovaConstant::SCHEDULE_URL(m_baseUrl) + segment(day) + QStringLiteral(".js"),
+    request(Kind::Day, StrovaConstant::SCHEDULE_URL(m_baseUrl) + segment(day) + QStringLiteral(".js"),
             [this, callback](const QString &reply) {
                 callback(splitRecords(reply));
                 resetNoResultCount();
@@ -261,7 +409,7 @@ QString StrovaServer::detailsAddress(const QString &folder, int scheduleid, int 
 
 void StrovaServer::gameEventRequest(int scheduleid, Records callback, int timeType)
 {
-    request(detailsAddress(QStringLiteral("mbgameevent"), scheduleid, timeType),
+    request(Kind::Details, detailsAddress(QStringLiteral("mbgameevent"), scheduleid, timeType),
             [callback](const QString &reply) {
                 if (!reply.isEmpty())
                     callback(splitRecords(reply));
@@ -270,28 +418,40 @@ void StrovaServer::gameEventRequest(int scheduleid, Records callback, int timeTy
 
 void StrovaServer::scheduleLineupRequest(int scheduleid, Records callback, int timeType)
 {
-    request(detailsAddress(QStringLiteral("mbmatchinfo"), scheduleid, timeType),
+    request(Kind::Details, detailsAddress(QStringLiteral("mbmatchinfo"), scheduleid, timeType),
             [callback](const QString &reply) {
                 if (!reply.isEmpty())
                     callback(splitRecords(reply));
             });
 }
 
-void StrovaServer::teamByIdRequest(int teamid, Records callback)
+void StrovaServer::lookUp(const QString &address, Records callback, StrovaCallback<> failed)
 {
-    request(StrovaConstant::LOCAL_OR_REMOTE_MB(m_baseUrl) + QStringLiteral("mbteam.html?id=%1").arg(teamid),
-            [callback](const QString &reply) { callback(splitRecords(reply)); });
+    StrovaCallback<> fault;
+    if (failed)
+        fault = StrovaCallback<>(this, [failed] { failed(); });
+    prepare(Kind::Names, new StrovaHTTPServer(address, StrovaCallback<const QString &>(this, [callback](const QString &reply) {
+                                                  callback(splitRecords(reply));
+                                              }),
+                                              std::move(fault)))
+            ->send();
 }
 
-void StrovaServer::leagueByIdRequest(int leagueid, Records callback)
+void StrovaServer::teamByIdRequest(int teamid, Records callback, StrovaCallback<> failed)
 {
-    request(StrovaConstant::LOCAL_OR_REMOTE_MB(m_baseUrl) + QStringLiteral("mbleague.html?id=%1").arg(leagueid),
-            [callback](const QString &reply) { callback(splitRecords(reply)); });
+    lookUp(StrovaConstant::LOCAL_OR_REMOTE_MB(m_baseUrl) + QStringLiteral("mbteam.html?id=%1").arg(teamid),
+           std::move(callback), std::move(failed));
+}
+
+void StrovaServer::leagueByIdRequest(int leagueid, Records callback, StrovaCallback<> failed)
+{
+    lookUp(StrovaConstant::LOCAL_OR_REMOTE_MB(m_baseUrl) + QStringLiteral("mbleague.html?id=%1").arg(leagueid),
+           std::move(callback), std::move(failed));
 }
 
 void StrovaServer::getServerTime(StrovaCallback<double> callback)
 {
-    request(StrovaConstant::SERVER_TIME_URL(m_baseUrl), [callback](const QString &reply) {
+    request(Kind::ServerTime, StrovaConstant::SERVER_TIME_URL(m_baseUrl), [callback](const QString &reply) {
         double millis = 0;
         if (readServerTime(reply, &millis))
             callback(millis);
@@ -316,31 +476,31 @@ bool StrovaServer::readServerTime(const QString &reply, double *millis)
 
 void StrovaServer::sendUserInfo(const QVariantMap &fields)
 {
-    request(StrovaConstant::LOCAL_OR_REMOTE_MB(m_baseUrl) + QStringLiteral("mbinfo.html"), {}, false, fields);
+    request(Kind::Unread, StrovaConstant::LOCAL_OR_REMOTE_MB(m_baseUrl) + QStringLiteral("mbinfo.html"), {}, false,
+            fields);
 }
 
 void StrovaServer::sendUserFeedBack(const QVariantMap &fields, StrovaCallback<bool> answered)
 {
-    StrovaCallback<const QString &> ok;
-    StrovaCallback<> fault;
-    if (answered) {
-        ok = StrovaCallback<const QString &>(this, [answered](const QString &) { answered(true); });
-        fault = StrovaCallback<>(this, [answered] { answered(false); });
+    const QString address = m_baseUrl + QStringLiteral("mbbf.html");
+    if (!answered) {
+        request(Kind::Unread, address, {}, false, fields);
+        return;
     }
-    auto *http = new StrovaHTTPServer(m_baseUrl + QStringLiteral("mbbf.html"), std::move(ok), std::move(fault));
-    http->send(fields);
+    request(Kind::Unread, address, [answered](const QString &) { answered(true); }, false, fields,
+            StrovaCallback<>(this, [answered] { answered(false); }));
 }
 
 void StrovaServer::getNewestSoftVersion(const QString &softType, StrovaCallback<const QString &> callback)
 {
-    request(m_baseUrl + QStringLiteral("download/") + segment(softType)
+    request(Kind::NewestVersion, m_baseUrl + QStringLiteral("download/") + segment(softType)
                     + QStringLiteral("/i.html"),
             [callback](const QString &reply) { callback(reply); });
 }
 
 void StrovaServer::getStatisticsData(int scheduleid, Records callback)
 {
-    request(StrovaConstant::LOCAL_OR_REMOTE_MB(m_baseUrl) + QStringLiteral("mbrts.html?id=%1").arg(scheduleid),
+    request(Kind::Statistics, StrovaConstant::LOCAL_OR_REMOTE_MB(m_baseUrl) + QStringLiteral("mbrts.html?id=%1").arg(scheduleid),
             [callback](const QString &reply) {
                 if (!reply.isEmpty())
                     callback(splitRecords(reply));

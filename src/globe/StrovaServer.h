@@ -3,6 +3,7 @@
 // live-feed protocol (version poll, lock, in-order fetch of missing increments).
 
 #include "db/IStrovaNameService.h"
+#include "globe/StrovaHTTPServer.h"
 #include "platform/StrovaCallback.h"
 
 #include <QJsonValue>
@@ -26,6 +27,23 @@ class StrovaServer : public QObject, public IStrovaNameService
 public:
     static constexpr int NORESULTTOALETNUM = 8;
     static constexpr int PART_PAUSE_MS = 600;
+    // Largest replies of each kind, in bytes: a day's matches (one of today's parts or a
+    // schedule day), an increment, and the small ones (a name look-up, the version file,
+    // the server time, the newest version).
+    static constexpr qint64 DAY_MAX_BYTES = 8 * 1024 * 1024;
+    static constexpr qint64 INCREMENT_MAX_BYTES = 1024 * 1024;
+    static constexpr qint64 SMALL_MAX_BYTES = 64 * 1024;
+    // After the network alert the version polls go on at a slower pace: the first one
+    // this long after the alert, each pause then twice the last, up to the longest.
+    static constexpr int SILENT_FIRST_PAUSE_MS = 2000;
+    static constexpr int SILENT_LONGEST_PAUSE_MS = 30000;
+    // A version reply with this header offers held polls: "mnb.js?after=N" is held until
+    // a version above N exists or as many seconds as the header says have passed. Holds
+    // beyond the longest are taken as the longest.
+    static inline const QByteArray HOLD_HEADER = QByteArrayLiteral("Strova-Hold");
+    static constexpr int MAX_HOLD_SECONDS = 60;
+    // Held polls sent between two ticks, on replies that brought something new.
+    static constexpr int MAX_HELD_POLLS_PER_TICK = 10;
 
     using Records = IStrovaNameService::Records;
     // An increment: the decoded array of match objects, or a null value.
@@ -42,10 +60,27 @@ public:
     // Another client of the same service, in the same language, with counters of its own.
     StrovaServer *sibling(QObject *parent) const;
 
+    // The longest a request may take, from sending to the end of its reply (10 s unless
+    // set); one that takes longer fails. Siblings made later share it.
+    int transferTimeout() const { return m_transferTimeoutMs; }
+    void setTransferTimeout(int msecs) { m_transferTimeoutMs = msecs; }
+    // Monotonic milliseconds, which pace the polls after the network alert; tests set
+    // their own clock.
+    using Clock = std::function<qint64()>;
+    void setClock(Clock clock);
+
     int newestVersion_local() const { return m_newestVersion_local; }
     bool updateLock() const { return m_updateLock; }
     int effectCount() const { return m_effectCount; }
     int noResultCount() const { return m_noResultCount; }
+    // Seconds the service holds a poll for, as its last version reply offered; 0: it
+    // does not, and a poll goes out each tick.
+    int holdSeconds() const { return m_holdSeconds; }
+    // Whether a held poll is out.
+    bool heldPollOut() const { return m_heldOut; }
+    // Held polls are used wherever offered unless switched off (measurements of the plain
+    // poll against a service that offers them).
+    void setUseHeldPolls(bool use) { m_useHeldPolls = use; }
 
     void downLoadLiveScoreData(StrovaCallback<const QStringList &, bool> callback);
     // The pauses before the next part of a download of today, so tests can check and fire them.
@@ -56,8 +91,8 @@ public:
     void scheduleRequest(const QString &day, Records callback, StrovaCallback<> failed = {});
     void gameEventRequest(int scheduleid, Records callback, int timeType);
     void scheduleLineupRequest(int scheduleid, Records callback, int timeType);
-    void teamByIdRequest(int teamid, Records callback) override;
-    void leagueByIdRequest(int leagueid, Records callback) override;
+    void teamByIdRequest(int teamid, Records callback, StrovaCallback<> failed = {}) override;
+    void leagueByIdRequest(int leagueid, Records callback, StrovaCallback<> failed = {}) override;
     void getServerTime(StrovaCallback<double> callback);
     void sendUserInfo(const QVariantMap &fields);
     // The feedback form. The optional answered hears true once the service has taken it,
@@ -104,12 +139,31 @@ public:
 Q_SIGNALS:
     void stateChanged();
 
+public:
+    // What a reply is, for its size limit and the connections it waits for.
+    enum class Kind { DayPart, Day, Increment, Version, Names, ServerTime, Details, Statistics, NewestVersion, Unread };
+
 private:
-    // GET of one service address; ok runs only while this client lives. alertOnFault
-    // shows the network alert when the request fails; otherwise failures are silent.
-    void request(const QString &address, std::function<void(const QString &)> ok, bool alertOnFault = false,
-                 const QVariantMap &fields = {}, StrovaCallback<> failed = {});
+    // GET of one service address, bounded by its kind; ok runs only while this client
+    // lives. alertOnFault shows the network alert when the request fails; otherwise
+    // failures are silent. failed runs after that alert (see scheduleRequest).
+    void request(Kind kind, const QString &address, std::function<void(const QString &)> ok,
+                 bool alertOnFault = false, const QVariantMap &fields = {}, StrovaCallback<> failed = {});
+    StrovaHTTPServer *prepare(Kind kind, StrovaHTTPServer *http) const;
+    // A look-up: the records of its reply, or failed when it fails.
+    void lookUp(const QString &address, Records callback, StrovaCallback<> failed);
     void resetNoResultCount();
+    // Whether a poll may go out now, counting it as started (the network alert at the
+    // eighth without a reset, the slower pace after it).
+    bool startPoll();
+    // One version poll: held when the service offers it, plain otherwise.
+    void poll(IncrementReceiver receiver);
+    void pollReplied(const StrovaHTTPServer::Reply &reply, int after, const IncrementReceiver &receiver);
+    // Sends the next held poll now, when the service offers them and nothing stands in
+    // the way (one out already, a fetch of increments, the silence after the alert).
+    void holdNext();
+    static int holdOffered(const QByteArray &header);
+    qint64 now() const;
     void requestTodayPart(int part, StrovaCallback<const QStringList &, bool> callback);
     void fetchIncrement(int version, int target, int generation, IncrementReceiver receiver);
     QString detailsAddress(const QString &folder, int scheduleid, int timeType) const;
@@ -124,6 +178,8 @@ private:
 
     QString m_baseUrl;
     Language m_language;
+    int m_transferTimeoutMs = StrovaHTTPServer::DEFAULT_TIMEOUT_MS;
+    Clock m_clock;
 
     int m_newestVersion_local = -1;
     bool m_updateLock = false;
@@ -135,4 +191,13 @@ private:
     // it was last shown (true before the first).
     bool m_pollAlertOpen = false;
     bool m_pollAnsweredSinceAlert = true;
+    // After the network alert: when the next poll may go out, and the pause after it.
+    qint64 m_silentPollAt = 0;
+    int m_silentPauseMs = SILENT_FIRST_PAUSE_MS;
+    int m_holdSeconds = 0;
+    bool m_heldOut = false;
+    bool m_useHeldPolls = true;
+    int m_heldSinceTick = 0;
+    // The receiver of the latest tick, for held polls sent between ticks.
+    IncrementReceiver m_receiver;
 };

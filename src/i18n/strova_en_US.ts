@@ -3,7 +3,7 @@
 <TS version="2.1" language="en_US">
 <context>
     <name></name>
-                                                                <message id="General.NoNetwork">
+                                                                                                                                <message id="General.NoNetwork">
         <source>Cannot reach the network. Please check your connection and try again.</source>
         <translation>Cannot reach the network. Please check your connection and try again.</translation>
     </message>
@@ -662,6 +662,10 @@
     <message id="Splash.Tagline">
         <source>Live football scores</source>
         <translation>Live football scores</translation>
+    </message>
+    <message id="General.SettingsNotSaved">
+        <source>Settings and followed matches cannot be saved in %1. Changes last until Strova is closed.</source>
+        <translation>Settings and followed matches cannot be saved in %1. Changes last until Strova is closed.</translation>
     </message>
 </context>
 </TS>

@@ -3,7 +3,7 @@
 <TS version="2.1" language="zh_CN">
 <context>
     <name></name>
-                                                                <message id="General.NoNetwork">
+                                                                                                                                <message id="General.NoNetwork">
         <source>Cannot reach the network. Please check your connection and try again.</source>
         <translation>网络连接失败，请检查网络后重试。</translation>
     </message>
@@ -662,6 +662,10 @@
     <message id="Splash.Tagline">
         <source>Live football scores</source>
         <translation>实时足球比分</translation>
+    </message>
+    <message id="General.SettingsNotSaved">
+        <source>Settings and followed matches cannot be saved in %1. Changes last until Strova is closed.</source>
+        <translation>无法将设置和关注的比赛保存到 %1。所做的更改在关闭 Strova 后将不再保留。</translation>
     </message>
 </context>
 </TS>

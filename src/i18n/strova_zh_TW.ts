@@ -3,7 +3,7 @@
 <TS version="2.1" language="zh_TW">
 <context>
     <name></name>
-                                                                <message id="General.NoNetwork">
+                                                                                                                                <message id="General.NoNetwork">
         <source>Cannot reach the network. Please check your connection and try again.</source>
         <translation>網路連接失敗，請檢查網路後重試。</translation>
     </message>
@@ -662,6 +662,10 @@
     <message id="Splash.Tagline">
         <source>Live football scores</source>
         <translation>即時足球比分</translation>
+    </message>
+    <message id="General.SettingsNotSaved">
+        <source>Settings and followed matches cannot be saved in %1. Changes last until Strova is closed.</source>
+        <translation>無法將設定和關注的賽事儲存到 %1。所做的變更在關閉 Strova 後將不再保留。</translation>
     </message>
 </context>
 </TS>

@@ -1,12 +1,14 @@
 #include "platform/StrovaPersistence.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QLocale>
 #include <QLockFile>
 #include <QSettings>
+#include <QTemporaryFile>
 
 namespace {
 // QSettings' INI form turns numbers and booleans into text. The typed form therefore keeps
@@ -145,22 +147,52 @@ StrovaPersistence::StrovaPersistence(QObject *parent)
                                QStringLiteral("Strova"), this))
 {
     removeOwnerlessLocks(m_settings->fileName());
+    opened();
 }
 
 StrovaPersistence::StrovaPersistence(const QString &file, QObject *parent)
     : QObject(parent), m_settings(new QSettings(file, QSettings::IniFormat, this))
 {
     removeOwnerlessLocks(m_settings->fileName());
+    opened();
 }
 
 StrovaPersistence::~StrovaPersistence()
 {
-    m_settings->sync();
+    sync();
+}
+
+// Whether a folder takes new files (a save writes a temporary file and a lock file beside
+// the settings), tried with a file of its own; a folder still to be made counts as its
+// nearest existing parent.
+static bool folderWritable(const QString &path)
+{
+    QFileInfo folder(path);
+    while (!folder.exists() && !folder.isRoot() && folder.absoluteFilePath() != folder.absolutePath())
+        folder = QFileInfo(folder.absolutePath());
+    if (!folder.isDir())
+        return false;
+    QTemporaryFile probe(folder.absoluteFilePath() + QStringLiteral("/.strova-XXXXXX"));
+    return probe.open();
+}
+
+void StrovaPersistence::opened()
+{
+    // A format error (a file cut off, a damaged line) leaves every key before it
+    // readable; only a file that cannot be read at all is given up.
+    m_readable = m_settings->status() != QSettings::AccessError;
+    m_writable = m_readable && m_settings->isWritable()
+                 && folderWritable(QFileInfo(m_settings->fileName()).absolutePath());
 }
 
 bool StrovaPersistence::isOpen() const
 {
-    return m_settings->status() == QSettings::NoError;
+    return m_readable;
+}
+
+bool StrovaPersistence::isWritable() const
+{
+    return m_writable;
 }
 
 QString StrovaPersistence::fileName() const
@@ -170,15 +202,15 @@ QString StrovaPersistence::fileName() const
 
 bool StrovaPersistence::contains(const QString &key) const
 {
-    return m_settings->contains(key);
+    return m_readable ? m_settings->contains(key) : m_memory.contains(key);
 }
 
 QVariant StrovaPersistence::read(const QString &key, bool *plain) const
 {
     *plain = false;
-    if (!m_settings->contains(key))
+    if (!contains(key))
         return {};
-    const QVariant raw = m_settings->value(key);
+    const QVariant raw = m_readable ? m_settings->value(key) : m_memory.value(key);
     // QSettings hands a plain line back as its text (a list of texts when it has commas
     // outside quotes); a typed value comes back as its blob or its @Variant value.
     *plain = raw.typeId() == QMetaType::QString || raw.typeId() == QMetaType::QStringList;
@@ -195,17 +227,25 @@ QVariant StrovaPersistence::value(const QString &key) const
 
 void StrovaPersistence::setText(const QString &key, const QString &text)
 {
-    m_settings->setValue(key, text);
+    setRaw(key, text);
 }
 
 void StrovaPersistence::setFlag(const QString &key, bool flag)
 {
-    m_settings->setValue(key, flag ? QStringLiteral("true") : QStringLiteral("false"));
+    setRaw(key, flag ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 void StrovaPersistence::setNumber(const QString &key, double number)
 {
-    m_settings->setValue(key, QString::number(number, 'g', QLocale::FloatingPointShortest));
+    setRaw(key, QString::number(number, 'g', QLocale::FloatingPointShortest));
+}
+
+void StrovaPersistence::setRaw(const QString &key, const QVariant &value)
+{
+    if (m_readable)
+        m_settings->setValue(key, value);
+    else
+        m_memory.insert(key, value);
 }
 
 std::optional<bool> StrovaPersistence::flag(const QString &key) const
@@ -249,21 +289,33 @@ std::optional<QString> StrovaPersistence::text(const QString &key) const
 
 void StrovaPersistence::setValue(const QString &key, const QVariant &value)
 {
-    m_settings->setValue(key, encode(value));
+    setRaw(key, encode(value));
 }
 
 void StrovaPersistence::remove(const QString &key)
 {
-    m_settings->remove(key);
+    if (m_readable)
+        m_settings->remove(key);
+    else
+        m_memory.remove(key);
 }
 
 void StrovaPersistence::clear()
 {
+    m_memory.clear();
+    if (!m_readable)
+        return;
     m_settings->clear();
-    m_settings->sync();
+    sync();
 }
 
 void StrovaPersistence::sync()
 {
+    if (!m_readable)
+        return;
     m_settings->sync();
+    if (m_settings->status() == QSettings::AccessError) {
+        m_writable = false;
+        emit saveFailed();
+    }
 }

@@ -5,6 +5,9 @@
 // back with an explicit conversion to the kind asked for. Files of earlier builds hold
 // typed values (a QDataStream blob per key, or QSettings' @Variant form); the readers
 // take those too.
+//
+// A file that cannot be read is never written either (that would overwrite what the
+// user has with defaults): the store then keeps its values in memory for the run.
 
 #include <QObject>
 #include <QString>
@@ -28,8 +31,12 @@ public:
     explicit StrovaPersistence(const QString &file, QObject *parent = nullptr);
     ~StrovaPersistence() override;
 
-    // False when the file could not be read (then nothing should be applied from it).
+    // False when the file could not be read (then nothing should be applied from it). A
+    // file that is damaged part way (cut off) still reads: every line before the damage.
     bool isOpen() const;
+    // Whether what is set can reach the file: it was read, and it and its folder can be
+    // written. Becomes false when a save fails.
+    bool isWritable() const;
     QString fileName() const;
 
     bool contains(const QString &key) const;
@@ -59,9 +66,20 @@ public:
     // Writes pending changes to disk now.
     Q_INVOKABLE void sync();
 
+Q_SIGNALS:
+    // A save did not reach the file.
+    void saveFailed();
+
 private:
+    void opened();
+    void setRaw(const QString &key, const QVariant &value);
+
     // The stored value, and whether it was written as a plain value.
     QVariant read(const QString &key, bool *plain) const;
 
     QSettings *m_settings = nullptr;
+    bool m_readable = false;
+    bool m_writable = false;
+    // The values of a run whose file could not be read.
+    QVariantMap m_memory;
 };

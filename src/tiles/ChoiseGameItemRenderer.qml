@@ -61,6 +61,7 @@ Rectangle {
     Text {
         id: nameLabel
         objectName: "nameLabel"
+        textFormat: Text.PlainText
         anchors { left: checkBox.right; right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
         text: tile.league ? tile.league.shortname : ""
         elide: Text.ElideRight

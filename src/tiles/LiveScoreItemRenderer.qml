@@ -100,6 +100,7 @@ Item {
         Text {
             id: label
             objectName: half.labelName
+            textFormat: Text.PlainText
             x: 4
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - 8
@@ -157,6 +158,7 @@ Item {
             Text {
                 id: leagueName
                 objectName: "leagueName"
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 width: Math.max(0, Math.min(implicitWidth, leagueBadge.width - 10))
                 elide: Text.ElideRight
@@ -179,6 +181,7 @@ Item {
         Text {
             id: startTime
             objectName: "startTime"
+            textFormat: Text.PlainText
             anchors.verticalCenter: leagueBadge.verticalCenter
             text: row.liveScore ? row.liveScore.startTimeText : ""
             color: StrovaStyle.mutedTextColor
@@ -216,6 +219,7 @@ Item {
             width: parent.width - secondMarker.width - 5
             horizontalAlignment: Text.AlignRight
             elide: Text.ElideRight
+            textFormat: Text.PlainText
             text: row.timeString
             color: row.inPlay ? StrovaStyle.inPlayColor
                               : (row.liveScore && row.liveScore.state === 4 ? StrovaStyle.mutedTextColor : StrovaStyle.accentLightColor)
@@ -265,6 +269,7 @@ Item {
         Text {
             id: homeScore
             objectName: "homeScore"
+            textFormat: Text.PlainText
             width: row.scoreSize
             horizontalAlignment: Text.AlignRight
             text: row.hasKickedOff ? row.liveScore.hometeamsource : "-"
@@ -282,6 +287,7 @@ Item {
         Text {
             id: guestScore
             objectName: "guestScore"
+            textFormat: Text.PlainText
             width: row.scoreSize
             text: row.hasKickedOff ? row.liveScore.guestteamsource : "-"
             color: row.liveScore && row.liveScore.isGuestTeamGoal ? row.goalColor : row.scoreColor
@@ -322,6 +328,7 @@ Item {
         Text {
             id: halfScore
             objectName: "halfScore"
+            textFormat: Text.PlainText
             x: scoresTeamGroup.x - rygoalGroup.x + (scoresTeamGroup.width - width) / 2
             text: row.liveScore ? row.liveScore.halfScoreText : ""
             color: StrovaStyle.faintTextColor

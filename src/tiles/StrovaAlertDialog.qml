@@ -58,6 +58,7 @@ Dialog {
 
     header: Label {
         visible: dialog.title.length > 0
+        textFormat: Text.PlainText
         text: dialog.title
         padding: 20
         bottomPadding: 0
@@ -69,6 +70,7 @@ Dialog {
 
     contentItem: Label {
         objectName: "alertText"
+        textFormat: Text.PlainText
         text: dialog.current ? dialog.current.text : ""
         wrapMode: Text.Wrap
         font.pixelSize: StrovaConstant.dataLabelSize16

@@ -1,9 +1,9 @@
 #pragma once
 // What Strova's client has under way with one service, so a test can wait until everything
 // it sent there has been answered and handled, then check that nothing more happened,
-// without sleeping. Every request runs on the one network access, whose replies are its
-// children. Requests to other addresses (left over from an earlier test, whose server is
-// gone) do not count.
+// without sleeping. Requests run on the network access of their channel, whose replies are
+// its children; held polls (their own channel) wait by design and do not count. Requests
+// to other addresses (left over from an earlier test, whose server is gone) do not count.
 // Header-only: it needs the app core, which the feed's own tests do not link.
 
 #include "globe/StrovaHTTPServer.h"
@@ -18,10 +18,12 @@ namespace StrovaTestNetwork {
 inline QStringList open(const QString &baseUrl)
 {
     QStringList addresses;
-    for (const QNetworkReply *reply : StrovaHTTPServer::network()->findChildren<QNetworkReply *>()) {
-        const QString address = reply->url().toString();
-        if (reply->isRunning() && address.startsWith(baseUrl))
-            addresses.append(address);
+    for (const auto channel : {StrovaHTTPServer::Channel::General, StrovaHTTPServer::Channel::Feed}) {
+        for (const QNetworkReply *reply : StrovaHTTPServer::network(channel)->findChildren<QNetworkReply *>()) {
+            const QString address = reply->url().toString();
+            if (reply->isRunning() && address.startsWith(baseUrl))
+                addresses.append(address);
+        }
     }
     return addresses;
 }

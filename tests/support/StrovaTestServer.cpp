@@ -3,6 +3,12 @@
 #include <QHostAddress>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QTcpSocket>
+
+bool StrovaTestServer::Held::open() const
+{
+    return socket && socket->state() == QAbstractSocket::ConnectedState;
+}
 
 QString StrovaTestServer::Request::target() const
 {
@@ -52,19 +58,63 @@ void StrovaTestServer::hold(const QString &target)
 void StrovaTestServer::release(const QString &target)
 {
     m_holds.remove(target);
-    const QList<std::shared_ptr<QHttpServerResponder>> held = m_held.take(target);
-    for (const auto &responder : held)
-        write(*responder, nextReply(target));
+    const QList<Held> held = m_held.take(target);
+    for (const Held &h : held) {
+        const Reply r = nextReply(target);
+        if (h.open())
+            write(*h.responder, target, r);
+    }
+}
+
+void StrovaTestServer::setHeader(const QString &target, const QByteArray &name, const QByteArray &value)
+{
+    Headers &headers = m_headers[target];
+    headers.erase(std::remove_if(headers.begin(), headers.end(), [&](const auto &h) { return h.first == name; }),
+                  headers.end());
+    if (!value.isEmpty())
+        headers.append({name, value});
+}
+
+void StrovaTestServer::replyRaw(const QString &target, const QByteArray &bytes)
+{
+    m_raw.insert(target, bytes);
+}
+
+void StrovaTestServer::stream(const QString &target)
+{
+    m_streams.insert(target, true);
+}
+
+void StrovaTestServer::startStream(QTcpSocket *socket)
+{
+    ++m_openStreams;
+    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n");
+    // Refilled whenever the socket has sent what it held, until the client goes away
+    // (or a gigabyte has gone, so a client that reads on for ever still ends the test).
+    const QByteArray chunk(64 * 1024, 'x');
+    auto refill = [this, socket, chunk] {
+        while (socket->bytesToWrite() < 4 * chunk.size() && m_streamed < (qint64(1) << 30)) {
+            socket->write(chunk);
+            m_streamed += chunk.size();
+        }
+    };
+    connect(socket, &QTcpSocket::bytesWritten, this, refill);
+    connect(socket, &QTcpSocket::disconnected, this, [this] { --m_openStreams; });
+    refill();
 }
 
 int StrovaTestServer::heldCount(const QString &target) const
 {
-    return int(m_held.value(target).size());
+    const QList<Held> held = m_held.value(target);
+    return int(std::count_if(held.cbegin(), held.cend(), [](const Held &h) { return h.open(); }));
 }
 
 void StrovaTestServer::reset()
 {
     m_scripts.clear();
+    m_headers.clear();
+    m_raw.clear();
+    m_streams.clear();
     const QStringList keys = m_held.keys();
     m_holds.clear();
     for (const QString &key : keys)
@@ -93,7 +143,7 @@ QStringList StrovaTestServer::targets() const
 QString StrovaTestServer::scriptKey(const Request &request) const
 {
     const QString full = request.target();
-    if (m_scripts.contains(full) || m_holds.contains(full))
+    if (m_scripts.contains(full) || m_holds.contains(full) || m_raw.contains(full) || m_streams.contains(full))
         return full;
     return request.path;
 }
@@ -108,10 +158,14 @@ StrovaTestServer::Reply StrovaTestServer::nextReply(const QString &key)
     return r;
 }
 
-void StrovaTestServer::write(QHttpServerResponder &responder, const Reply &reply)
+void StrovaTestServer::write(QHttpServerResponder &responder, const QString &key, const Reply &reply) const
 {
-    responder.write(reply.body, QByteArray("text/plain; charset=utf-8"),
-                    QHttpServerResponder::StatusCode(reply.status));
+    responder.writeStatusLine(QHttpServerResponder::StatusCode(reply.status));
+    responder.writeHeader("Content-Type", "text/plain; charset=utf-8");
+    responder.writeHeader("Content-Length", QByteArray::number(reply.body.size()));
+    for (const auto &header : m_headers.value(key))
+        responder.writeHeader(header.first, header.second);
+    responder.writeBody(reply.body);
 }
 
 bool StrovaTestServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
@@ -126,11 +180,21 @@ bool StrovaTestServer::handleRequest(const QHttpServerRequest &request, QTcpSock
     m_requests.append(r);
     const QString key = scriptKey(r);
 
+    if (m_raw.contains(key)) {
+        socket->write(m_raw.value(key));
+        emit requestArrived(r.target());
+        return true;
+    }
+    if (m_streams.contains(key)) {
+        startStream(socket);
+        emit requestArrived(r.target());
+        return true;
+    }
     auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
     if (m_holds.contains(key)) {
-        m_held[key].append(responder);
+        m_held[key].append(Held{responder, QPointer<QTcpSocket>(socket)});
     } else {
-        write(*responder, nextReply(key));
+        write(*responder, key, nextReply(key));
     }
     emit requestArrived(r.target());
     return true;

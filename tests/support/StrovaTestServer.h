@@ -10,6 +10,12 @@
 //   server.fail("mb/mbsysdate.html", 500);        // an error status
 //   server.hold("js/newlive/102.js");             // never answered until release()
 //   server.release("js/newlive/102.js");          // answers the held requests now
+//   server.setHeader("js/newlive/mnb.js", "Strova-Hold", "25");   // on every reply of it;
+//                                                 // an empty value takes the line away
+//   server.replyRaw("a.html", "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nab");
+//                                                 // bytes as they are; the connection stays open
+//   server.stream("a.html");                      // 200 without a length, then a body that
+//                                                 // never ends; streamedBytes() says how much went
 //   QTRY_COMPARE(server.count("js/newlive/mnb.js"), 1);
 //   server.requests()  // every request in arrival order: path (no leading "/"), query,
 //                      // time of arrival (ms since the server started)
@@ -22,6 +28,9 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
+#include <QPair>
+#include <QPointer>
+#include <QTcpSocket>
 #include <QString>
 #include <QUrlQuery>
 #include <memory>
@@ -49,6 +58,7 @@ public:
         QByteArray body;
         int status = 200;
     };
+    using Headers = QList<QPair<QByteArray, QByteArray>>;
 
     explicit StrovaTestServer(QObject *parent = nullptr);
     ~StrovaTestServer() override;
@@ -65,7 +75,15 @@ public:
     void hold(const QString &target);
     // Stops holding; held requests are answered by the target's script (404 without one).
     void release(const QString &target);
+    // Held requests of the target whose clients still wait.
     int heldCount(const QString &target) const;
+    void setHeader(const QString &target, const QByteArray &name, const QByteArray &value);
+    void replyRaw(const QString &target, const QByteArray &bytes);
+    void stream(const QString &target);
+    // Body bytes stream() has written so far, to every request of every streamed target.
+    qint64 streamedBytes() const { return m_streamed; }
+    // Connections of streamed replies still open.
+    int openStreams() const { return m_openStreams; }
     // Removes every script and hold (held requests are answered 404) and the log.
     void reset();
 
@@ -91,12 +109,24 @@ private:
     };
     QString scriptKey(const Request &request) const;
     Reply nextReply(const QString &key);
-    static void write(QHttpServerResponder &responder, const Reply &reply);
+    void write(QHttpServerResponder &responder, const QString &key, const Reply &reply) const;
+    void startStream(QTcpSocket *socket);
 
     quint16 m_port = 0;
     QElapsedTimer m_clock;
     QHash<QString, Script> m_scripts;
     QHash<QString, bool> m_holds;
-    QHash<QString, QList<std::shared_ptr<QHttpServerResponder>>> m_held;
+    struct Held
+    {
+        std::shared_ptr<QHttpServerResponder> responder;
+        QPointer<QTcpSocket> socket; // gone, or unconnected, once the client gave up
+        bool open() const;
+    };
+    QHash<QString, QList<Held>> m_held;
+    QHash<QString, Headers> m_headers;
+    QHash<QString, QByteArray> m_raw;
+    QHash<QString, bool> m_streams;
+    qint64 m_streamed = 0;
+    int m_openStreams = 0;
     QList<Request> m_requests;
 };

@@ -5,6 +5,7 @@
 #include "globe/StrovaConstant.h"
 #include "globe/StrovaFactory.h"
 #include "globe/StrovaModel.h"
+#include "globe/StrovaServer.h"
 #include "StrovaTestNetwork.h"
 #include "StrovaTestServer.h"
 #include "StrovaTestStore.h"
@@ -92,8 +93,13 @@ private Q_SLOTS:
     void languageChangeEmptiesCaches();
     void countriesNeverAskTheService();
 
+    void lookUpsOfOneIdShareOneRequest();
+    void failedLookUpIsNotAskedAgainForAWhile_data();
+    void failedLookUpIsNotAskedAgainForAWhile();
+    void replyKeepsOnlyTheIdAsked();
+
     void nameFieldsOfMatchRecord();
-    void unansweredNameAsksAgain();
+    void unansweredNameAsksAgainAfterAPause();
     void lateReplyForDiscardedRecordIsDropped();
     void lateReplyForDiscardedStoreIsDropped();
     void exitingStartsNoLookup();
@@ -120,6 +126,8 @@ private:
 
     QString m_dir;
     QString m_db;
+    // The store's clock, moved on by the tests.
+    qint64 m_now = 1000000;
     int m_serial = 0;
     std::unique_ptr<StrovaTestServer> m_server;
     std::unique_ptr<StrovaDAOImpl> m_dao;
@@ -146,6 +154,7 @@ void TestStrovaDao::init()
     writeFixture(m_db);
     m_dao = StrovaTestStore::onSharedModel(m_db);
     QVERIFY(m_dao->isOpen());
+    m_dao->setClock([this] { return m_now; });
     StrovaModel::getInstance()->setStrovaDao(m_dao.get());
     m_server->reset();
     m_teams.clear();
@@ -190,25 +199,34 @@ void TestStrovaDao::teamFromDatabaseThenMemory()
 void TestStrovaDao::missingTeamFromService_data()
 {
     QTest::addColumn<QByteArray>("reply");
-    QTest::addColumn<QStringList>("cachedNames");
     // Empty: the callback receives null.
     QTest::addColumn<QString>("answered");
+    // The rows of the id in the team table afterwards, "name/language" in the order written.
+    QTest::addColumn<QStringList>("stored");
 
-    QTest::newRow("one record") << QByteArray("5000,Rovers,1") << QStringList{"Rovers"} << "Rovers";
+    QTest::newRow("one record") << QByteArray("5000,Rovers,1") << "Rovers" << QStringList{"Rovers/1"};
     QTest::newRow("two of the language, last answers")
-        << QByteArray("5000,流浪者,1_5000,Rovers,3_5000,新流浪者,1") << QStringList{"流浪者", "新流浪者"} << "新流浪者";
-    QTest::newRow("trailing separator") << QByteArray("5000,流浪者,1_") << QStringList{"流浪者"} << "流浪者";
-    QTest::newRow("other languages only") << QByteArray("5000,Rovers,3_5000,流浪者,2") << QStringList{} << "";
-    QTest::newRow("empty reply") << QByteArray("") << QStringList{} << "";
-    QTest::newRow("language not a number") << QByteArray("5000,Rovers,x") << QStringList{} << "";
-    QTest::newRow("record too short") << QByteArray("5000,Rovers") << QStringList{} << "";
+        << QByteArray("5000,流浪者,1_5000,Rovers,3_5000,新流浪者,1") << "新流浪者"
+        << QStringList{"新流浪者/1", "Rovers/3"};
+    QTest::newRow("all three languages") << QByteArray("5000,Rovers,3_5000,流浪者,1_5000,流浪者,2") << "流浪者"
+                                         << QStringList{"流浪者/1", "流浪者/2", "Rovers/3"};
+    QTest::newRow("trailing separator") << QByteArray("5000,流浪者,1_") << "流浪者" << QStringList{"流浪者/1"};
+    QTest::newRow("rows of other ids") << QByteArray("5001,Other,1_5000,Mine,1_5002,Else,2") << "Mine"
+                                       << QStringList{"Mine/1"};
+    QTest::newRow("other languages only")
+        << QByteArray("5000,Rovers,3_5000,流浪者,2") << "" << QStringList{"流浪者/2", "Rovers/3"};
+    QTest::newRow("languages beyond the three") << QByteArray("5000,X,4_5000,Y,0_5000,Z,-1") << ""
+                                                << QStringList{};
+    QTest::newRow("empty reply") << QByteArray("") << "" << QStringList{};
+    QTest::newRow("language not a number") << QByteArray("5000,Rovers,x") << "" << QStringList{};
+    QTest::newRow("record too short") << QByteArray("5000,Rovers") << "" << QStringList{};
 }
 
 void TestStrovaDao::missingTeamFromService()
 {
     QFETCH(QByteArray, reply);
-    QFETCH(QStringList, cachedNames);
     QFETCH(QString, answered);
+    QFETCH(QStringList, stored);
     m_server->reply(teamTarget(5000), reply);
 
     QVERIFY(!m_dao->getTeamById(5000, teamCallback()));
@@ -218,47 +236,45 @@ void TestStrovaDao::missingTeamFromService()
 
     if (answered.isEmpty()) {
         QVERIFY(!m_teams.first());
+        QVERIFY(m_dao->hasCreateedTeam().isEmpty());
     } else {
         QVERIFY(m_teams.first());
         QCOMPARE(m_teams.first()->getTeamname(), answered);
         QCOMPARE(m_teams.first()->getTeamid(), 5000);
+        QCOMPARE(m_dao->hasCreateedTeam(), QList<TeamcnPtr>{m_teams.first()});
     }
-    QStringList cached;
-    for (const TeamcnPtr &t : m_dao->hasCreateedTeam())
-        cached << t->getTeamname();
-    QCOMPARE(cached, cachedNames);
-    // Every record of the language is kept in the team table as well.
-    QCOMPARE(column(m_db, "select teamname from team where teamid=5000 and languagetypeid=1 order by id"), cachedNames);
-    QCOMPARE(scalar(m_db, "select count(*) from team where teamid=5000"), qint64(cachedNames.size()));
+    // The id's rows in every language the reply had, kept for the next start.
+    QCOMPARE(column(m_db, "select teamname || '/' || languagetypeid from team where teamid=5000 order by id"), stored);
+    QCOMPARE(scalar(m_db, "select count(*) from team where teamid <> 5000 and teamid not in (1001, 1002)"), qint64(0));
 
     const TeamcnPtr again = m_dao->getTeamById(5000, teamCallback());
-    if (cachedNames.isEmpty()) {
-        // Nothing was kept: the next lookup asks the service again.
-        QVERIFY(!again);
-        QTRY_COMPARE(m_server->count(teamTarget(5000)), 2);
-        QTRY_COMPARE(m_teams.size(), 2);
-    } else {
-        // Memory answers with the first record cached; no new request, no callback.
-        QCOMPARE(again, m_dao->hasCreateedTeam().first());
-        STROVA_TRY_IDLE(m_server->baseUrl());
-        QCOMPARE(m_server->count(teamTarget(5000)), 1);
-        QCOMPARE(m_teams.size(), 1);
-    }
+    STROVA_TRY_IDLE(m_server->baseUrl());
+    QCOMPARE(m_server->count(teamTarget(5000)), 1);
+    QCOMPARE(m_teams.size(), 1);
+    if (answered.isEmpty())
+        QVERIFY(!again); // nothing of the language: not asked again for a while
+    else
+        QCOMPARE(again, m_teams.first()); // memory answers; no request, no callback
 }
 
 void TestStrovaDao::missingLeagueFromService_data()
 {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QString>("answered");
-    QTest::newRow("league of the language") << QByteArray("77,12,Cup,3_77,12,超级杯,1") << "超级杯";
-    QTest::newRow("other languages only") << QByteArray("77,12,Cup,3_77,12,超級盃,2") << "";
-    QTest::newRow("empty reply") << QByteArray() << "";
+    QTest::addColumn<QStringList>("stored");
+    QTest::newRow("league of the language") << QByteArray("77,12,Cup,3_77,12,超级杯,1") << "超级杯"
+                                            << QStringList{"77/12/超级杯/1", "77/12/Cup/3"};
+    QTest::newRow("other languages only") << QByteArray("77,12,Cup,3_77,12,超級盃,2") << ""
+                                          << QStringList{"77/12/超級盃/2", "77/12/Cup/3"};
+    QTest::newRow("another league") << QByteArray("78,12,Shield,1") << "" << QStringList{};
+    QTest::newRow("empty reply") << QByteArray() << "" << QStringList{};
 }
 
 void TestStrovaDao::missingLeagueFromService()
 {
     QFETCH(QByteArray, reply);
     QFETCH(QString, answered);
+    QFETCH(QStringList, stored);
     m_server->reply(leagueTarget(77), reply);
 
     QVERIFY(!m_dao->getLeagueById(77, leagueCallback()));
@@ -266,11 +282,14 @@ void TestStrovaDao::missingLeagueFromService()
     QCOMPARE(m_server->count(QString::fromLatin1(LEAGUE_PATH)), 1);
     STROVA_TRY_IDLE(m_server->baseUrl());
     QCOMPARE(m_leagues.size(), 1);
+    // Written to the league table, country included, so the next start knows it.
+    QCOMPARE(column(m_db, "select leagueid || '/' || countryid || '/' || shortname || '/' || languagetypeid "
+                          "from league where leagueid in (77, 78) order by id"),
+             stored);
 
     if (answered.isEmpty()) {
         QVERIFY(!m_leagues.first());
         QVERIFY(m_dao->hasCreateedLeague().isEmpty());
-        QCOMPARE(scalar(m_db, "select count(*) from league where leagueid=77"), qint64(0));
         return;
     }
     const LeaguecnPtr league = m_leagues.first();
@@ -282,11 +301,115 @@ void TestStrovaDao::missingLeagueFromService()
     QVERIFY(league->temporarySelected() && league->selectedForUser());
     QVERIFY(league->temporarySelected_schedule() && league->selectedForUser_schedule());
     QCOMPARE(m_dao->hasCreateedLeague(), QList<LeaguecnPtr>{league});
-    // Written to the league table, country included, so the next start knows it.
-    QCOMPARE(column(m_db, "select leagueid || '/' || countryid || '/' || shortname || '/' || languagetypeid "
-                          "from league where leagueid=77"),
-             QStringList{QStringLiteral("77/12/%1/1").arg(answered)});
     QCOMPARE(m_dao->getLeagueById(77, leagueCallback()), league);
+}
+
+// While the service is asked for an id, more look-ups of it send nothing: the one reply
+// fills every record and callback that waited for it.
+void TestStrovaDao::lookUpsOfOneIdShareOneRequest()
+{
+    m_server->reply(teamTarget(5100), "5100,Shared,1");
+    m_server->hold(teamTarget(5100));
+    QList<LivesourcePtr> matches;
+    for (int i = 0; i < 3; ++i)
+        matches.append(StrovaFactory::createNewLiveScore({{QStringLiteral("teamByHometeamid"), 5100}}));
+    for (int read = 0; read < 4; ++read)
+        for (const LivesourcePtr &match : matches)
+            QVERIFY(!match->homeTeam());
+    QVERIFY(!m_dao->getTeamById(5100, teamCallback()));
+    QVERIFY(!m_dao->getTeamById(5100, teamCallback()));
+    QVERIFY(!m_dao->getTeamById(5100));
+    QTRY_COMPARE(m_server->heldCount(teamTarget(5100)), 1);
+    QCOMPARE(StrovaTestNetwork::openRequests(m_server->baseUrl()), 1);
+    QCOMPARE(m_server->count(teamTarget(5100)), 1);
+
+    m_server->release(teamTarget(5100));
+    QTRY_COMPARE(m_teams.size(), 2);
+    QVERIFY(m_teams.at(0) && m_teams.at(0) == m_teams.at(1));
+    QCOMPARE(m_teams.first()->getTeamname(), QStringLiteral("Shared"));
+    for (const LivesourcePtr &match : matches)
+        QTRY_COMPARE(match->heldHomeTeam(), m_teams.first());
+    QCOMPARE(m_dao->hasCreateedTeam().size(), 1);
+    QCOMPARE(scalar(m_db, "select count(*) from team where teamid=5100"), qint64(1));
+    QCOMPARE(m_server->count(teamTarget(5100)), 1);
+}
+
+// However a look-up fails, the id is left alone for a minute; then it is asked again.
+void TestStrovaDao::failedLookUpIsNotAskedAgainForAWhile_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("error status") << "status";
+    QTest::newRow("reply too large") << "large";
+    QTest::newRow("no answer in time") << "timeout";
+    QTest::newRow("nothing of the id") << "unknown";
+}
+
+void TestStrovaDao::failedLookUpIsNotAskedAgainForAWhile()
+{
+    QFETCH(QString, failure);
+    StrovaServer *server = StrovaModel::getInstance()->strovaServer();
+    const int savedTimeout = server->transferTimeout();
+    auto restore = qScopeGuard([&] { server->setTransferTimeout(savedTimeout); });
+    if (failure == "status") {
+        m_server->fail(leagueTarget(90), 503);
+    } else if (failure == "large") {
+        m_server->reply(leagueTarget(90), "90,1,Big,1_" + QByteArray(StrovaServer::SMALL_MAX_BYTES, 'x'));
+    } else if (failure == "timeout") {
+        server->setTransferTimeout(200);
+        m_server->hold(leagueTarget(90));
+    } else {
+        m_server->reply(leagueTarget(90), "91,1,Other,1");
+    }
+    int waited = 0;
+    StrovaCallback<LeaguecnPtr> callback(&m_receiver, [&](LeaguecnPtr) { ++waited; });
+    QVERIFY(!m_dao->getLeagueById(90, callback));
+    QTRY_COMPARE(m_server->count(leagueTarget(90)), 1);
+    // A failed request calls nothing; a reply without the id calls back with null.
+    if (failure == "unknown")
+        QTRY_COMPARE(waited, 1);
+    STROVA_TRY_IDLE(m_server->baseUrl());
+
+    m_now += StrovaDAOImpl::FAILED_LOOKUP_PAUSE_MS - 1;
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(!m_dao->getLeagueById(90, callback));
+    STROVA_TRY_IDLE(m_server->baseUrl());
+    QCOMPARE(m_server->count(leagueTarget(90)), 1);
+
+    m_server->reset();
+    m_server->reply(leagueTarget(90), "90,1,Found,1");
+    m_now += 1;
+    QVERIFY(!m_dao->getLeagueById(90, callback));
+    QTRY_COMPARE(m_dao->hasCreateedLeague().size(), 1);
+    QCOMPARE(m_dao->getLeagueById(90)->getShortname(), QStringLiteral("Found"));
+    QCOMPARE(m_server->count(leagueTarget(90)), 1);
+}
+
+// A reply full of other ids: only the rows of the id asked are kept, one per language.
+void TestStrovaDao::replyKeepsOnlyTheIdAsked()
+{
+    QByteArray reply;
+    for (int i = 0; i < 3000; ++i)
+        reply += QByteArray::number(6000 + i % 700) + ",n," + QByteArray::number(1 + i % 3) + '_';
+    reply += "5200,Wanted,1_5200,Wanted II,1_5200,想要,2_5200,Wanted,3_5200,Again,3_5200,Lost,4";
+    QVERIFY(reply.size() < StrovaServer::SMALL_MAX_BYTES);
+    const qint64 rowsBefore = scalar(m_db, "select count(*) from team");
+    m_server->reply(teamTarget(5200), reply);
+    QVERIFY(!m_dao->getTeamById(5200, teamCallback()));
+    QTRY_COMPARE(m_teams.size(), 1);
+    QCOMPARE(m_teams.first()->getTeamname(), QStringLiteral("Wanted II"));
+    QCOMPARE(scalar(m_db, "select count(*) from team") - rowsBefore, qint64(3));
+    QCOMPARE(column(m_db, "select teamname || '/' || languagetypeid from team where teamid=5200 order by id"),
+             (QStringList{"Wanted II/1", "想要/2", "Again/3"}));
+    QCOMPARE(m_dao->hasCreateedTeam(), QList<TeamcnPtr>{m_teams.first()});
+
+    // A later reply for the id adds no language the table already holds.
+    execOn(m_db, "delete from team where teamid=5200 and languagetypeid=1");
+    m_dao->cleanCreateDatas();
+    m_server->reply(teamTarget(5200), "5200,Back,1_5200,回来,2_5200,Back,3");
+    QVERIFY(!m_dao->getTeamById(5200, teamCallback()));
+    QTRY_COMPARE(m_teams.size(), 2);
+    QCOMPARE(column(m_db, "select teamname || '/' || languagetypeid from team where teamid=5200 order by id"),
+             (QStringList{"想要/2", "Again/3", "Back/1"}));
 }
 
 // As the list models ask: no callback, null at once, memory answers once the reply is in.
@@ -391,7 +514,7 @@ void TestStrovaDao::nameFieldsOfMatchRecord()
     QCOMPARE(m_server->count(QString::fromLatin1(TEAM_PATH)), 1);
 }
 
-void TestStrovaDao::unansweredNameAsksAgain()
+void TestStrovaDao::unansweredNameAsksAgainAfterAPause()
 {
     m_server->reply(teamTarget(5002), "5002,Visitors,3");
     const LivesourcePtr match = StrovaFactory::createNewLiveScore({{QStringLiteral("teamByGuestteamid"), 5002}});
@@ -399,7 +522,12 @@ void TestStrovaDao::unansweredNameAsksAgain()
     QTRY_COMPARE(m_server->count(teamTarget(5002)), 1);
     STROVA_TRY_IDLE(m_server->baseUrl());
     QVERIFY(!match->heldGuestTeam());
-    // No pending mark: the next read asks again.
+    // The record marks nothing pending; the store keeps the next reads from asking for
+    // a minute, then a read asks again.
+    QVERIFY(!match->guestTeam());
+    STROVA_TRY_IDLE(m_server->baseUrl());
+    QCOMPARE(m_server->count(teamTarget(5002)), 1);
+    m_now += StrovaDAOImpl::FAILED_LOOKUP_PAUSE_MS;
     QVERIFY(!match->guestTeam());
     QTRY_COMPARE(m_server->count(teamTarget(5002)), 2);
 }

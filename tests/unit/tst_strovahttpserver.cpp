@@ -1,12 +1,38 @@
-// One request to the service: form-encoded fields, result or fault once, self-deletion.
+// One request to the service: form-encoded fields, result or fault once, self-deletion,
+// the size limit, the timeout and the channels' own connections.
 
 #include "globe/StrovaHTTPServer.h"
 #include "StrovaTestNetwork.h"
 #include "StrovaTestServer.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QtTest>
 #include <memory>
+
+namespace {
+// The outcome of one request: its body, or a fault, once.
+struct Outcome
+{
+    QStringList bodies;
+    int faults = 0;
+    int ended() const { return int(bodies.size()) + faults; }
+};
+
+QPointer<StrovaHTTPServer> start(const QString &url, Outcome &outcome, qint64 maxBytes = 0, int timeoutMs = 0,
+                                 StrovaHTTPServer::Channel channel = StrovaHTTPServer::Channel::General)
+{
+    auto *http = new StrovaHTTPServer(url, [&outcome](const QString &t) { outcome.bodies.append(t); },
+                                      [&outcome] { ++outcome.faults; });
+    if (maxBytes > 0)
+        http->setMaxBytes(maxBytes);
+    if (timeoutMs > 0)
+        http->setTimeout(timeoutMs);
+    http->setChannel(channel);
+    http->send();
+    return http;
+}
+}
 
 class TestStrovaHTTPServer : public QObject
 {
@@ -122,6 +148,147 @@ private Q_SLOTS:
         m_server->release("slow.html");
         QTRY_COMPARE(ok, 1);
         QCOMPARE(faults, 0);
+    }
+
+    void defaults()
+    {
+        StrovaHTTPServer http(url("a.html"), StrovaCallback<const QString &>());
+        QCOMPARE(http.timeout(), 10000);
+        QCOMPARE(http.maxBytes(), qint64(1024 * 1024));
+    }
+
+    // A body up to the limit arrives; one byte more is a fault, whether the length is
+    // announced, hidden behind chunks of a reply that ends with its connection, or the
+    // reply grows after an honest start.
+    void sizeLimit_data()
+    {
+        QTest::addColumn<QByteArray>("raw"); // empty: a scripted reply of `size` bytes
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("succeeds");
+        QTest::newRow("at the limit") << QByteArray() << 4096 << true;
+        QTest::newRow("one byte beyond") << QByteArray() << 4097 << false;
+        QTest::newRow("no length, beyond")
+                << QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n") + QByteArray(5000, 'y') << 0 << false;
+        QTest::newRow("chunked, beyond")
+                << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1000\r\n")
+                        + QByteArray(4096, 'c') + "\r\n2\r\nzz\r\n0\r\n\r\n"
+                << 0 << false;
+        QTest::newRow("chunked, at the limit")
+                << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n800\r\n")
+                        + QByteArray(2048, 'c') + "\r\n800\r\n" + QByteArray(2048, 'd') + "\r\n0\r\n\r\n"
+                << 4096 << true;
+        // Small on the wire, beyond the limit once inflated.
+        const QByteArray deflated = qCompress(QByteArray(64 * 1024, 'z')).mid(4);
+        QTest::newRow("deflated, beyond when inflated")
+                << QByteArray("HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nContent-Length: ")
+                        + QByteArray::number(deflated.size()) + "\r\n\r\n" + deflated
+                << 0 << false;
+    }
+    void sizeLimit()
+    {
+        QFETCH(QByteArray, raw);
+        QFETCH(int, size);
+        QFETCH(bool, succeeds);
+        if (raw.isEmpty())
+            m_server->reply("big.html", QByteArray(size, 'x'));
+        else
+            m_server->replyRaw("big.html", raw);
+        Outcome outcome;
+        start(url("big.html"), outcome, 4096);
+        QTRY_COMPARE(outcome.ended(), 1);
+        QCOMPARE(outcome.faults, succeeds ? 0 : 1);
+        if (succeeds)
+            QCOMPARE(outcome.bodies.first().size(), size);
+    }
+
+    // A length announced beyond the limit ends the request at once, without waiting for a
+    // body that is never sent, and a body without end is cut off, not read on.
+    void oversizedRepliesAreNotReadWhole()
+    {
+        m_server->replyRaw("lying.html", "HTTP/1.1 200 OK\r\nContent-Length: 52428800\r\n\r\nfirst bytes");
+        Outcome lying;
+        QElapsedTimer clock;
+        clock.start();
+        start(url("lying.html"), lying, 64 * 1024, 60000);
+        QTRY_COMPARE(lying.faults, 1);
+        QVERIFY2(clock.elapsed() < 5000, "waited for the announced body");
+
+        m_server->stream("endless.html");
+        Outcome endless;
+        start(url("endless.html"), endless, 1024 * 1024, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(endless.faults, 1, 20000);
+        QVERIFY(endless.bodies.isEmpty());
+        QTRY_COMPARE(m_server->openStreams(), 0);
+        // What went out is bounded by the limit and the sockets' buffers, not the gigabyte
+        // the stream would send to a client that read on.
+        QVERIFY2(m_server->streamedBytes() < 64 * 1024 * 1024, qPrintable(QString::number(m_server->streamedBytes())));
+    }
+
+    // A request without its end in time is a fault, also when only part of the reply came.
+    void timeoutIsAFault_data()
+    {
+        QTest::addColumn<QByteArray>("raw"); // empty: no answer at all
+        QTest::newRow("no answer") << QByteArray();
+        QTest::newRow("half a reply") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nhalf");
+    }
+    void timeoutIsAFault()
+    {
+        QFETCH(QByteArray, raw);
+        if (raw.isEmpty())
+            m_server->hold("slow.html");
+        else
+            m_server->replyRaw("slow.html", raw);
+        Outcome outcome;
+        QPointer<StrovaHTTPServer> http = start(url("slow.html"), outcome, 0, 300);
+        QTRY_COMPARE(m_server->count("slow.html"), 1);
+        QTRY_COMPARE(outcome.faults, 1);
+        QVERIFY(outcome.bodies.isEmpty());
+        QTRY_VERIFY(http.isNull());
+        // Nothing is left open to take a late answer.
+        QVERIFY(StrovaTestNetwork::idle(m_server->baseUrl()));
+        m_server->reply("slow.html", "late");
+        m_server->release("slow.html");
+        QCOMPARE(outcome.ended(), 1);
+    }
+
+    // Six hanging requests take every connection of their channel; another channel's
+    // requests still go out and come back.
+    void channelsHaveConnectionsOfTheirOwn()
+    {
+        m_server->hold("hang.html");
+        m_server->reply("poll.html", "ok");
+        Outcome hanging[7];
+        for (Outcome &o : hanging)
+            start(url("hang.html"), o, 0, 60000, StrovaHTTPServer::Channel::General);
+        QTRY_COMPARE(m_server->heldCount("hang.html"), 6);
+        Outcome queued;
+        start(url("poll.html"), queued, 0, 60000, StrovaHTTPServer::Channel::General);
+        Outcome feed, held;
+        start(url("poll.html"), feed, 0, 60000, StrovaHTTPServer::Channel::Feed);
+        start(url("poll.html"), held, 0, 60000, StrovaHTTPServer::Channel::Held);
+        QTRY_COMPARE(feed.bodies, QStringList{"ok"});
+        QTRY_COMPARE(held.bodies, QStringList{"ok"});
+        QCOMPARE(queued.ended(), 0);
+        m_server->reply("hang.html", "done");
+        m_server->release("hang.html");
+        QTRY_COMPARE(queued.bodies, QStringList{"ok"});
+    }
+
+    void headersReachTheReplyCallback()
+    {
+        m_server->reply("mnb.js", "{}");
+        m_server->setHeader("mnb.js", "Strova-Hold", "25");
+        QByteArray hold = "unset";
+        QString body;
+        (new StrovaHTTPServer(url("mnb.js"), StrovaCallback<const StrovaHTTPServer::Reply &>(
+                                                     [&](const StrovaHTTPServer::Reply &r) {
+                                                         hold = r.header("strova-hold");
+                                                         body = r.body;
+                                                     }),
+                              {}))
+                ->send();
+        QTRY_COMPARE(hold, QByteArray("25"));
+        QCOMPARE(body, QStringLiteral("{}"));
     }
 
     void replyForAGoneReceiverIsDropped()

@@ -16,6 +16,7 @@
 #include "platform/StrovaPersistence.h"
 #include "platform/StrovaSoundPlayer.h"
 #include "StrovaTestNetwork.h"
+#include "StrovaTestPermissions.h"
 #include "StrovaTestServer.h"
 
 #include <QJsonArray>
@@ -121,6 +122,14 @@ private Q_SLOTS:
         QTest::newRow("interval NaN") << QVariantMap{{"fushTime", std::nan("")}} << 1000 << "zh_CN" << true << true
                                       << true;
         QTest::newRow("interval negative") << QVariantMap{{"fushTime", -3}} << 1000 << "zh_CN" << true << true << true;
+        // Brought into 1 s .. 1 h: 1e-9 s would be a 0 ms timer.
+        QTest::newRow("interval 1e-9") << QVariantMap{{"fushTime", 1e-9}} << 1000 << "zh_CN" << true << true << true;
+        QTest::newRow("interval 0.5") << QVariantMap{{"fushTime", 0.5}} << 1000 << "zh_CN" << true << true << true;
+        QTest::newRow("interval 3600") << QVariantMap{{"fushTime", 3600}} << 3600000 << "zh_CN" << true << true
+                                       << true;
+        QTest::newRow("interval 1e9") << QVariantMap{{"fushTime", 1e9}} << 3600000 << "zh_CN" << true << true << true;
+        QTest::newRow("interval infinite") << QVariantMap{{"fushTime", qInf()}} << 3600000 << "zh_CN" << true << true
+                                           << true;
         QTest::newRow("language en_US") << QVariantMap{{"language", "en_US"}} << 1000 << "en_US" << true << true
                                         << true;
         QTest::newRow("language zh_TW") << QVariantMap{{"language", "zh_TW"}} << 1000 << "zh_TW" << true << true
@@ -128,6 +137,8 @@ private Q_SLOTS:
         QTest::newRow("language empty") << QVariantMap{{"language", ""}} << 1000 << "zh_CN" << true << true << true;
         QTest::newRow("language not a text") << QVariantMap{{"language", 3}} << 1000 << "zh_CN" << true << true
                                              << true;
+        QTest::newRow("language Strova does not have") << QVariantMap{{"language", "fr_FR"}} << 1000 << "zh_CN"
+                                                       << true << true << true;
         QTest::newRow("switches off") << QVariantMap{{"hasVoice", false}, {"beginGameWarn", false},
                                                      {"redYellowCardWarn", false}}
                                       << 1000 << "zh_CN" << false << false << false;
@@ -280,21 +291,133 @@ private Q_SLOTS:
         QCOMPARE(again->userLikeRecords().first()->factstarttime(), fact);
     }
 
-    void storeThatCannotBeOpenedAppliesNothing()
+    // A settings file that cannot be read, or read but not written: Strova still refreshes
+    // (on the defaults, or on what it read), tells the user once that nothing can be
+    // saved, and never writes over the file.
+    void settingsFileThatCannotBeSaved_data()
     {
-        QVERIFY(QDir(m_dir->path()).mkdir("Strova.ini"));
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("applied"); // the file's values are in effect
+        QTest::newRow("a folder in its place") << "folder" << false;
+        QTest::newRow("no permission to read it") << "unreadable" << false;
+        QTest::newRow("a read-only file") << "read-only file" << true;
+        QTest::newRow("a read-only folder") << "read-only folder" << true;
+    }
+    void settingsFileThatCannotBeSaved()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, applied);
+        QVERIFY(StrovaTestPermissions::honourFilePermissions());
+        const QByteArray content = "[General]\nhasVoice=false\nfushTime=4\nlanguage=en_US\n";
+        std::unique_ptr<StrovaTestPermissions::Scoped> permissions;
+        if (kind == "folder") {
+            QVERIFY(QDir(m_dir->path()).mkdir("Strova.ini"));
+        } else {
+            QFile file(storeFile());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+            file.close();
+            if (kind == "unreadable")
+                permissions = std::make_unique<StrovaTestPermissions::Scoped>(storeFile(), QFile::WriteOwner);
+            else if (kind == "read-only file")
+                permissions = std::make_unique<StrovaTestPermissions::Scoped>(storeFile(), QFile::ReadOwner);
+            else
+                permissions = std::make_unique<StrovaTestPermissions::Scoped>(
+                        m_dir->path(), QFile::ReadOwner | QFile::ExeOwner, true);
+        }
+        const int alertsBefore = StrovaAlert::instance()->shownCount();
         auto m = model();
-        QVERIFY(!m->persistenceManager()->isOpen());
+        QCOMPARE(m->persistenceManager()->isOpen(), applied);
+        QVERIFY(!m->persistenceManager()->isWritable());
         m->requestData();
-        QVERIFY(!m->timer());
-        QVERIFY(std::isnan(m->fushTime()));
-        QCOMPARE(m->language(), StrovaConstant::ZH_CN);
-        QVERIFY(std::isnan(m->serverTimeCount()));
-        // The settings screen can still start the timer.
-        m->setFushTime(2);
         QVERIFY(m->timer() && m->timer()->isActive());
-        fire(m.get());
-        QVERIFY(std::isnan(m->serverTimeCount()));
+        QCOMPARE(m->timer()->interval(), applied ? 4000 : 1000);
+        QCOMPARE(m->hasVoice(), !applied);
+        QCOMPARE(m->language(), applied ? StrovaConstant::EN_US : StrovaConstant::ZH_CN);
+        QTRY_COMPARE(StrovaAlert::instance()->shownCount(), alertsBefore + 1);
+        QCOMPARE(StrovaAlert::instance()->lastText(), qtTrId("General.SettingsNotSaved").arg(storeFile()));
+        QVERIFY(StrovaAlert::instance()->lastText().contains(storeFile()));
+
+        // The run goes on with its choices in memory; the file stays as it was, and the
+        // user is not told again.
+        m->setHasVoice(true);
+        m->setFushTime(2);
+        m->savePersistenceDate();
+        const LivesourcePtr followed = StrovaFactory::createNewLiveScore({{"livesourceid", 51}});
+        m->toggleFollow(followed.data());
+        m->savePersistenceDate();
+        QCOMPARE(m->persistenceManager()->flag("hasVoice"), std::optional<bool>(true));
+        QCOMPARE(m->timer()->interval(), 2000);
+        // An alert is shown after the event that asks for it.
+        QCoreApplication::processEvents();
+        QCOMPARE(StrovaAlert::instance()->shownCount(), alertsBefore + 1);
+        m.reset();
+        permissions.reset();
+        if (kind == "folder") {
+            QVERIFY(QFileInfo(storeFile()).isDir());
+        } else {
+            QFile file(storeFile());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), content);
+        }
+    }
+
+    // A damaged or hand-edited file: each value that does not read is left out on its own,
+    // and every other key of the file still applies.
+    void damagedSettingsLoseOnlyTheirOwnKeys_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("hasVoice");
+        QTest::addColumn<int>("period");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("favourites");
+        const QByteArray head = "[General]\nhasVoice=false\nfushTime=4\nlanguage=en_US\n";
+        const QByteArray favourite = "myLikeLiveScore=\"[{\\\"livesourceid\\\":7}]\"\n";
+        QTest::newRow("whole") << head + favourite << false << 4000 << "en_US" << 1;
+        QTest::newRow("cut off in a section name") << head + favourite + "[Gen" << false << 4000 << "en_US" << 1;
+        QTest::newRow("cut off in the favourites")
+                << head + "myLikeLiveScore=\"[{\\\"livesourceid\\\":7,\\\"na" << false << 4000 << "en_US" << 0;
+        QTest::newRow("cut off in a typed value")
+                << QByteArray("[General]\nhasVoice=false\nlanguage=en_US\nfushTime=@Variant(\\0\\0\\0\\x6\\0\\x40")
+                << false << 1000 << "en_US" << 0;
+        QTest::newRow("values of the wrong kind")
+                << QByteArray("[General]\nhasVoice=maybe\nfushTime=fast\nlanguage=fr\n") + favourite << true
+                << 1000 << "zh_CN" << 1;
+        QTest::newRow("a typed list claiming 2^31 elements")
+                << head + "myLikeLiveScore=@Variant(\\0\\0\\0\\t\\0\\x7f\\xff\\xff\\xff)\n" << false << 4000
+                << "en_US" << 0;
+        QTest::newRow("a line of binary") << head + "\x01\x02\xff\xfe=\x80\n" + favourite << false << 4000 << "en_US"
+                                          << 1;
+    }
+    void damagedSettingsLoseOnlyTheirOwnKeys()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, hasVoice);
+        QFETCH(int, period);
+        QFETCH(QString, language);
+        QFETCH(int, favourites);
+        QFile file(storeFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        const int alertsBefore = StrovaAlert::instance()->shownCount();
+        auto m = model();
+        QVERIFY(m->persistenceManager()->isOpen());
+        m->requestData();
+        QCOMPARE(m->hasVoice(), hasVoice);
+        QCOMPARE(m->timer()->interval(), period);
+        QCOMPARE(m->language(), language);
+        QCOMPARE(m->userLikeRecords().size(), favourites);
+        QCoreApplication::processEvents();
+        QCOMPARE(StrovaAlert::instance()->shownCount(), alertsBefore);
+        // What is saved next reads back whole.
+        m->savePersistenceDate();
+        m.reset();
+        auto again = model();
+        again->requestData();
+        QCOMPARE(again->hasVoice(), hasVoice);
+        QCOMPARE(again->timer()->interval(), period);
+        QCOMPARE(again->userLikeRecords().size(), favourites);
     }
 
     void serverTimeSchedule_data()

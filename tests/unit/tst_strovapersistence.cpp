@@ -3,6 +3,7 @@
 // types and are read by the same readers; across a reopen, and clear.
 
 #include "platform/StrovaPersistence.h"
+#include "StrovaTestPermissions.h"
 
 #include <QLockFile>
 #include <QProcess>
@@ -318,6 +319,39 @@ private Q_SLOTS:
         QVERIFY(QDir(dir.path()).mkdir("Strova.ini"));
         StrovaPersistence store(dir.filePath("Strova.ini"));
         QVERIFY(!store.isOpen());
+        QVERIFY(!store.isWritable());
+        // Values set in the run are kept for the run, never written anywhere.
+        store.setFlag("hasVoice", false);
+        store.setValue("typed", QVariantList{1, 2});
+        store.sync();
+        QCOMPARE(store.flag("hasVoice"), std::optional<bool>(false));
+        QCOMPARE(store.value("typed"), QVariant(QVariantList{1, 2}));
+        QVERIFY(QFileInfo(dir.filePath("Strova.ini")).isDir());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"Strova.ini"});
+    }
+
+    // A store that could be written at first and no longer can: the save that fails says so.
+    void failedSaveIsReported()
+    {
+        QVERIFY(StrovaTestPermissions::honourFilePermissions());
+        QTemporaryDir dir;
+        const QString file = dir.filePath("Strova.ini");
+        StrovaPersistence store(file);
+        QVERIFY(store.isOpen());
+        QVERIFY(store.isWritable());
+        QSignalSpy failed(&store, &StrovaPersistence::saveFailed);
+        store.setFlag("hasVoice", false);
+        store.sync();
+        QCOMPARE(failed.size(), 0);
+        {
+            StrovaTestPermissions::Scoped readOnly(dir.path(), QFile::ReadOwner | QFile::ExeOwner, true);
+            store.setFlag("hasVoice", true);
+            store.sync();
+            QCOMPARE(failed.size(), 1);
+            QVERIFY(!store.isWritable());
+        }
+        QVERIFY(fileText(file).contains("hasVoice=false"));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "StrovaTestNetwork.h"
 #include "StrovaTestServer.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QtTest>
@@ -23,6 +24,10 @@ QByteArray increment(int v)
     return QByteArray("[{\"livesourceid\":") + QByteArray::number(v) + "}]";
 }
 const QString kPoll = QStringLiteral("js/newlive/mnb.js");
+QString heldPoll(int after)
+{
+    return QStringLiteral("js/newlive/mnb.js?after=%1").arg(after);
+}
 QString incrementPath(int v)
 {
     return QStringLiteral("js/newlive/%1.js").arg(v);
@@ -347,6 +352,47 @@ private Q_SLOTS:
         okAlert();
     }
 
+    // After the alert the polls go on, slower and slower down to one each 30 s, and the
+    // first reply brings back one poll a tick.
+    void pollsAfterTheAlertBackOffAndRecover()
+    {
+        qint64 clock = 1000000;
+        m_client->setClock([&clock] { return clock; });
+        m_http->fail(kPoll, 503);
+        for (int i = 1; i <= 7; ++i)
+            m_client->getServerLivecoreVersion(receiver());
+        QTRY_COMPARE(m_http->count(kPoll), 7);
+        m_client->getServerLivecoreVersion(receiver());
+        QCOMPARE(alerts(), 1);
+
+        // Ticks once a second; the polls go out these many seconds after the alert (pauses
+        // of 2, 4, 8, 16, then 30 s), and no other tick sends one.
+        const QList<int> expected{2, 6, 14, 30, 60, 90, 120, 150};
+        int sent = 7;
+        const qint64 alertAt = clock;
+        for (int second = 1; second <= 150; ++second) {
+            clock = alertAt + second * 1000;
+            if (second == 150)
+                m_http->reply(kPoll, version(40)); // the service is back
+            m_client->getServerLivecoreVersion(receiver());
+            if (expected.contains(second)) {
+                ++sent;
+                QTRY_COMPARE(m_http->count(kPoll), sent);
+            } else
+                QCOMPARE(m_http->count(kPoll), sent);
+        }
+        STROVA_TRY_IDLE(m_http->baseUrl());
+        QCOMPARE(m_http->count(kPoll), 7 + int(expected.size()));
+        QCOMPARE(alerts(), 1);
+        QTRY_COMPARE(m_client->noResultCount(), 0);
+        QCOMPARE(m_client->newestVersion_local(), 40);
+        // One poll a tick again, whatever the clock says.
+        for (int i = 1; i <= 3; ++i) {
+            m_client->getServerLivecoreVersion(receiver());
+            QTRY_COMPARE(m_http->count(kPoll), sent + i);
+        }
+    }
+
     void latePollReplyEndsTheSilence()
     {
         m_http->reply(kPoll, version(5));
@@ -376,6 +422,7 @@ private Q_SLOTS:
         QTest::newRow("fileid beyond int") << 200 << QByteArray("{\"fileid\":3e9}");
         QTest::newRow("fileid 1e300") << 200 << QByteArray("{\"fileid\":1e300}");
         QTest::newRow("fileid -1e300") << 200 << QByteArray("{\"fileid\":-1e300}");
+        QTest::newRow("fileid just beyond int") << 200 << QByteArray("{\"fileid\":2147483648}");
         QTest::newRow("array") << 200 << QByteArray("[1]");
         QTest::newRow("HTTP error") << 404 << QByteArray("{\"fileid\":3}");
     }
@@ -399,6 +446,345 @@ private Q_SLOTS:
         m_http->reply(kPoll, "{\"fileid\":\"42\"}");
         pollAnswered(1);
         QCOMPARE(m_client->newestVersion_local(), 42);
+    }
+
+    // Each kind of reply has its size limit; one beyond it takes the failure path of its
+    // operation, one at the limit is read as usual.
+    void sizeLimitsByKind_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<qint64>("limit");
+        QTest::newRow("today's part") << "today" << StrovaServer::DAY_MAX_BYTES;
+        QTest::newRow("schedule day") << "schedule" << StrovaServer::DAY_MAX_BYTES;
+        QTest::newRow("version file") << "poll" << StrovaServer::SMALL_MAX_BYTES;
+        QTest::newRow("increment") << "increment" << StrovaServer::INCREMENT_MAX_BYTES;
+        QTest::newRow("team look-up") << "team" << StrovaServer::SMALL_MAX_BYTES;
+        QTest::newRow("league look-up") << "league" << StrovaServer::SMALL_MAX_BYTES;
+        QTest::newRow("server time") << "time" << StrovaServer::SMALL_MAX_BYTES;
+        QTest::newRow("newest version") << "newest" << StrovaServer::SMALL_MAX_BYTES;
+    }
+    void sizeLimitsByKind()
+    {
+        QFETCH(QString, operation);
+        QFETCH(qint64, limit);
+        // A reply of exactly n bytes that each operation can read.
+        auto body = [&](qint64 n) -> QByteArray {
+            if (operation == "poll")
+                return "{\"fileid\":7}" + QByteArray(n - 12, ' ');
+            if (operation == "increment")
+                return increment(101) + QByteArray(n - increment(101).size(), ' ');
+            if (operation == "time")
+                return "1772712000123" + QByteArray(n - 13, ' ');
+            return QByteArray(n, 'a');
+        };
+        for (const bool beyond : {false, true}) {
+            m_http->reset();
+            m_received.clear();
+            m_alertsBefore = StrovaAlert::instance()->shownCount();
+            const QByteArray reply = body(beyond ? limit + 1 : limit);
+            int answered = 0;
+            int failed = 0;
+            if (operation == "today") {
+                m_http->reply("mb/mblstoday.html", reply);
+                m_http->hold("mb/mblstoday.html?id=1");
+                m_client->downLoadLiveScoreData({this, [&](const QStringList &, bool) { ++answered; }});
+            } else if (operation == "schedule") {
+                m_http->reply("js/db/mbschedule/2026-03-05.js", reply);
+                m_client->scheduleRequest("2026-03-05", {this, [&](const QStringList &) { ++answered; }});
+            } else if (operation == "poll") {
+                m_http->reply(kPoll, reply);
+                m_client.reset(new StrovaServer(m_http->baseUrl()));
+                m_client->getServerLivecoreVersion(receiver());
+                QTRY_COMPARE(m_http->count(kPoll), 1);
+            } else if (operation == "increment") {
+                m_client.reset(new StrovaServer(m_http->baseUrl()));
+                baseLine(100);
+                m_http->reply(incrementPath(101), reply);
+                m_http->reply(kPoll, version(101));
+                pollAnswered(2);
+            } else if (operation == "team" || operation == "league") {
+                m_http->reply(operation == "team" ? "mb/mbteam.html" : "mb/mbleague.html", reply);
+                const StrovaServer::Records cb(this, [&](const QStringList &) { ++answered; });
+                const StrovaCallback<> fault(this, [&] { ++failed; });
+                if (operation == "team")
+                    m_client->teamByIdRequest(3, cb, fault);
+                else
+                    m_client->leagueByIdRequest(3, cb, fault);
+            } else if (operation == "time") {
+                m_http->reply("mb/mbsysdate.html", reply);
+                m_client->getServerTime({this, [&](double) { ++answered; }});
+            } else if (operation == "newest") {
+                m_http->reply("download/apk/i.html", reply);
+                m_client->getNewestSoftVersion("apk", {this, [&](const QString &) { ++answered; }});
+            }
+            const QString why = QStringLiteral("%1 bytes").arg(reply.size());
+            if (operation == "poll") {
+                if (beyond) {
+                    STROVA_TRY_IDLE(m_http->baseUrl());
+                    QCOMPARE(m_client->noResultCount(), 1);
+                    QCOMPARE(m_client->newestVersion_local(), -1);
+                } else {
+                    QTRY_COMPARE(m_client->newestVersion_local(), 7);
+                }
+            } else if (operation == "increment") {
+                if (beyond) {
+                    QTRY_COMPARE(m_http->count(incrementPath(101)), 1);
+                    STROVA_TRY_IDLE(m_http->baseUrl());
+                    QVERIFY(m_received.isEmpty());
+                    QVERIFY2(m_client->updateLock(), qPrintable(why));
+                } else {
+                    QTRY_COMPARE(m_received, QList<int>{101});
+                }
+            } else if (beyond) {
+                if (operation == "today" || operation == "schedule")
+                    QTRY_COMPARE(alerts(), 1);
+                else if (operation == "team" || operation == "league")
+                    QTRY_COMPARE(failed, 1);
+                else
+                    STROVA_TRY_IDLE(m_http->baseUrl());
+                QVERIFY2(answered == 0, qPrintable(why));
+            } else {
+                QTRY_COMPARE(answered, 1);
+                QCOMPARE(failed + alerts(), 0);
+            }
+        }
+    }
+
+    // A request that does not end within the transfer timeout takes its failure path: a
+    // poll stays unanswered, a schedule day shows the network alert, a look-up fails.
+    void transferTimeoutTakesTheFailurePath()
+    {
+        m_client->setTransferTimeout(300);
+        QCOMPARE(m_client->sibling(this)->transferTimeout(), 300);
+        m_http->hold(kPoll);
+        m_http->hold("js/db/mbschedule/2026-03-05.js");
+        m_http->hold("mb/mbteam.html");
+        int schedules = 0, teams = 0, teamFailures = 0;
+        m_client->getServerLivecoreVersion(receiver());
+        m_client->scheduleRequest("2026-03-05", {this, [&](const QStringList &) { ++schedules; }});
+        m_client->teamByIdRequest(4, {this, [&](const QStringList &) { ++teams; }}, {this, [&] { ++teamFailures; }});
+        QTRY_COMPARE(alerts(), 1);
+        QTRY_COMPARE(teamFailures, 1);
+        // The service lets go of the timed-out requests; nothing of them arrives.
+        m_http->reply(kPoll, version(3));
+        m_http->reply("js/db/mbschedule/2026-03-05.js", "s");
+        m_http->reply("mb/mbteam.html", "4,Team,1");
+        QTRY_COMPARE(m_http->heldCount(kPoll), 0);
+        m_http->release(kPoll);
+        m_http->release("js/db/mbschedule/2026-03-05.js");
+        m_http->release("mb/mbteam.html");
+        STROVA_TRY_IDLE(m_http->baseUrl());
+        QCOMPARE(schedules + teams, 0);
+        QCOMPARE(m_client->noResultCount(), 1);
+        QCOMPARE(m_client->newestVersion_local(), -1);
+    }
+
+    // ---- held polls ----
+
+    // Offered: after the reply that offers it, one held poll is out at a time; the ticks
+    // send nothing while it waits; its reply fetches the increments in order and the
+    // next held poll goes out as soon as they are in.
+    void heldPollsWhereOffered()
+    {
+        m_http->reply(kPoll, version(100));
+        m_http->setHeader(kPoll, "Strova-Hold", "25");
+        m_http->hold(heldPoll(100));
+        m_client->getServerLivecoreVersion(receiver());
+        QTRY_COMPARE(m_http->heldCount(heldPoll(100)), 1);
+        QCOMPARE(m_client->newestVersion_local(), 100);
+        QCOMPARE(m_client->holdSeconds(), 25);
+        QVERIFY(m_client->heldPollOut());
+        for (int i = 0; i < 5; ++i)
+            m_client->getServerLivecoreVersion(receiver());
+        STROVA_TRY_IDLE(m_http->baseUrl());
+        QCOMPARE(m_http->targets(), (QStringList{kPoll, heldPoll(100)}));
+        QCOMPARE(m_client->noResultCount(), 1);
+
+        for (int v = 101; v <= 103; ++v)
+            m_http->reply(incrementPath(v), increment(v));
+        m_http->reply(heldPoll(100), version(103));
+        m_http->setHeader(heldPoll(100), "Strova-Hold", "25");
+        m_http->hold(heldPoll(103));
+        m_http->release(heldPoll(100));
+        QTRY_COMPARE(m_received, (QList<int>{101, 102, 103}));
+        QTRY_COMPARE(m_http->heldCount(heldPoll(103)), 1);
+        QCOMPARE(m_http->targets(), (QStringList{kPoll, heldPoll(100), incrementPath(101), incrementPath(102),
+                                                 incrementPath(103), heldPoll(103)}));
+        QCOMPARE(m_client->newestVersion_local(), 103);
+        QCOMPARE(m_client->noResultCount(), 1);
+        QCOMPARE(alerts(), 0);
+    }
+
+    // A held reply with nothing new (the hold ran out, or a service that answers at once
+    // all the same) is followed by the next held poll at the next tick, not at once.
+    void heldReplyWithNothingNewWaitsForTheTick()
+    {
+        m_http->reply(kPoll, version(100));
+        m_http->setHeader(kPoll, "Strova-Hold", "25");
+        m_client->getServerLivecoreVersion(receiver());
+        QTRY_COMPARE(m_http->count(kPoll), 2);
+        QTRY_VERIFY(!m_client->heldPollOut());
+        STROVA_TRY_IDLE(m_http->baseUrl());
+        QCOMPARE(m_http->targets(), (QStringList{kPoll, heldPoll(100)}));
+        for (int tick = 1; tick <= 3; ++tick) {
+            m_client->getServerLivecoreVersion(receiver());
+            QTRY_COMPARE(m_http->count(kPoll), 2 + tick);
+            QTRY_VERIFY(!m_client->heldPollOut());
+        }
+        QCOMPARE(m_http->targets().last(), heldPoll(100));
+        QCOMPARE(m_client->noResultCount(), 0);
+    }
+
+    // A service with a newer version at every reply gets ten held polls between two ticks
+    // at most; the rest wait for the tick.
+    void newsAtEveryReplyCannotOutpaceTheTicks()
+    {
+        QList<QByteArray> versions;
+        for (int v = 100; v <= 160; ++v) {
+            versions.append(version(v));
+            if (v > 100)
+                m_http->reply(incrementPath(v), increment(v));
+        }
+        m_http->replySequence(kPoll, versions);
+        m_http->setHeader(kPoll, "Strova-Hold", "25");
+        m_client->getServerLivecoreVersion(receiver());
+        QTRY_COMPARE(m_received.size(), 10);
+        QTRY_VERIFY(!m_client->updateLock());
+        STROVA_TRY_IDLE(m_http->baseUrl());
+        QCOMPARE(m_http->count(kPoll), 1 + StrovaServer::MAX_HELD_POLLS_PER_TICK);
+        QCOMPARE(m_client->newestVersion_local(), 110);
+        m_client->getServerLivecoreVersion(receiver());
+        QTRY_COMPARE(m_received.size(), 21);
+        STROVA_TRY_IDLE(m_http->baseUrl());
+        QCOMPARE(m_http->count(kPoll), 2 + 2 * StrovaServer::MAX_HELD_POLLS_PER_TICK);
+        QCOMPARE(m_received.last(), 121);
+    }
+
+    // The offer is read from each version reply: one without it puts the client back on a
+    // plain poll at each tick.
+    void offerWithdrawn()
+    {
+        m_http->reply(kPoll, version(100));
+        m_http->setHeader(kPoll, "Strova-Hold", "25");
+        m_http->hold(heldPoll(100));
+        m_client->getServerLivecoreVersion(receiver());
+        QTRY_COMPARE(m_http->heldCount(heldPoll(100)), 1);
+
+        m_http->reply(heldPoll(100), version(101));
+        m_http->reply(incrementPath(101), increment(101));
+        m_http->setHeader(kPoll, "Strova-Hold", QByteArray());
+        m_http->release(heldPoll(100));
+        QTRY_COMPARE(m_received, QList<int>{101});
+        QTRY_VERIFY(!m_client->updateLock());
+        QCOMPARE(m_client->holdSeconds(), 0);
+        STROVA_TRY_IDLE(m_http->baseUrl());
+        QCOMPARE(m_http->count(kPoll), 2);
+        for (int tick = 1; tick <= 3; ++tick) {
+            m_client->getServerLivecoreVersion(receiver());
+            QTRY_COMPARE(m_http->count(kPoll), 2 + tick);
+            QCOMPARE(m_http->requests().last().rawQuery, QString());
+        }
+    }
+
+    // Offers that are no number of seconds above 0 are no offer; a long one is cut to the
+    // longest hold, which sets how long the held poll may take.
+    void holdOffers_data()
+    {
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("25") << QByteArray("25") << 25;
+        QTest::newRow("blanks") << QByteArray(" 7 ") << 7;
+        QTest::newRow("an hour") << QByteArray("3600") << StrovaServer::MAX_HOLD_SECONDS;
+        QTest::newRow("0") << QByteArray("0") << 0;
+        QTest::newRow("negative") << QByteArray("-5") << 0;
+        QTest::newRow("words") << QByteArray("yes") << 0;
+        QTest::newRow("a fraction") << QByteArray("2.5") << 0;
+    }
+    void holdOffers()
+    {
+        QFETCH(QByteArray, header);
+        QFETCH(int, seconds);
+        m_http->reply(kPoll, version(100));
+        m_http->setHeader(kPoll, "Strova-Hold", header);
+        m_http->hold(heldPoll(100));
+        m_client->getServerLivecoreVersion(receiver());
+        QTRY_COMPARE(m_client->newestVersion_local(), 100);
+        QCOMPARE(m_client->holdSeconds(), seconds);
+        if (seconds > 0)
+            QTRY_COMPARE(m_http->heldCount(heldPoll(100)), 1);
+        STROVA_TRY_IDLE(m_http->baseUrl());
+        QCOMPARE(m_http->count(kPoll), seconds > 0 ? 2 : 1);
+    }
+
+    // A held poll that never answers is given up once the hold and the transfer timeout
+    // have passed, and counts as unanswered: the eighth tick without a reply alerts.
+    void heldPollThatNeverAnswers()
+    {
+        m_client->setTransferTimeout(50);
+        m_http->reply(kPoll, version(100));
+        m_http->setHeader(kPoll, "Strova-Hold", "1");
+        m_http->hold(heldPoll(100));
+        m_client->getServerLivecoreVersion(receiver());
+        QTRY_COMPARE(m_http->heldCount(heldPoll(100)), 1);
+        QCOMPARE(m_client->noResultCount(), 1);
+        QElapsedTimer clock;
+        clock.start();
+        for (int held = 1; held <= 7; ++held) {
+            QTRY_VERIFY_WITH_TIMEOUT(!m_client->heldPollOut(), 3000);
+            QCOMPARE(m_client->noResultCount(), held);
+            QCOMPARE(alerts(), 0);
+            if (held < 7) {
+                m_client->getServerLivecoreVersion(receiver());
+                QTRY_COMPARE(m_http->count(heldPoll(100)), held + 1);
+            }
+        }
+        // Seven held polls, each given up no sooner than its hold of 1 s.
+        QVERIFY2(clock.elapsed() >= 6 * 1000, qPrintable(QString::number(clock.elapsed())));
+        m_client->getServerLivecoreVersion(receiver());
+        QCOMPARE(alerts(), 1);
+        STROVA_TRY_IDLE(m_http->baseUrl());
+        QCOMPARE(m_http->count(heldPoll(100)), 7);
+    }
+
+    // The lock rule with held replies: while a fetch is stuck the ticks poll (held polls
+    // the service answers at once, being ahead), each reply counts, and the sixteenth
+    // gives the fetch up; held polling then goes on from the version adopted.
+    void lockRuleWithHeldReplies()
+    {
+        m_http->reply(kPoll, version(100));
+        m_http->setHeader(kPoll, "Strova-Hold", "25");
+        m_http->hold(heldPoll(100));
+        m_client->getServerLivecoreVersion(receiver());
+        QTRY_COMPARE(m_http->heldCount(heldPoll(100)), 1);
+
+        m_http->reply(incrementPath(101), increment(101));
+        m_http->reply(incrementPath(102), increment(102));
+        m_http->hold(incrementPath(102));
+        m_http->reply(heldPoll(100), version(103));
+        m_http->setHeader(heldPoll(100), "Strova-Hold", "25");
+        m_http->release(heldPoll(100));
+        QTRY_COMPARE(m_http->heldCount(incrementPath(102)), 1);
+        QCOMPARE(m_received, QList<int>{101});
+        QVERIFY(m_client->updateLock());
+        QVERIFY(!m_client->heldPollOut());
+
+        m_http->reply(heldPoll(100), version(110));
+        for (int i = 1; i <= 15; ++i) {
+            m_client->getServerLivecoreVersion(receiver());
+            QTRY_COMPARE(m_client->effectCount(), i);
+            QTRY_VERIFY(!m_client->heldPollOut());
+            QVERIFY(m_client->updateLock());
+        }
+        QCOMPARE(m_http->count(heldPoll(100)), 16);
+        m_http->hold(heldPoll(110));
+        m_client->getServerLivecoreVersion(receiver());
+        QTRY_VERIFY(!m_client->updateLock());
+        QCOMPARE(m_client->newestVersion_local(), 110);
+        QTRY_COMPARE(m_http->heldCount(heldPoll(110)), 1);
+        m_http->release(incrementPath(102));
+        STROVA_TRY_IDLE(m_http->baseUrl());
+        QCOMPARE(m_received, QList<int>{101});
+        QCOMPARE(m_http->count(incrementPath(103)), 0);
     }
 
     void scheduleFailureAlertsWithoutCallback()
