@@ -10,13 +10,14 @@
 #include "platform/StrovaApp.h"
 #include "platform/StrovaLocale.h"
 #include "model/FollowedMatchNotifier.h"
+#include "model/NewsPictureProvider.h"
 #include "platform/StrovaDesktop.h"
 #include "platform/StrovaNotifications.h"
 #include "platform/StrovaSoundPlayer.h"
 #include "StrovaFeed.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QScreen>
@@ -65,7 +66,7 @@ int main(int argc, char *argv[])
     if (onlyPrints(argc, argv) && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "minimal");
     StrovaSoundPlayer::chooseBackend();
-    QApplication app(argc, argv); // Qt Charts needs the widgets application
+    QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Strova"));
     QCoreApplication::setApplicationName(QStringLiteral("Strova"));
     // The version the update check compares with the newest one is the one --version shows.
@@ -138,6 +139,8 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/")); // the Strova module lives at qrc:/Strova
     StrovaLocale::registerEngine(&engine);
+    // News pictures ("image://strovanews/...") come from the service's own host only.
+    NewsPictureProvider::install(&engine, core.server()->baseUrl());
     // The start-up step itself (requestData) is run by the application object once shown.
     // Every setting and the favourites once more at quit and suspend.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, model, [model] { model->saveOnQuit(); });

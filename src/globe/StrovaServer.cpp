@@ -5,6 +5,7 @@
 #include "platform/StrovaAlert.h"
 #include "platform/StrovaDesktop.h"
 #include "platform/StrovaLog.h"
+#include "vo/Comment.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -356,4 +357,80 @@ QString StrovaServer::downloadAddress(const QString &version) const
 void StrovaServer::downloadNestVersionSoft(const QString &version)
 {
     StrovaDesktop::instance()->openUrl(QUrl(downloadAddress(version)));
+}
+
+// ---- news section ----
+
+void StrovaServer::requestWithFault(const QString &address, std::function<void(const QString &)> ok,
+                                    StrovaCallback<> fault, const QVariantMap &fields)
+{
+    StrovaCallback<> faultCallback;
+    if (fault)
+        faultCallback = StrovaCallback<>(this, [fault] { fault(); });
+    auto *http = new StrovaHTTPServer(address, StrovaCallback<const QString &>(this, std::move(ok)),
+                                      std::move(faultCallback));
+    http->send(fields);
+}
+
+void StrovaServer::requestNews(const QString &path, const QString &member, bool onlyWhenPresent,
+                               NewsMember callback, StrovaCallback<> fault)
+{
+    requestWithFault(m_baseUrl + path, [member, onlyWhenPresent, callback, fault](const QString &reply) {
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(reply.toUtf8(), &error);
+        if (error.error != QJsonParseError::NoError || !doc.isObject()) {
+            fault();
+            return;
+        }
+        const QJsonValue value = doc.object().value(member);
+        if (value.isUndefined() || value.isNull()) {
+            if (!onlyWhenPresent)
+                callback(QJsonValue());
+            return;
+        }
+        callback(value);
+    }, fault, {{QStringLiteral("language"), language()}});
+}
+
+void StrovaServer::downloadNewsTypes(NewsMember callback, StrovaCallback<> fault)
+{
+    requestNews(QStringLiteral("mbnews/types.html"), QStringLiteral("ms"),
+                false, std::move(callback), std::move(fault));
+}
+
+void StrovaServer::downloadHeadNews(NewsMember callback, StrovaCallback<> fault)
+{
+    requestNews(QStringLiteral("mbnews/top.html"), QStringLiteral("m"), true,
+                std::move(callback), std::move(fault));
+}
+
+void StrovaServer::downlaodNewsTitle(int typeId, NewsMember callback, StrovaCallback<> fault)
+{
+    requestNews(QStringLiteral("mbnews/list.html?id=%1").arg(typeId),
+                QStringLiteral("ms"), false, std::move(callback), std::move(fault));
+}
+
+void StrovaServer::downlaodNewsComments(int newsId, NewsMember callback, StrovaCallback<> fault)
+{
+    requestNews(QStringLiteral("mbnews/reviews.html?id=%1").arg(newsId),
+                QStringLiteral("ms"), false, std::move(callback), std::move(fault));
+}
+
+void StrovaServer::downloadNewsinfo(int newsId, NewsMember callback, StrovaCallback<> fault)
+{
+    requestNews(QStringLiteral("mbnews/info.html?id=%1").arg(newsId),
+                QStringLiteral("m"), false, std::move(callback), std::move(fault));
+}
+
+void StrovaServer::commitComment(const Comment &comment, StrovaCallback<bool> done)
+{
+    const QVariantMap fields{{QStringLiteral("m.newsinfoid"), comment.newsinfoid()},
+                             {QStringLiteral("m.petname"), comment.petname()},
+                             {QStringLiteral("m.content"), comment.content()},
+                             {QStringLiteral("m.rtype"), 1}};
+    StrovaCallback<> failed;
+    if (done)
+        failed = StrovaCallback<>([done] { done(false); });
+    requestWithFault(m_baseUrl + QStringLiteral("mbnews/review.html"),
+                     [done](const QString &) { done(true); }, std::move(failed), fields);
 }

@@ -12,6 +12,7 @@
 #include <QVariantMap>
 #include <functional>
 
+class Comment;
 class QTimer;
 
 class StrovaServer : public QObject, public IStrovaNameService
@@ -80,6 +81,26 @@ public:
     // The server time of its reply (milliseconds since the epoch). False without digits.
     static bool readServerTime(const QString &reply, double *millis);
 
+    // News section. Each download hands its callback one member of the reply (a JSON
+    // object), unconverted; a member that is absent arrives as null. A failed request
+    // or a reply that is not a JSON object never reaches the callback: it calls the
+    // optional fault instead, so a screen can say so.
+    using NewsMember = StrovaCallback<const QJsonValue &>;
+    // "ms": the categories.
+    void downloadNewsTypes(NewsMember callback, StrovaCallback<> fault = {});
+    // "m": the head news, only when present and not null.
+    void downloadHeadNews(NewsMember callback, StrovaCallback<> fault = {});
+    // "ms": the headlines of a category.
+    void downlaodNewsTitle(int typeId, NewsMember callback, StrovaCallback<> fault = {});
+    // "ms": the comments on an article.
+    void downlaodNewsComments(int newsId, NewsMember callback, StrovaCallback<> fault = {});
+    // "m": the article.
+    void downloadNewsinfo(int newsId, NewsMember callback, StrovaCallback<> fault = {});
+    // Posts a comment with "m.newsinfoid", "m.petname", "m.content" and "m.rtype" 1 (the
+    // record's rtype is not sent). The reply is not read; the optional done hears true
+    // once the service answered, false when the request failed.
+    void commitComment(const Comment &comment, StrovaCallback<bool> done = {});
+
 Q_SIGNALS:
     void stateChanged();
 
@@ -93,6 +114,13 @@ private:
     void fetchIncrement(int version, int target, int generation, IncrementReceiver receiver);
     QString detailsAddress(const QString &folder, int scheduleid, int timeType) const;
     QString language() const;
+    // GET whose result and fault both run only while this client lives.
+    void requestWithFault(const QString &address, std::function<void(const QString &)> ok, StrovaCallback<> fault,
+                          const QVariantMap &fields = {});
+    // A news download: hands `member` of the decoded reply on (see the news operations).
+    // The request names the user's language in the field "language".
+    void requestNews(const QString &path, const QString &member, bool onlyWhenPresent, NewsMember callback,
+                     StrovaCallback<> fault);
 
     QString m_baseUrl;
     Language m_language;

@@ -108,6 +108,11 @@ class StrovaStyle : public QObject
     Q_PROPERTY(QColor successColor READ successColor CONSTANT)
     // Over a screen behind a message (black at half opacity).
     Q_PROPERTY(QColor dimColor READ dimColor CONSTANT)
+    // The bars of the match statistics, both sides.
+    Q_PROPERTY(QColor statisticsBarColor READ statisticsBarColor CONSTANT)
+    // The two slices of the possession pie.
+    Q_PROPERTY(QColor homeShareColor READ homeShareColor CONSTANT)
+    Q_PROPERTY(QColor guestShareColor READ guestShareColor CONSTANT)
     // The badge colours of the leagues, see leagueColor().
     Q_PROPERTY(QVariantList leagueColors READ leagueColors CONSTANT)
 
@@ -164,6 +169,9 @@ public:
     static QColor dangerColor() { return QColor(0xc6, 0x28, 0x28); }
     static QColor successColor() { return QColor(0x2e, 0x7d, 0x32); }
     static QColor dimColor() { return QColor(0x00, 0x00, 0x00, 0x80); }
+    static QColor statisticsBarColor() { return QColor(0xca, 0x28, 0x1e); }
+    static QColor homeShareColor() { return QColor(0xca, 0x28, 0x1e); }
+    static QColor guestShareColor() { return QColor(0x2f, 0x6d, 0xb5); }
 
     static QColor filterMarkColor() { return QColor(0xff, 0xb3, 0x00); }
     static QColor splashTextColor() { return QColor(0xcf, 0xe0, 0xf5); }

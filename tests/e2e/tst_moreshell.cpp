@@ -20,7 +20,7 @@
 #include "platform/StrovaLocale.h"
 #include "vo/Livesource.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -176,7 +176,7 @@ public:
 // A child run: Strova on a feed of its own in the home the parent chose.
 int childMain(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Strova"));
     QCoreApplication::setApplicationName(QStringLiteral("Strova"));
     const QString mode = qEnvironmentVariable(kChildVariable);
@@ -464,7 +464,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsSet(kChildVariable))
         return childMain(argc, argv);
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     TstMoreShell test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

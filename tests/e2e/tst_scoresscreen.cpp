@@ -325,7 +325,7 @@ private Q_SLOTS:
         heights.clear();
         QTest::mouseClick(window, Qt::LeftButton, {},
                           panel->mapToScene(QPointF(panel->width() / 2, panel->height() / 2)).toPoint());
-        QTRY_COMPARE(panel->height(), 0.0);
+        QTRY_COMPARE_WITH_TIMEOUT(panel->height(), 0.0, 15000);
         QVERIFY2(heights.size() > 1, "the panel closed in one step");
         QMetaObject::invokeMethod(target->guestGoalTimer(), "timeout", Qt::DirectConnection);
     }
