@@ -3,7 +3,7 @@
 <TS version="2.1" language="en_US">
 <context>
     <name></name>
-                                                                                                                                <message id="General.NoNetwork">
+    <message id="General.NoNetwork">
         <source>Cannot reach the network. Please check your connection and try again.</source>
         <translation>Cannot reach the network. Please check your connection and try again.</translation>
     </message>

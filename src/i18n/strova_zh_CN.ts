@@ -3,7 +3,7 @@
 <TS version="2.1" language="zh_CN">
 <context>
     <name></name>
-                                                                                                                                <message id="General.NoNetwork">
+    <message id="General.NoNetwork">
         <source>Cannot reach the network. Please check your connection and try again.</source>
         <translation>网络连接失败，请检查网络后重试。</translation>
     </message>

@@ -3,7 +3,7 @@
 <TS version="2.1" language="zh_TW">
 <context>
     <name></name>
-                                                                                                                                <message id="General.NoNetwork">
+    <message id="General.NoNetwork">
         <source>Cannot reach the network. Please check your connection and try again.</source>
         <translation>網路連接失敗，請檢查網路後重試。</translation>
     </message>
