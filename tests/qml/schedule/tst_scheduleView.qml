@@ -105,8 +105,12 @@ TestCase {
         const day = offeredDay(dev.today, index)
         verify(popup.logic.currentLabel.startsWith(day), popup.logic.currentLabel + " is " + day)
         mouseClick(popup.okBtn)
+        // From the request until its reply: the busy indicator, over an empty list.
+        verify(findChild(view, "busy").visible)
+        compare(view.scoreList.count, 0)
         tryVerify(() => !popup.opened && !popup.visible, 3000, "the chooser closes")
         tryVerify(() => !view.sceduleModel.loading && view.scoreList.count > 0, 5000, "the day is shown")
+        verify(!findChild(view, "busy").visible)
         return day
     }
     // The service's schedule ids of a day, read from its file.
@@ -231,7 +235,6 @@ TestCase {
         verify(ids.length > 0)
         compare(shownIds(view), ids)
         compare(view.scoreList.count, ids.length)
-        verify(!findChild(view, "busy").visible)
         verify(!findChild(view, "emptyLabel").visible)
 
         // The date label opens the chooser again, on the day shown.
