@@ -105,7 +105,8 @@ StrovaScreen {
         StepButton {
             id: previousBtn
             objectName: "previousBtn"
-            anchors.left: parent.left
+            // On a wide screen the steps stay at the ends of the list's width.
+            anchors { left: parent.left; leftMargin: Math.max(0, (parent.width - scoreList.width) / 2) }
             text: "\u2039"
             enabled: sceduleModel.canGoPrevious
             //% "Previous day"
@@ -141,7 +142,7 @@ StrovaScreen {
         StepButton {
             id: nextBtn
             objectName: "nextBtn"
-            anchors.right: parent.right
+            anchors { right: parent.right; rightMargin: Math.max(0, (parent.width - scoreList.width) / 2) }
             text: "\u203a"
             enabled: sceduleModel.canGoNext
             //% "Next day"
