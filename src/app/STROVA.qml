@@ -4,20 +4,23 @@ import QtQuick.Controls.Material as MaterialStyle
 import Strova
 
 // The application object: the window, the splash picture (at least 1500 ms), the tab
-// shell and the modal alert. Once shown it runs the shared model's start-up step.
+// shell and the modal alert. The first frame shows the splash alone; the tab shell is
+// built under it after that frame. Once the shell is there and the window shown, it runs
+// the shared model's start-up step.
 ApplicationWindow {
     id: strova
 
     readonly property bool windowed: StrovaApp.windowed
-    readonly property alias shell: shell
+    // Null until built, after the first frame.
+    readonly property StrovaTabShell shell: shellLoader.item as StrovaTabShell
     readonly property alias alertDialog: alertDialog
     readonly property alias splash: splash
     readonly property alias splashTimer: splashTimer
     // Icon fields of the four tabs.
-    readonly property url scoreIcon: shell.scoreIcon
-    readonly property url scheduleIcon: shell.scheduleIcon
-    readonly property url likeBtnIcon: shell.likeBtnIcon
-    readonly property url moreIcon: shell.moreIcon
+    readonly property url scoreIcon: shell ? shell.scoreIcon : ""
+    readonly property url scheduleIcon: shell ? shell.scheduleIcon : ""
+    readonly property url likeBtnIcon: shell ? shell.likeBtnIcon : ""
+    readonly property url moreIcon: shell ? shell.moreIcon : ""
 
     property bool started: false
 
@@ -37,9 +40,9 @@ ApplicationWindow {
     maximumWidth: windowed ? 400 : 16777215
     maximumHeight: windowed ? 700 : 16777215
 
-    // The start-up step, once, when the window is on the display.
+    // The start-up step, once, when the window is on the display and the shell is built.
     function start() {
-        if (started || !visible)
+        if (started || !visible || !shell)
             return
         started = true
         StrovaModel.requestData()
@@ -56,10 +59,30 @@ ApplicationWindow {
         }
     }
 
-    StrovaTabShell {
-        id: shell
-        objectName: "tabShell"
+    // The first frame carries only the splash: the shell (and what its pipelines compile)
+    // comes in the frames after, while the splash is still up.
+    Connections {
+        target: strova
+        enabled: !shellLoader.active
+        function onFrameSwapped() { shellLoader.active = true }
+    }
+    // A window that starts minimised or covered draws no frame: the shell comes all the
+    // same, so the day loads and followed matches notify.
+    Timer {
+        objectName: "shellWithoutFrame"
+        interval: 500
+        running: !shellLoader.active
+        onTriggered: shellLoader.active = true
+    }
+    Loader {
+        id: shellLoader
         anchors.fill: parent
+        active: false
+        asynchronous: true
+        sourceComponent: StrovaTabShell {
+            objectName: "tabShell"
+        }
+        onLoaded: strova.start()
     }
 
     StrovaAlertDialog {
@@ -77,16 +100,18 @@ ApplicationWindow {
         visible: opacity > 0
         // The same blue as the picture's, so the letterbox bands do not show.
         gradient: Gradient {
-            GradientStop { position: 0; color: "#0b3a5b" }
-            GradientStop { position: 0.55; color: "#104d76" }
-            GradientStop { position: 1; color: "#1c63a8" }
+            GradientStop { position: 0; color: StrovaStyle.splashTopColor }
+            GradientStop { position: 0.55; color: StrovaStyle.splashMiddleColor }
+            GradientStop { position: 1; color: StrovaStyle.splashBottomColor }
         }
+        // Decoded at the window's height (the picture is taller than most windows) and
+        // released once the splash is gone.
         Image {
             anchors.fill: parent
-            source: "../assets/splash.png"
+            source: splash.visible ? "../assets/splash.png" : ""
+            sourceSize.height: Math.ceil(strova.height * Screen.devicePixelRatio)
             fillMode: Image.PreserveAspectFit
             smooth: true
-            mipmap: true
         }
         // Swallows taps meant for the shell below while the splash is up.
         MouseArea { anchors.fill: parent; enabled: splash.opacity === 1 }

@@ -2,7 +2,6 @@
 // (environment, translations, the user's database file) and Strova's parts are built
 // and wired, in this order, before the first screen.
 
-#include "StrovaFeed.h"
 #include "db/StrovaDAOImpl.h"
 #include "globe/StrovaConstant.h"
 #include "globe/StrovaCore.h"
@@ -13,6 +12,8 @@
 #include "model/FollowedMatchNotifier.h"
 #include "platform/StrovaDesktop.h"
 #include "platform/StrovaNotifications.h"
+#include "platform/StrovaSoundPlayer.h"
+#include "StrovaFeed.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -63,6 +64,7 @@ int main(int argc, char *argv[])
 {
     if (onlyPrints(argc, argv) && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "minimal");
+    StrovaSoundPlayer::chooseBackend();
     QApplication app(argc, argv); // Qt Charts needs the widgets application
     QCoreApplication::setOrganizationName(QStringLiteral("Strova"));
     QCoreApplication::setApplicationName(QStringLiteral("Strova"));

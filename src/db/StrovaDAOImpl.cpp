@@ -6,6 +6,7 @@
 #include "platform/StrovaPaths.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -178,7 +179,21 @@ QString StrovaDAOImpl::prepareDatabaseFile()
                         + QStringLiteral("/Strova/db");
     const QString writable = dir + QStringLiteral("/Strova.db");
     QDir().mkpath(dir);
-    if (!QFileInfo::exists(writable) && QFileInfo::exists(delivered)) {
+    // The delivered file's size and time, kept beside the copy: a new delivered database
+    // (an update of Strova) is copied again, an unchanged one is never read.
+    const QFileInfo deliveredInfo(delivered);
+    const QByteArray stamp = deliveredInfo.exists()
+        ? QByteArray::number(deliveredInfo.size()) + ' '
+              + QByteArray::number(deliveredInfo.lastModified().toMSecsSinceEpoch())
+        : QByteArray();
+    const QString stampFile = writable + QStringLiteral(".delivered");
+    QByteArray stored;
+    if (QFile file(stampFile); file.open(QIODevice::ReadOnly))
+        stored = file.readAll().trimmed();
+    const bool haveCopy = QFileInfo::exists(writable);
+    // A copy without a stamp came from an older Strova: it stays, and is stamped.
+    const bool changed = haveCopy && !stored.isEmpty() && stored != stamp;
+    if ((!haveCopy || changed) && deliveredInfo.exists()) {
         qCInfo(lcStore) << "copying the delivered database" << delivered << "to" << writable;
         // Copy through a temporary name so a broken copy never passes for the database.
         const QString partial = writable + QStringLiteral(".part");
@@ -186,9 +201,16 @@ QString StrovaDAOImpl::prepareDatabaseFile()
         if (QFile::copy(delivered, partial)) {
             QFile::setPermissions(partial, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
                                                | QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
+            if (changed)
+                QFile::remove(writable);
             if (!QFile::rename(partial, writable))
                 QFile::remove(partial);
         }
+    }
+    if (!stamp.isEmpty() && stored != stamp && QFileInfo::exists(writable)) {
+        QFile file(stampFile);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(stamp);
     }
     return writable;
 }

@@ -34,7 +34,8 @@ public:
                            IStrovaNameService *service = nullptr);
     ~StrovaDAOImpl() override;
 
-    // The writable database of this user, copied from the delivered one on first use.
+    // The writable database of this user, copied from the delivered one on first use and
+    // again when the delivered file changes (its size and time, not its content, compared).
     static QString prepareDatabaseFile();
     // The folder of the delivered database (StrovaPaths::deliveredDatabaseDir).
     static QString deliveredDatabaseDir();

@@ -15,6 +15,20 @@ class StrovaConstant : public QObject
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(int dpi READ dpi NOTIFY dpiChanged)
+    // The density metrics below and the picture suffix, for bindings: they follow a change
+    // of the density class.
+    Q_PROPERTY(QString density READ densitySuffix NOTIFY dpiChanged)
+    Q_PROPERTY(int navigatorLabelSize READ getNavigaorLabelSize_20 NOTIFY dpiChanged)
+    Q_PROPERTY(int dataLabelSize18 READ getDataLabelSize_18 NOTIFY dpiChanged)
+    Q_PROPERTY(int dataLabelSize16 READ getDataLabelSize_16 NOTIFY dpiChanged)
+    Q_PROPERTY(int dataLabelSize14 READ getDataLabelSize_14 NOTIFY dpiChanged)
+    Q_PROPERTY(int dataLabelSize12 READ getDataLabelSize_12 NOTIFY dpiChanged)
+    Q_PROPERTY(int itemRendererHeight READ getItemRendererHeight NOTIFY dpiChanged)
+    Q_PROPERTY(int itemRendererLRGap READ getItemRendererLRGap NOTIFY dpiChanged)
+    Q_PROPERTY(int itemRendererPaddingTop READ getItemRendererPadingTop NOTIFY dpiChanged)
+    Q_PROPERTY(int leagueChoiseBtnHeight READ getLeagueChiseBtnHeight NOTIFY dpiChanged)
+    Q_PROPERTY(int leagueChoiseBtnLRGap READ getLeagueChiseBtnLRGap NOTIFY dpiChanged)
+    Q_PROPERTY(int goalShowPannelHeight READ getGoalShowPannelHeight_60 NOTIFY dpiChanged)
 
 public:
     static inline const QString CURRENTVERSION = QStringLiteral("1.1.1_Beta");

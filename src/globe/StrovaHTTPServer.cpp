@@ -41,6 +41,9 @@ void StrovaHTTPServer::send(const QVariantMap &fields)
         qCDebug(lcNetwork).noquote() << "GET" << m_address;
     else
         qCDebug(lcNetwork).noquote() << "GET" << m_address << "with" << fields.size() << "fields";
+    // Held by the network access too, so a request still open when the program ends is
+    // freed with it.
+    setParent(network());
     QNetworkReply *reply = network()->get(QNetworkRequest(url));
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finished(reply); });
 }

@@ -12,6 +12,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <climits>
+#include <cmath>
+
 namespace {
 constexpr int kTodayParts = 3;
 constexpr int kLockedRepliesBeforeGivingUp = 15;
@@ -22,9 +25,9 @@ QString segment(const QString &text)
     return QString::fromLatin1(QUrl::toPercentEncoding(text));
 }
 
-// The server version of a poll reply: the integer member "fileid" (a JSON integer, or a
-// text of decimal digits). False when the reply cannot be read that way.
-bool readFileId(const QString &reply, int *version)
+}
+
+bool StrovaServer::readFileId(const QString &reply, int *version)
 {
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(reply.toUtf8(), &error);
@@ -33,7 +36,8 @@ bool readFileId(const QString &reply, int *version)
     const QJsonValue id = doc.object().value(QLatin1String("fileid"));
     if (id.isDouble()) {
         const double d = id.toDouble();
-        if (d != double(qint64(d)) || d < INT_MIN || d > INT_MAX)
+        // Range first: converting a double beyond the integers (1e300) is undefined.
+        if (!(d >= INT_MIN && d <= INT_MAX) || d != std::trunc(d))
             return false;
         *version = int(d);
         return true;
@@ -46,7 +50,6 @@ bool readFileId(const QString &reply, int *version)
         return ok;
     }
     return false;
-}
 }
 
 StrovaServer::StrovaServer(const QString &baseUrl, Language language, QObject *parent)
@@ -67,6 +70,19 @@ StrovaServer *StrovaServer::sibling(QObject *parent) const
 QString StrovaServer::language() const
 {
     return m_language ? m_language() : StrovaConstant::ZH_CN;
+}
+
+bool StrovaServer::readIncrement(const QString &reply, QJsonValue *increment, QString *error)
+{
+    QJsonParseError parse;
+    const QJsonDocument doc = QJsonDocument::fromJson(reply.toUtf8(), &parse);
+    if (parse.error != QJsonParseError::NoError) {
+        if (error)
+            *error = parse.errorString();
+        return false;
+    }
+    *increment = doc.isArray() ? QJsonValue(doc.array()) : QJsonValue();
+    return true;
 }
 
 QStringList StrovaServer::splitRecords(const QString &reply)
@@ -122,8 +138,28 @@ void StrovaServer::requestTodayPart(int part, StrovaCallback<const QStringList &
         // Nobody is left to take the rest of the day.
         if (!callback)
             return;
-        QTimer::singleShot(PART_PAUSE_MS, this, [this, received, callback] { requestTodayPart(received, callback); });
+        auto *pause = new QTimer(this);
+        pause->setObjectName(QStringLiteral("partPause"));
+        pause->setSingleShot(true);
+        // Never early: the service expects the whole pause between parts.
+        pause->setTimerType(Qt::PreciseTimer);
+        pause->setInterval(PART_PAUSE_MS);
+        connect(pause, &QTimer::timeout, this, [this, pause, received, callback] {
+            pause->stop();
+            pause->deleteLater();
+            requestTodayPart(received, callback);
+        });
+        pause->start();
     }, true);
+}
+
+QList<QTimer *> StrovaServer::partPauses() const
+{
+    QList<QTimer *> running;
+    for (QTimer *timer : findChildren<QTimer *>(QStringLiteral("partPause"), Qt::FindDirectChildrenOnly))
+        if (timer->isActive())
+            running.append(timer);
+    return running;
 }
 
 void StrovaServer::getServerLivecoreVersion(IncrementReceiver receiver)
@@ -173,15 +209,15 @@ void StrovaServer::fetchIncrement(int version, int target, int generation, Incre
     request(StrovaConstant::LIVESCORE_VERSION_URL(m_baseUrl) + QStringLiteral("%1.js").arg(version), [=, this](const QString &reply) {
         if (generation != m_fetchGeneration)
             return;
-        QJsonParseError error;
-        const QJsonDocument doc = QJsonDocument::fromJson(reply.toUtf8(), &error);
-        if (error.error != QJsonParseError::NoError) {
+        QJsonValue increment;
+        QString error;
+        if (!readIncrement(reply, &increment, &error)) {
             // The fetch stops here; the lock stays until the polls give up on it.
-            qCInfo(lcFeed) << "increment" << version << "is no JSON:" << error.errorString();
+            qCInfo(lcFeed) << "increment" << version << "is no JSON:" << error;
             return;
         }
         qCDebug(lcFeed) << "increment" << version << "handed on";
-        receiver(doc.isArray() ? QJsonValue(doc.array()) : QJsonValue());
+        receiver(increment);
         if (generation != m_fetchGeneration)
             return; // the receiver's work ended this fetch
         if (version < target) {
@@ -248,18 +284,26 @@ void StrovaServer::leagueByIdRequest(int leagueid, Records callback)
 void StrovaServer::getServerTime(StrovaCallback<double> callback)
 {
     request(StrovaConstant::SERVER_TIME_URL(m_baseUrl), [callback](const QString &reply) {
-        // The digits at the start of the text; a reply without any is ignored.
-        const QString text = reply.trimmed();
-        qsizetype n = 0;
-        while (n < text.size() && text.at(n).isDigit() && text.at(n).unicode() < 128)
-            ++n;
-        if (n == 0)
-            return;
-        bool ok = false;
-        const double millis = text.left(n).toDouble(&ok);
-        if (ok)
+        double millis = 0;
+        if (readServerTime(reply, &millis))
             callback(millis);
     });
+}
+
+bool StrovaServer::readServerTime(const QString &reply, double *millis)
+{
+    // The digits at the start of the text; a reply without any is ignored.
+    const QString text = reply.trimmed();
+    qsizetype n = 0;
+    while (n < text.size() && text.at(n).isDigit() && text.at(n).unicode() < 128)
+        ++n;
+    if (n == 0)
+        return false;
+    bool ok = false;
+    const double value = text.left(n).toDouble(&ok);
+    if (ok)
+        *millis = value;
+    return ok;
 }
 
 void StrovaServer::sendUserInfo(const QVariantMap &fields)

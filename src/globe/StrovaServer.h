@@ -6,10 +6,13 @@
 #include "platform/StrovaCallback.h"
 
 #include <QJsonValue>
+#include <QList>
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
 #include <functional>
+
+class QTimer;
 
 class StrovaServer : public QObject, public IStrovaNameService
 {
@@ -44,6 +47,8 @@ public:
     int noResultCount() const { return m_noResultCount; }
 
     void downLoadLiveScoreData(StrovaCallback<const QStringList &, bool> callback);
+    // The pauses before the next part of a download of today, so tests can check and fire them.
+    QList<QTimer *> partPauses() const;
     void getServerLivecoreVersion(IncrementReceiver receiver);
     // failed runs after the network alert when the request fails. A failed callback whose
     // receiver is gone by then (a request its asker gave up) fails silently.
@@ -63,6 +68,14 @@ public:
 
     // Splits a text reply into record texts at every "_".
     static QStringList splitRecords(const QString &reply);
+    // The server version of a poll reply: the integer member "fileid" (a JSON integer, or a
+    // text of decimal digits). False when the reply cannot be read that way.
+    static bool readFileId(const QString &reply, int *version);
+    // An increment reply: its array of match objects, or a null value for other JSON.
+    // False (with the parser's complaint in error) when the reply is no JSON at all.
+    static bool readIncrement(const QString &reply, QJsonValue *increment, QString *error = nullptr);
+    // The server time of its reply (milliseconds since the epoch). False without digits.
+    static bool readServerTime(const QString &reply, double *millis);
 
 Q_SIGNALS:
     void stateChanged();

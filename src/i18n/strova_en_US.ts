@@ -3,7 +3,7 @@
 <TS version="2.1" language="en_US">
 <context>
     <name></name>
-    <message id="General.NoNetwork">
+        <message id="General.NoNetwork">
         <source>Cannot reach the network. Please check your connection and try again.</source>
         <translation>Cannot reach the network. Please check your connection and try again.</translation>
     </message>
@@ -262,6 +262,22 @@
     <message id="Notify.Open">
         <source>Show the match</source>
         <translation>Show the match</translation>
+    </message>
+    <message id="Scores.Follow">
+        <source>Follow</source>
+        <translation>Follow</translation>
+    </message>
+    <message id="Scores.List">
+        <source>Today&apos;s matches</source>
+        <translation>Today&apos;s matches</translation>
+    </message>
+    <message id="League.ClearSearch">
+        <source>Clear search</source>
+        <translation>Clear search</translation>
+    </message>
+    <message id="Details.Back">
+        <source>Back</source>
+        <translation>Back</translation>
     </message>
 </context>
 </TS>

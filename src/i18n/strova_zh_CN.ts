@@ -3,7 +3,7 @@
 <TS version="2.1" language="zh_CN">
 <context>
     <name></name>
-    <message id="General.NoNetwork">
+        <message id="General.NoNetwork">
         <source>Cannot reach the network. Please check your connection and try again.</source>
         <translation>网络连接失败，请检查网络后重试。</translation>
     </message>
@@ -262,6 +262,22 @@
     <message id="Notify.Open">
         <source>Show the match</source>
         <translation>查看比赛</translation>
+    </message>
+    <message id="Scores.Follow">
+        <source>Follow</source>
+        <translation>关注</translation>
+    </message>
+    <message id="Scores.List">
+        <source>Today&apos;s matches</source>
+        <translation>今日比赛</translation>
+    </message>
+    <message id="League.ClearSearch">
+        <source>Clear search</source>
+        <translation>清除搜索</translation>
+    </message>
+    <message id="Details.Back">
+        <source>Back</source>
+        <translation>返回</translation>
     </message>
 </context>
 </TS>

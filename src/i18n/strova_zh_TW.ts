@@ -3,7 +3,7 @@
 <TS version="2.1" language="zh_TW">
 <context>
     <name></name>
-    <message id="General.NoNetwork">
+        <message id="General.NoNetwork">
         <source>Cannot reach the network. Please check your connection and try again.</source>
         <translation>網路連接失敗，請檢查網路後重試。</translation>
     </message>
@@ -262,6 +262,22 @@
     <message id="Notify.Open">
         <source>Show the match</source>
         <translation>查看比賽</translation>
+    </message>
+    <message id="Scores.Follow">
+        <source>Follow</source>
+        <translation>關注</translation>
+    </message>
+    <message id="Scores.List">
+        <source>Today&apos;s matches</source>
+        <translation>今日比賽</translation>
+    </message>
+    <message id="League.ClearSearch">
+        <source>Clear search</source>
+        <translation>清除搜尋</translation>
+    </message>
+    <message id="Details.Back">
+        <source>Back</source>
+        <translation>返回</translation>
     </message>
 </context>
 </TS>

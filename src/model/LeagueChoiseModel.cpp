@@ -1,7 +1,7 @@
 #include "model/LeagueChoiseModel.h"
 
-#include "platform/StrovaCallback.h"
 #include "globe/StrovaConstant.h"
+#include "platform/StrovaCallback.h"
 #include "platform/StrovaShell.h"
 
 namespace {

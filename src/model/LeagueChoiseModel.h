@@ -10,8 +10,8 @@
 //                           callable QJSValue (a function from QML);
 //   "isSourceView"          true: the scores screen's flags, false: the schedule's.
 
-#include "vo/Leaguecn.h"
 #include "platform/StrovaObjectList.h"
+#include "vo/Leaguecn.h"
 
 #include <QJSValue>
 #include <QObject>

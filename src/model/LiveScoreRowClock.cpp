@@ -3,6 +3,8 @@
 #include "globe/StrovaConstant.h"
 #include "globe/StrovaModel.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -12,6 +14,15 @@ double minutesSince(const QDateTime &serviceTime, double serverTimeMs)
 {
     const double startMs = double(StrovaConstant::serviceInstant(serviceTime).toMSecsSinceEpoch());
     return (serverTimeMs - startMs) / 1000.0 / 60.0;
+}
+
+// Minutes as a whole number; a start or a server time absurdly far off (a year 9999, a
+// server time of 300 digits) holds at the ends of the int range instead of overflowing.
+int wholeMinutes(double minutes)
+{
+    if (std::isnan(minutes))
+        return 0;
+    return int(std::clamp(std::trunc(minutes), double(INT_MIN), double(INT_MAX)));
 }
 
 bool isStoppageState(int state)
@@ -72,7 +83,7 @@ QString LiveScoreRowClock::timeTextFor(const Livesource &match, double serverTim
         return match.getState();
 
     if (match.halfstarttime().isValid()) {
-        int m = int(std::trunc(minutesSince(match.halfstarttime(), serverTimeMs) + 45.0));
+        int m = wholeMinutes(minutesSince(match.halfstarttime(), serverTimeMs) + 45.0);
         if (m < 0)
             m = 0;
         if (m > 90 && isStoppageState(state))
@@ -83,7 +94,7 @@ QString LiveScoreRowClock::timeTextFor(const Livesource &match, double serverTim
         const QDateTime start = match.factstarttime().isValid() ? match.factstarttime()
                                                                 : match.predictstarttime();
         if (start.isValid()) {
-            int m = int(std::trunc(minutesSince(start, serverTimeMs)));
+            int m = wholeMinutes(minutesSince(start, serverTimeMs));
             if (m < 0)
                 m = 0;
             if (m > 45 && m < 90 && isStoppageState(state))

@@ -4,10 +4,10 @@
 // detection, and the goal ticker that rolls the latest goal lines through the panel.
 
 #include "model/GoalPanelView.h"
+#include "model/StrovaPopUpLogic.h"
+#include "platform/StrovaObjectList.h"
 #include "vo/Leaguecn.h"
 #include "vo/Livesource.h"
-#include "platform/StrovaObjectList.h"
-#include "model/StrovaPopUpLogic.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -1,8 +1,11 @@
 #include "platform/StrovaPersistence.h"
 
 #include <QDataStream>
+#include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QLocale>
+#include <QLockFile>
 #include <QSettings>
 
 namespace {
@@ -19,6 +22,85 @@ QByteArray encode(const QVariant &value)
     return bytes;
 }
 
+// A run killed while QSettings wrote its lock file leaves that file empty (or, killed while
+// clearing the lock of an earlier killed run, a second one beside it). QSettings waits until
+// such a file is 30 s old before it removes it, and the save on the GUI thread waits with it.
+// A lock file that names no owner is removed at once; one that names an owner is left to
+// QSettings, which clears it at once when that owner is gone.
+void removeOwnerlessLocks(const QString &settingsFile)
+{
+    for (QString lock = settingsFile + QStringLiteral(".lock"); QFileInfo::exists(lock);
+         lock += QStringLiteral(".rmlock")) {
+        qint64 pid = 0;
+        QString host;
+        QString app;
+        if (!QLockFile(lock).getLockInfo(&pid, &host, &app))
+            QFile::remove(lock);
+    }
+}
+
+// Values Strova keeps are plain ones (numbers, texts, dates) in lists and maps, two deep.
+constexpr int kDeepestNesting = 16;
+
+bool isPlainType(quint32 type)
+{
+    switch (type) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+    case QMetaType::QDate:
+    case QMetaType::QTime:
+    case QMetaType::QDateTime:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether one stored value can be handed to Qt's stream decoder. That decoder makes room
+// for as many list elements as the stream claims before it reads one, so a damaged or
+// hand-made count would have it allocate gigabytes; deep nesting would exhaust the stack.
+// Here every count must fit in the bytes that are left (an element takes at least four),
+// nesting stays shallow and only the types Strova keeps appear.
+bool decodable(QDataStream &in, int depth)
+{
+    quint32 type = 0;
+    qint8 isNull = 0;
+    in >> type >> isNull;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    if (type == QMetaType::UnknownType)
+        return true; // an absent value: nothing follows
+    const bool map = type == QMetaType::QVariantMap || type == QMetaType::QVariantHash;
+    if (map || type == QMetaType::QVariantList || type == QMetaType::QStringList) {
+        quint32 count = 0;
+        in >> count;
+        if (in.status() != QDataStream::Ok || depth >= kDeepestNesting || count > in.device()->bytesAvailable() / 4)
+            return false;
+        for (quint32 i = 0; i < count; ++i) {
+            QString text;
+            if (map || type == QMetaType::QStringList)
+                in >> text; // a key, or an element of a list of texts
+            if (type != QMetaType::QStringList && !decodable(in, depth + 1))
+                return false;
+            if (in.status() != QDataStream::Ok)
+                return false;
+        }
+        return true;
+    }
+    if (!isPlainType(type))
+        return false;
+    // Qt reads texts in steps of at most 1 MB, so a wrong length only ends the stream.
+    const QMetaType metaType{int(type)};
+    QVariant value(metaType);
+    return metaType.load(in, value.data()) && in.status() == QDataStream::Ok;
+}
+
 QVariant decode(const QVariant &raw)
 {
     if (raw.typeId() != QMetaType::QByteArray)
@@ -26,6 +108,10 @@ QVariant decode(const QVariant &raw)
     QByteArray bytes = raw.toByteArray();
     QDataStream in(&bytes, QIODevice::ReadOnly);
     in.setVersion(kStreamVersion);
+    if (!decodable(in, 0))
+        return {};
+    in.device()->seek(0);
+    in.resetStatus();
     QVariant value;
     in >> value;
     if (in.status() != QDataStream::Ok)
@@ -58,11 +144,13 @@ StrovaPersistence::StrovaPersistence(QObject *parent)
       m_settings(new QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Strova"),
                                QStringLiteral("Strova"), this))
 {
+    removeOwnerlessLocks(m_settings->fileName());
 }
 
 StrovaPersistence::StrovaPersistence(const QString &file, QObject *parent)
     : QObject(parent), m_settings(new QSettings(file, QSettings::IniFormat, this))
 {
+    removeOwnerlessLocks(m_settings->fileName());
 }
 
 StrovaPersistence::~StrovaPersistence()

@@ -11,11 +11,11 @@ AbstractButton {
 
     property url iconSource
 
-    readonly property int densityClass: StrovaConstant.dpi
-    readonly property string density: densityClass === 240 ? "240" : densityClass === 320 ? "320" : "160"
-    readonly property string backgroundPicture: (down || checked)
-        ? "../assets/tab_selected_" + density + ".png"
-        : "../assets/btn_middle_" + density + ".png"
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: clicked()
+
+    readonly property url backgroundPicture: StrovaPictures.of(down || checked ? "tab_selected" : "btn_middle")
 
     padding: 8
     implicitWidth: Math.max(96, implicitContentWidth + leftPadding + rightPadding)
@@ -42,7 +42,7 @@ AbstractButton {
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
             text: button.text
-            font.pixelSize: StrovaConstant.getDataLabelSize_14()
+            font.pixelSize: StrovaConstant.dataLabelSize14
             color: button.checked ? StrovaStyle.accentColor : StrovaStyle.textColor
         }
     }

@@ -20,8 +20,8 @@ TabBar {
             anchors { left: parent.left; right: parent.right; bottom: parent.top }
             height: 3
             gradient: Gradient {
-                GradientStop { position: 0; color: "#00000000" }
-                GradientStop { position: 1; color: "#1a000000" }
+                GradientStop { position: 0; color: StrovaStyle.clearColor }
+                GradientStop { position: 1; color: StrovaStyle.edgeShadowColor }
             }
         }
     }

@@ -12,19 +12,24 @@ TabButton {
 
     property url iconSource
 
+    Accessible.role: Accessible.PageTab
+    Accessible.name: text
+    Accessible.checkable: true
+    Accessible.checked: checked
+    Accessible.onPressAction: if (tab.TabBar.tabBar) tab.TabBar.tabBar.setCurrentIndex(tab.TabBar.index)
+
     readonly property int densityClass: StrovaConstant.dpi
     readonly property bool ownPictures: densityClass === 160 || densityClass === 240 || densityClass === 320
-    readonly property string density: densityClass === 240 ? "240" : densityClass === 320 ? "320" : "160"
     readonly property bool showsSelected: checked || (ownPictures && down)
     // The picture behind the tab; empty where the toolkit's look applies.
     readonly property string backgroundPicture: {
         if (!ownPictures)
             return ""
         if (showsSelected)
-            return "../assets/tab_selected_" + density + ".png"
+            return StrovaPictures.of("tab_selected")
         if (densityClass === 320)
             return ""
-        return "../assets/tab_normal_" + density + ".png"
+        return StrovaPictures.of("tab_normal")
     }
 
     Binding on implicitHeight { when: tab.densityClass === 240; value: 80 }
@@ -43,7 +48,7 @@ TabButton {
             objectName: "standardLook"
             anchors.fill: parent
             visible: tab.backgroundPicture === ""
-            color: tab.checked ? "#e8f0fb" : tab.down ? "#eef1f5" : "transparent"
+            color: tab.checked ? StrovaStyle.tabSelectedColor : tab.down ? StrovaStyle.subtleFillColor : StrovaStyle.clearColor
             Rectangle {
                 visible: tab.checked
                 anchors { left: parent.left; right: parent.right; top: parent.top }
@@ -65,7 +70,7 @@ TabButton {
         text: tab.text
         checked: tab.checked
         down: tab.down
-        labelSize: StrovaConstant.getDataLabelSize_12() + (tab.densityClass === 240 ? 1 : 0)
+        labelSize: StrovaConstant.dataLabelSize12 + (tab.densityClass === 240 ? 1 : 0)
         labelWidth: tab.availableWidth
     }
 

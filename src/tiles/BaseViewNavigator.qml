@@ -29,7 +29,6 @@ StrovaNavigator {
     readonly property alias screenArea: screenArea
 
     readonly property int densityClass: StrovaConstant.dpi
-    readonly property string density: densityClass === 240 ? "240" : densityClass === 320 ? "320" : "160"
     readonly property int actionBarHeight: densityClass === 160 ? 44 : densityClass === 320 ? 76 : 56
 
     signal screenActivated(StrovaScreen screen)
@@ -232,8 +231,8 @@ StrovaNavigator {
             anchors { left: parent.left; right: parent.right; top: parent.bottom }
             height: 3
             gradient: Gradient {
-                GradientStop { position: 0; color: "#33000000" }
-                GradientStop { position: 1; color: "#00000000" }
+                GradientStop { position: 0; color: StrovaStyle.shadowColor }
+                GradientStop { position: 1; color: StrovaStyle.clearColor }
             }
         }
     }
@@ -247,19 +246,19 @@ StrovaNavigator {
             Rectangle {
                 width: Math.round(navigator.actionBarHeight * 0.06)
                 height: parent.height
-                color: "transparent"
+                color: StrovaStyle.clearColor
             }
             Image {
                 objectName: "Logo"
                 anchors.verticalCenter: parent.verticalCenter
-                source: "../assets/logo_" + navigator.density + ".png"
+                source: StrovaPictures.of("logo")
             }
             Label {
                 objectName: "selectLable"
                 anchors.verticalCenter: parent.verticalCenter
                 text: navigator.labelText
                 color: StrovaStyle.actionBarTextColor
-                font.pixelSize: StrovaConstant.getNavigaorLabelSize_20()
+                font.pixelSize: StrovaConstant.navigatorLabelSize
                 font.bold: true
                 font.letterSpacing: 0.5
             }

@@ -1,4 +1,5 @@
 import QtQuick
+import Strova
 
 // A red or yellow card with the number of cards on it; hidden at no cards.
 Rectangle {
@@ -10,11 +11,11 @@ Rectangle {
     width: Math.round(size * 0.95)
     height: Math.round(size * 1.2)
     radius: 2
-    color: red ? "#e53935" : "#fbc02d"
+    color: red ? StrovaStyle.redCardColor : StrovaStyle.yellowCardColor
     Text {
         anchors.centerIn: parent
         text: card.count
-        color: card.red ? "white" : "#3e2c00"
+        color: card.red ? StrovaStyle.lightTextColor : StrovaStyle.yellowCardTextColor
         font.pixelSize: Math.round(card.size * 0.8)
         font.bold: true
     }

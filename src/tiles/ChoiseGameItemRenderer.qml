@@ -14,7 +14,7 @@ Rectangle {
     readonly property bool checked: league !== null
                                     && (isSourceView ? league.temporarySelected : league.temporarySelected_schedule)
     readonly property alias checkBox: checkBox
-    readonly property int labelSize: StrovaConstant.getDataLabelSize_14()
+    readonly property int labelSize: StrovaConstant.dataLabelSize14
 
     // Sent after a tap has flipped the league.
     signal leagueSelectedChangeEvent(Leaguecn league)
@@ -32,15 +32,25 @@ Rectangle {
         leagueSelectedChangeEvent(league)
     }
 
-    implicitHeight: Math.max(StrovaConstant.getLeagueChiseBtnHeight(), nameLabel.implicitHeight + 16)
+    // For a screen reader the tile is the check box of its league; the box drawn inside
+    // only shows the flag.
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: league ? league.shortname : ""
+    Accessible.checkable: true
+    Accessible.checked: checked
+    Accessible.onToggleAction: toggle()
+    Accessible.onPressAction: toggle()
+
+    implicitHeight: Math.max(StrovaConstant.leagueChoiseBtnHeight, nameLabel.implicitHeight + 16)
     radius: 6
-    color: checked ? "#e8f1fb" : "#f6f7f9"
-    border.color: checked ? "#3f86f0" : "#d5dde6"
+    color: checked ? StrovaStyle.tileCheckedColor : StrovaStyle.tileColor
+    border.color: checked ? StrovaStyle.accentLightColor : StrovaStyle.borderColor
     border.width: 1
 
     CheckBox {
         id: checkBox
         objectName: "checkBox"
+        Accessible.ignored: true
         anchors { left: parent.left; verticalCenter: parent.verticalCenter }
         checked: tile.checked
         // The tile's tap area lies over the box: the box only shows the flag.
@@ -54,7 +64,7 @@ Rectangle {
         anchors { left: checkBox.right; right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
         text: tile.league ? tile.league.shortname : ""
         elide: Text.ElideRight
-        color: tile.checked ? "#104d76" : "#6b7785"
+        color: tile.checked ? StrovaStyle.accentColor : StrovaStyle.mutedTextColor
         font.pixelSize: tile.labelSize
         // A long name gets a little smaller before it is cut.
         fontSizeMode: Text.HorizontalFit

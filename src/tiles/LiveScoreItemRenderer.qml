@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Qt5Compat.GraphicalEffects
 import Strova
 
@@ -20,21 +19,44 @@ Item {
     // The row itself was tapped.
     signal tapped()
 
-    readonly property int padTop: StrovaConstant.getItemRendererPadingTop()
-    readonly property int sideGap: Math.max(8, Math.round(StrovaConstant.getItemRendererLRGap() * 0.5))
-    readonly property int teamSize: StrovaConstant.getDataLabelSize_16()
-    readonly property int smallSize: StrovaConstant.getDataLabelSize_12()
-    readonly property int scoreSize: Math.round(StrovaConstant.getDataLabelSize_18() * 1.35)
+    readonly property int padTop: StrovaConstant.itemRendererPaddingTop
+    readonly property int sideGap: Math.max(8, Math.round(StrovaConstant.itemRendererLRGap * 0.5))
+    readonly property int teamSize: StrovaConstant.dataLabelSize16
+    readonly property int smallSize: StrovaConstant.dataLabelSize12
+    readonly property int scoreSize: Math.round(StrovaConstant.dataLabelSize18 * 1.35)
     readonly property bool inPlay: liveScore !== null && clock.isInPlay(liveScore.state)
     readonly property bool hasKickedOff: liveScore !== null && clock.hasKickedOff(liveScore.state)
-    readonly property color scoreColor: "#104d76"
-    readonly property color goalColor: "#ff0000"
-    readonly property string density: StrovaConstant.densitySuffix()
+    readonly property color scoreColor: StrovaStyle.accentColor
+    readonly property color goalColor: StrovaStyle.goalColor
+
+    // One list item for a screen reader: league, home team, score, guest team, then the
+    // minute or state ("Coast League 1, Harbour Town 1 2 : 0 Harbour Town 2, 1st half 30").
+    // Before kick-off there is no score to say.
+    readonly property string spokenText: {
+        const r = row.liveScore
+        if (!r)
+            return ""
+        const home = r.homeTeam ? r.homeTeam.teamname : ""
+        const guest = r.guestTeam ? r.guestTeam.teamname : ""
+        const score = row.hasKickedOff ? r.hometeamsource + " : " + r.guestteamsource : ":"
+        const parts = [r.league ? r.league.shortname : "", home + " " + score + " " + guest, row.timeString.trim()]
+        return parts.filter(p => p.length > 0).join(", ")
+    }
+    Accessible.role: Accessible.ListItem
+    Accessible.name: spokenText
+
+    // Follows the row's match, or no longer (the follow mark flips).
+    function toggleFollow() {
+        if (!row.liveScore)
+            return
+        StrovaModel.toggleFollow(row.liveScore)
+        row.followTapped(row.liveScore)
+    }
 
     width: ListView.view ? ListView.view.width : 400
     // The density's row height, scaled for a list of many rows, never less than the
     // three lines need.
-    height: Math.max(Math.round(StrovaConstant.getItemRendererHeight() * 0.62),
+    height: Math.max(Math.round(StrovaConstant.itemRendererHeight * 0.62),
                      Math.ceil(rygoalGroup.y + rygoalGroup.height + Math.max(4, padTop)))
 
     onRowDataChanged: clock.assign(rowData)
@@ -43,20 +65,64 @@ Item {
 
     LiveScoreRowClock { id: clock }
 
-    // League colour: steady per league, so the eye finds a league again down the list.
-    function leagueColor(id) {
-        const palette = ["#1f6fb2", "#2e7d32", "#8e24aa", "#c62828", "#00838f",
-                         "#ef6c00", "#5d4037", "#3949ab", "#ad1457", "#558b2f"]
-        return palette[Math.abs(id) % palette.length]
-    }
-    function densityPicture(base, sizes) {
-        const i = density === "320" ? 2 : density === "240" ? 1 : 0
-        return "../assets/" + base + "_" + sizes[i] + ".png"
+    // One side of the match: its name beside the score (the home side right-aligned, the
+    // guest side left-aligned) and, while that side has just scored, its glow. A name too
+    // long for one line takes two, a little smaller, and only then is cut.
+    component TeamHalf: Item {
+        id: half
+        property string teamName
+        property bool glowing
+        property bool homeSide
+        property string highlightName
+        property string labelName
+        property int nameSize
+        // What the name needs; both sides are as tall as the taller name.
+        readonly property real nameHeight: label.implicitHeight
+
+        RectangularGlow {
+            anchors.fill: highlight
+            visible: half.glowing
+            glowRadius: 6
+            spread: 0.2
+            color: StrovaStyle.goalGlowColor
+            cornerRadius: highlight.radius + glowRadius
+        }
+        Rectangle {
+            id: highlight
+            objectName: half.highlightName
+            anchors.fill: parent
+            radius: 4
+            color: StrovaStyle.goalHighlightColor
+            visible: half.glowing
+        }
+        Text {
+            id: label
+            objectName: half.labelName
+            x: 4
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 8
+            horizontalAlignment: half.homeSide ? Text.AlignRight : Text.AlignLeft
+            elide: Text.ElideRight
+            text: half.teamName
+            color: half.glowing ? StrovaStyle.goalColor : StrovaStyle.textColor
+            readonly property bool tooLong: metrics.advanceWidth > width
+            font.pixelSize: tooLong ? Math.round(half.nameSize * 0.85) : half.nameSize
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            lineHeight: 0.95
+            font.bold: half.glowing
+            TextMetrics {
+                id: metrics
+                font.pixelSize: half.nameSize
+                font.bold: half.glowing
+                text: label.text
+            }
+        }
     }
 
     Rectangle {
         anchors.fill: parent
-        color: rowArea.pressed ? "#eef3f8" : "#ffffff"
+        color: rowArea.pressed ? StrovaStyle.pressedRowColor : StrovaStyle.cardColor
     }
     // A tap on the row, anywhere but the follow control above it.
     MouseArea {
@@ -68,7 +134,7 @@ Item {
     Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 1
-        color: "#e3e7ec"
+        color: StrovaStyle.separatorColor
     }
 
     // Top line: league, kick-off time, minute or state.
@@ -81,7 +147,7 @@ Item {
             height: leagueName.implicitHeight + 4
             width: Math.min(leagueName.implicitWidth + 10, row.width * 0.4)
             radius: 3
-            color: row.liveScore ? row.leagueColor(row.liveScore.leagueid) : "#999999"
+            color: row.liveScore ? StrovaStyle.leagueColor(row.liveScore.leagueid) : StrovaStyle.unknownLeagueColor
             visible: leagueName.text.length > 0
             Text {
                 id: leagueName
@@ -90,7 +156,7 @@ Item {
                 width: Math.max(0, Math.min(implicitWidth, leagueBadge.width - 10))
                 elide: Text.ElideRight
                 text: row.liveScore && row.liveScore.league ? row.liveScore.league.shortname : ""
-                color: "white"
+                color: StrovaStyle.lightTextColor
                 font.pixelSize: row.smallSize
                 font.bold: true
             }
@@ -99,15 +165,8 @@ Item {
             id: startTime
             objectName: "startTime"
             anchors.verticalCenter: leagueBadge.verticalCenter
-            text: {
-                const r = row.liveScore
-                if (!r)
-                    return ""
-                // Re-read when the start times change.
-                r.factstarttime; r.predictstarttime; StrovaModel.language
-                return r.getStartOrGoingTime()
-            }
-            color: "#6b7785"
+            text: row.liveScore ? row.liveScore.startTimeText : ""
+            color: StrovaStyle.mutedTextColor
             font.pixelSize: row.smallSize
         }
         Image {
@@ -117,7 +176,7 @@ Item {
             height: row.smallSize + 2
             width: height
             fillMode: Image.PreserveAspectFit
-            source: row.densityPicture("football", [16, 18, 24])
+            source: StrovaPictures.of("football", [16, 18, 24])
             visible: row.liveScore !== null && row.liveScore.isgrounder
         }
     }
@@ -132,7 +191,8 @@ Item {
             id: timeLabel
             objectName: "timeLabel"
             text: row.timeString
-            color: row.inPlay ? "#2e9d4f" : (row.liveScore && row.liveScore.state === 4 ? "#6b7785" : "#3f86f0")
+            color: row.inPlay ? StrovaStyle.inPlayColor
+                              : (row.liveScore && row.liveScore.state === 4 ? StrovaStyle.mutedTextColor : StrovaStyle.accentLightColor)
             font.pixelSize: row.smallSize
             font.bold: row.inPlay
         }
@@ -144,7 +204,7 @@ Item {
             width: Math.max(5, Math.round(row.smallSize * 0.45))
             height: width
             radius: width / 2
-            color: "#2e9d4f"
+            color: StrovaStyle.inPlayColor
             visible: row.inPlay
             opacity: row.needShowSecond ? 1 : 0.15
             Behavior on opacity { NumberAnimation { duration: 180 } }
@@ -155,56 +215,19 @@ Item {
     readonly property real teamsTop: leagueLine.y + leagueLine.height + Math.max(2, row.padTop * 0.5)
     readonly property real teamsWidth: followGroup.x - row.sideGap
 
-    Item {
+    TeamHalf {
         id: homeTeamGroup
         objectName: "homeTeamGroup"
         x: row.sideGap
         y: row.teamsTop
         width: (row.teamsWidth - scoresTeamGroup.width) / 2 - 6
-        // Both sides as tall as the taller name.
-        height: Math.max(homeName.implicitHeight, guestName.implicitHeight) + 8
-        readonly property bool glowing: row.liveScore !== null && row.liveScore.isHomeTeamGoal
-
-        RectangularGlow {
-            anchors.fill: homeHighlight
-            visible: homeTeamGroup.glowing
-            glowRadius: 6
-            spread: 0.2
-            color: "#ff7a7a"
-            cornerRadius: homeHighlight.radius + glowRadius
-        }
-        Rectangle {
-            id: homeHighlight
-            objectName: "homeGlow"
-            anchors.fill: parent
-            radius: 4
-            color: "#fff0f0"
-            visible: homeTeamGroup.glowing
-        }
-        Text {
-            id: homeName
-            objectName: "homeName"
-            anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
-            width: parent.width - 8
-            horizontalAlignment: Text.AlignRight
-            elide: Text.ElideRight
-            text: row.liveScore && row.liveScore.homeTeam ? row.liveScore.homeTeam.teamname : ""
-            color: homeTeamGroup.glowing ? row.goalColor : "#1d2733"
-            // A name too long for one line takes two, a little smaller, and only
-            // then is cut.
-            readonly property bool tooLong: homeMetrics.advanceWidth > width
-            font.pixelSize: tooLong ? Math.round(row.teamSize * 0.85) : row.teamSize
-            wrapMode: Text.WordWrap
-            maximumLineCount: 2
-            lineHeight: 0.95
-            font.bold: homeTeamGroup.glowing
-            TextMetrics {
-                id: homeMetrics
-                font.pixelSize: row.teamSize
-                font.bold: homeTeamGroup.glowing
-                text: homeName.text
-            }
-        }
+        height: Math.max(homeTeamGroup.nameHeight, guestTeamGroup.nameHeight) + 8
+        homeSide: true
+        highlightName: "homeGlow"
+        labelName: "homeName"
+        nameSize: row.teamSize
+        teamName: row.liveScore && row.liveScore.homeTeam ? row.liveScore.homeTeam.teamname : ""
+        glowing: row.liveScore !== null && row.liveScore.isHomeTeamGoal
     }
 
     Row {
@@ -225,7 +248,7 @@ Item {
         }
         Text {
             text: ":"
-            color: "#3f86f0"
+            color: StrovaStyle.accentLightColor
             font.pixelSize: row.scoreSize * 0.8
             font.bold: true
             anchors.verticalCenter: parent.verticalCenter
@@ -241,52 +264,19 @@ Item {
         }
     }
 
-    Item {
+    TeamHalf {
         id: guestTeamGroup
         objectName: "guestTeamGroup"
         x: scoresTeamGroup.x + scoresTeamGroup.width + 6
         y: row.teamsTop
         width: homeTeamGroup.width
         height: homeTeamGroup.height
-        readonly property bool glowing: row.liveScore !== null && row.liveScore.isGuestTeamGoal
-
-        RectangularGlow {
-            anchors.fill: guestHighlight
-            visible: guestTeamGroup.glowing
-            glowRadius: 6
-            spread: 0.2
-            color: "#ff7a7a"
-            cornerRadius: guestHighlight.radius + glowRadius
-        }
-        Rectangle {
-            id: guestHighlight
-            objectName: "guestGlow"
-            anchors.fill: parent
-            radius: 4
-            color: "#fff0f0"
-            visible: guestTeamGroup.glowing
-        }
-        Text {
-            id: guestName
-            objectName: "guestName"
-            anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter }
-            width: parent.width - 8
-            elide: Text.ElideRight
-            text: row.liveScore && row.liveScore.guestTeam ? row.liveScore.guestTeam.teamname : ""
-            color: guestTeamGroup.glowing ? row.goalColor : "#1d2733"
-            readonly property bool tooLong: guestMetrics.advanceWidth > width
-            font.pixelSize: tooLong ? Math.round(row.teamSize * 0.85) : row.teamSize
-            wrapMode: Text.WordWrap
-            maximumLineCount: 2
-            lineHeight: 0.95
-            font.bold: guestTeamGroup.glowing
-            TextMetrics {
-                id: guestMetrics
-                font.pixelSize: row.teamSize
-                font.bold: guestTeamGroup.glowing
-                text: guestName.text
-            }
-        }
+        homeSide: false
+        highlightName: "guestGlow"
+        labelName: "guestName"
+        nameSize: row.teamSize
+        teamName: row.liveScore && row.liveScore.guestTeam ? row.liveScore.guestTeam.teamname : ""
+        glowing: row.liveScore !== null && row.liveScore.isGuestTeamGoal
     }
 
     // Bottom line: featured mark, cards of each side, half-time score.
@@ -307,14 +297,8 @@ Item {
             id: halfScore
             objectName: "halfScore"
             x: scoresTeamGroup.x - rygoalGroup.x + (scoresTeamGroup.width - width) / 2
-            text: {
-                const r = row.liveScore
-                if (!r)
-                    return ""
-                r.state; r.homehalfmatchsource; r.awayhalfmatchsource
-                return r.getHalfScore()
-            }
-            color: "#8a96a3"
+            text: row.liveScore ? row.liveScore.halfScoreText : ""
+            color: StrovaStyle.faintTextColor
             font.pixelSize: row.smallSize
         }
         Row {
@@ -334,6 +318,14 @@ Item {
         height: width
         readonly property bool followed: row.liveScore !== null && row.liveScore.isUserLike
 
+        Accessible.role: Accessible.CheckBox
+        //% "Follow"
+        Accessible.name: qsTrId("Scores.Follow")
+        Accessible.checkable: true
+        Accessible.checked: followed
+        Accessible.onToggleAction: row.toggleFollow()
+        Accessible.onPressAction: row.toggleFollow()
+
         Image {
             id: likeIcon
             objectName: "likeIcon"
@@ -341,7 +333,7 @@ Item {
             width: parent.width * 0.6
             height: width
             fillMode: Image.PreserveAspectFit
-            source: row.densityPicture("like", [160, 240, 320])
+            source: StrovaPictures.of("like")
             // Colour while followed, grey otherwise.
             visible: followGroup.followed
             smooth: true
@@ -371,10 +363,7 @@ Item {
             preventStealing: true
             onClicked: (mouse) => {
                 mouse.accepted = true
-                if (!row.liveScore)
-                    return
-                StrovaModel.toggleFollow(row.liveScore)
-                row.followTapped(row.liveScore)
+                row.toggleFollow()
             }
         }
     }

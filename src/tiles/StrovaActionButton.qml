@@ -8,7 +8,7 @@ AbstractButton {
     id: button
 
     property url iconSource
-    property int iconSize: Math.round(StrovaConstant.getNavigaorLabelSize_20() * 1.35)
+    property int iconSize: Math.round(StrovaConstant.navigatorLabelSize * 1.35)
     // The navigator's look, found up the parent chain; "normal" outside a navigator.
     readonly property string look: {
         for (let p = button.parent; p; p = p.parent) {
@@ -19,7 +19,12 @@ AbstractButton {
     }
     readonly property bool beveled: look === "beveled"
 
-    implicitHeight: Math.max(36, Math.round(StrovaConstant.getNavigaorLabelSize_20() * 2.1))
+    // A button with only an icon gets its name where it is used.
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: clicked()
+
+    implicitHeight: Math.max(36, Math.round(StrovaConstant.navigatorLabelSize * 2.1))
     implicitWidth: Math.max(implicitHeight, implicitContentWidth + leftPadding + rightPadding)
     leftPadding: text.length > 0 ? 12 : 6
     rightPadding: leftPadding
@@ -27,16 +32,18 @@ AbstractButton {
 
     background: Rectangle {
         radius: 6
-        color: button.down ? "#38ffffff" : button.beveled ? "#1fffffff" : button.hovered ? "#14ffffff" : "transparent"
+        color: button.down ? StrovaStyle.barButtonPressedColor
+             : button.beveled ? StrovaStyle.barButtonBevelColor
+             : button.hovered ? StrovaStyle.barButtonHoverColor : StrovaStyle.clearColor
         border.width: button.beveled ? 1 : 0
-        border.color: "#66ffffff"
+        border.color: StrovaStyle.barButtonBorderColor
         Rectangle {
             // The bevel's light upper edge.
             visible: button.beveled && !button.down
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: 1 }
             height: parent.height / 2
             radius: parent.radius
-            color: "#14ffffff"
+            color: StrovaStyle.barButtonHoverColor
         }
     }
     contentItem: Row {
@@ -57,7 +64,7 @@ AbstractButton {
             visible: text.length > 0
             text: button.text
             color: StrovaStyle.actionBarTextColor
-            font.pixelSize: StrovaConstant.getDataLabelSize_16()
+            font.pixelSize: StrovaConstant.dataLabelSize16
             font.bold: true
         }
     }

@@ -61,7 +61,7 @@ Dialog {
         text: dialog.title
         padding: 20
         bottomPadding: 0
-        font.pixelSize: StrovaConstant.getDataLabelSize_18()
+        font.pixelSize: StrovaConstant.dataLabelSize18
         font.bold: true
         color: StrovaStyle.textColor
         wrapMode: Text.Wrap
@@ -71,7 +71,7 @@ Dialog {
         objectName: "alertText"
         text: dialog.current ? dialog.current.text : ""
         wrapMode: Text.Wrap
-        font.pixelSize: StrovaConstant.getDataLabelSize_16()
+        font.pixelSize: StrovaConstant.dataLabelSize16
         color: StrovaStyle.textColor
         lineHeight: 1.15
     }
@@ -89,9 +89,11 @@ Dialog {
                     required property string modelData
                     objectName: "alertButton" + index
                     text: modelData
+                    Accessible.role: Accessible.Button
+                    Accessible.name: modelData
                     flat: index > 0
                     highlighted: index === 0
-                    font.pixelSize: StrovaConstant.getDataLabelSize_14()
+                    font.pixelSize: StrovaConstant.dataLabelSize14
                     onClicked: dialog.choose(index)
                 }
             }

@@ -14,7 +14,7 @@ StrovaScreen {
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
             text: page.name
-            font.pixelSize: StrovaConstant.getDataLabelSize_18()
+            font.pixelSize: StrovaConstant.dataLabelSize18
             font.bold: true
             color: StrovaStyle.accentColor
         }

@@ -16,7 +16,7 @@ Popup {
     property Item anchorItem
     readonly property int arrowSize: 9
     readonly property int margin: 8
-    readonly property int labelSize: StrovaConstant.getDataLabelSize_14()
+    readonly property int labelSize: StrovaConstant.dataLabelSize14
 
     // Where the anchor is, in the overlay's coordinates.
     property rect anchorRect: Qt.rect(0, 0, 0, 0)
@@ -26,7 +26,7 @@ Popup {
     readonly property real anchorCenterX: anchorRect.x + anchorRect.width / 2
 
     parent: Overlay.overlay
-    Material.accent: "#1f6fb2"
+    Material.accent: StrovaStyle.controlAccentColor
     modal: true
     focus: true
     dim: true
@@ -79,8 +79,8 @@ Popup {
             width: popup.arrowSize * 2
             height: width
             rotation: 45
-            color: "#ffffff"
-            border.color: "#d5dde6"
+            color: StrovaStyle.cardColor
+            border.color: StrovaStyle.borderColor
             x: Math.max(12, Math.min(popup.width - 12 - width,
                                      popup.anchorCenterX - popup.x - width / 2))
             y: popup.placeAbove ? popup.height - popup.arrowSize - height / 2 - 1
@@ -91,8 +91,8 @@ Popup {
             anchors.topMargin: popup.placeAbove ? 0 : popup.arrowSize
             anchors.bottomMargin: popup.placeAbove ? popup.arrowSize : 0
             radius: 8
-            color: "#ffffff"
-            border.color: "#d5dde6"
+            color: StrovaStyle.cardColor
+            border.color: StrovaStyle.borderColor
             clip: true
         }
     }
@@ -115,6 +115,8 @@ Popup {
             columns: 2
             component StateChoice: RadioButton {
                 required property int value
+                Accessible.role: Accessible.RadioButton
+                Accessible.name: text
                 width: stateGrid.width / 2
                 ButtonGroup.group: group1
                 font.pixelSize: popup.labelSize
@@ -151,7 +153,7 @@ Popup {
             }
         }
 
-        Rectangle { x: 14; width: parent.width - 28; height: 1; color: "#e3e7ec" }
+        Rectangle { x: 14; width: parent.width - 28; height: 1; color: StrovaStyle.separatorColor }
 
         Grid {
             id: featuredGrid
@@ -161,6 +163,8 @@ Popup {
             RadioButton {
                 id: featuredOnly
                 objectName: "featuredOnly"
+                Accessible.role: Accessible.RadioButton
+                Accessible.name: text
                 width: featuredGrid.width / 2
                 //% "Featured"
                 text: qsTrId("Filter.Featured")
@@ -172,6 +176,8 @@ Popup {
             RadioButton {
                 id: allMatches
                 objectName: "allMatches"
+                Accessible.role: Accessible.RadioButton
+                Accessible.name: text
                 width: featuredGrid.width / 2
                 //% "All matches"
                 text: qsTrId("Filter.AllMatches")
@@ -181,16 +187,22 @@ Popup {
             }
         }
 
-        Rectangle { x: 14; width: parent.width - 28; height: 1; color: "#e3e7ec" }
+        Rectangle { x: 14; width: parent.width - 28; height: 1; color: StrovaStyle.separatorColor }
 
         Item {
             id: leagueChooce
             objectName: "leagueChooce"
             width: parent.width
             height: leagueChoocebtn.height + 8
+            // For a screen reader the row is one button that leads on to the chooser (an
+            // ItemDelegate would speak as a list item whatever role it is given).
+            Accessible.role: Accessible.Button
+            Accessible.name: leagueChoocebtn.text
+            Accessible.onPressAction: leagueChoocebtn.clicked()
             ItemDelegate {
                 id: leagueChoocebtn
                 objectName: "LeagueChoocebtn"
+                Accessible.ignored: true
                 width: parent.width
                 y: 4
                 font.pixelSize: popup.labelSize
@@ -202,7 +214,7 @@ Popup {
                     anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
                     text: "›"
                     font.pixelSize: popup.labelSize + 8
-                    color: "#8a96a3"
+                    color: StrovaStyle.faintTextColor
                 }
             }
         }
@@ -216,6 +228,8 @@ Popup {
             Button {
                 id: btnCnl
                 objectName: "btnCnl"
+                Accessible.role: Accessible.Button
+                Accessible.name: text
                 flat: true
                 //% "Cancel"
                 text: qsTrId("Button.Cancel")
@@ -225,6 +239,8 @@ Popup {
             Button {
                 id: btnOK
                 objectName: "btnOK"
+                Accessible.role: Accessible.Button
+                Accessible.name: text
                 highlighted: true
                 //% "OK"
                 text: qsTrId("Button.OK")

@@ -15,11 +15,10 @@ Item {
     readonly property alias tabBar: tabBar
     readonly property bool tabBarShown: tabBar.visible
 
-    readonly property string density: StrovaConstant.dpi === 240 ? "240" : StrovaConstant.dpi === 320 ? "320" : "160"
-    readonly property url scoreIcon: "../assets/score_" + density + ".png"
-    readonly property url scheduleIcon: "../assets/schedule_" + density + ".png"
-    readonly property url likeBtnIcon: "../assets/like_" + density + ".png"
-    readonly property url moreIcon: "../assets/more_" + density + ".png"
+    readonly property url scoreIcon: StrovaPictures.of("score")
+    readonly property url scheduleIcon: StrovaPictures.of("schedule")
+    readonly property url likeBtnIcon: StrovaPictures.of("like")
+    readonly property url moreIcon: StrovaPictures.of("more")
 
     function selectTab(index) {
         if (index >= 0 && index < navigators.length)

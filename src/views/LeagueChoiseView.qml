@@ -11,13 +11,13 @@ import Strova
 // Rebuilt each time it is shown.
 StrovaScreen {
     id: view
-    Material.accent: "#1f6fb2"
+    Material.accent: StrovaStyle.controlAccentColor
 
     readonly property alias chooser: chooser
     readonly property alias allLeagues: chooser.allLeagues
     readonly property alias isSourceView: chooser.isSourceView
-    readonly property int labelSize: StrovaConstant.getDataLabelSize_14()
-    readonly property int gap: Math.round(StrovaConstant.getLeagueChiseBtnLRGap() * 0.5)
+    readonly property int labelSize: StrovaConstant.dataLabelSize14
+    readonly property int gap: Math.round(StrovaConstant.leagueChoiseBtnLRGap * 0.5)
 
     function init() { chooser.init(viewData) }
     function viewPowHandel() {
@@ -29,7 +29,7 @@ StrovaScreen {
 
     LeagueChoiseModel { id: chooser }
 
-    Rectangle { anchors.fill: parent; color: "#f2f4f7" }
+    Rectangle { anchors.fill: parent; color: StrovaStyle.pageColor }
 
     ColumnLayout {
         anchors.fill: parent
@@ -39,13 +39,13 @@ StrovaScreen {
         Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: searchBox.height + 2 * view.gap
-            color: "#ffffff"
+            color: StrovaStyle.cardColor
             Rectangle {
                 id: searchBox
                 anchors { left: parent.left; right: countLabel.left; margins: view.gap; verticalCenter: parent.verticalCenter }
                 height: Math.max(36, searchField.implicitHeight)
                 radius: height / 2
-                color: "#eef1f5"
+                color: StrovaStyle.subtleFillColor
                 Image {
                     id: searchIcon
                     objectName: "searchIcon"
@@ -53,11 +53,13 @@ StrovaScreen {
                     height: parent.height * 0.5
                     width: height
                     fillMode: Image.PreserveAspectFit
-                    source: "../assets/search_" + StrovaConstant.densitySuffix() + ".png"
+                    source: StrovaPictures.of("search")
                 }
                 TextField {
                     id: searchField
                     objectName: "searchField"
+                    Accessible.role: Accessible.EditableText
+                    Accessible.name: placeholderText
                     anchors { left: searchIcon.right; right: clearSearch.left; leftMargin: 4; rightMargin: 4; verticalCenter: parent.verticalCenter }
                     verticalAlignment: TextInput.AlignVCenter
                     //% "Search leagues"
@@ -72,6 +74,9 @@ StrovaScreen {
                 ToolButton {
                     id: clearSearch
                     objectName: "clearSearch"
+                    Accessible.role: Accessible.Button
+                    //% "Clear search"
+                    Accessible.name: qsTrId("League.ClearSearch")
                     anchors { right: parent.right; rightMargin: 2; verticalCenter: parent.verticalCenter }
                     width: visible ? parent.height : 0
                     height: parent.height
@@ -80,7 +85,7 @@ StrovaScreen {
                     focusPolicy: Qt.NoFocus
                     contentItem: Text {
                         text: "\u00d7"
-                        color: "#6b7785"
+                        color: StrovaStyle.mutedTextColor
                         font.pixelSize: view.labelSize + 6
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
@@ -93,22 +98,25 @@ StrovaScreen {
                 objectName: "countLabel"
                 anchors { right: parent.right; rightMargin: view.gap; verticalCenter: parent.verticalCenter }
                 text: chooser.selectedCount + " / " + chooser.allLeagues.count
-                color: "#6b7785"
+                color: StrovaStyle.mutedTextColor
                 font.pixelSize: view.labelSize
             }
-            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#e3e7ec" }
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: StrovaStyle.separatorColor }
         }
 
         GridView {
             id: datasList
             objectName: "datasList"
+            Accessible.role: Accessible.List
+            //% "Leagues"
+            Accessible.name: qsTrId("Filter.Leagues")
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.margins: view.gap
             clip: true
             readonly property int columns: Math.max(2, Math.floor(width / 150))
             cellWidth: Math.floor(width / columns)
-            cellHeight: StrovaConstant.getLeagueChiseBtnHeight() + 10
+            cellHeight: StrovaConstant.leagueChoiseBtnHeight + 10
             model: chooser.shownLeagues
             delegate: Item {
                 id: cell
@@ -140,8 +148,8 @@ StrovaScreen {
         Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: butGroup.implicitHeight + 2 * view.gap
-            color: "#ffffff"
-            Rectangle { width: parent.width; height: 1; color: "#e3e7ec" }
+            color: StrovaStyle.cardColor
+            Rectangle { width: parent.width; height: 1; color: StrovaStyle.separatorColor }
             RowLayout {
                 id: butGroup
                 objectName: "butGroup"
@@ -150,8 +158,10 @@ StrovaScreen {
                 Button {
                     id: selectAllBtn
                     objectName: "selectAllBtn"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
                     Layout.fillWidth: true
-                    Layout.preferredHeight: StrovaConstant.getLeagueChiseBtnHeight() + 8
+                    Layout.preferredHeight: StrovaConstant.leagueChoiseBtnHeight + 8
                     flat: true
                     //% "Select all"
                     text: qsTrId("League.SelectAll")
@@ -161,8 +171,10 @@ StrovaScreen {
                 Button {
                     id: invertBtn
                     objectName: "invertBtn"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
                     Layout.fillWidth: true
-                    Layout.preferredHeight: StrovaConstant.getLeagueChiseBtnHeight() + 8
+                    Layout.preferredHeight: StrovaConstant.leagueChoiseBtnHeight + 8
                     flat: true
                     //% "Invert"
                     text: qsTrId("League.Invert")
@@ -172,8 +184,10 @@ StrovaScreen {
                 Button {
                     id: cancelBtn
                     objectName: "cancelBtn"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
                     Layout.fillWidth: true
-                    Layout.preferredHeight: StrovaConstant.getLeagueChiseBtnHeight() + 8
+                    Layout.preferredHeight: StrovaConstant.leagueChoiseBtnHeight + 8
                     //% "Cancel"
                     text: qsTrId("Button.Cancel")
                     font.pixelSize: view.labelSize
@@ -182,8 +196,10 @@ StrovaScreen {
                 Button {
                     id: okBtn
                     objectName: "okBtn"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
                     Layout.fillWidth: true
-                    Layout.preferredHeight: StrovaConstant.getLeagueChiseBtnHeight() + 8
+                    Layout.preferredHeight: StrovaConstant.leagueChoiseBtnHeight + 8
                     highlighted: true
                     //% "OK"
                     text: qsTrId("Button.OK")

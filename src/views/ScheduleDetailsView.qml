@@ -47,9 +47,11 @@ StrovaPlaceholderPage {
             StrovaActionButton {
                 id: backBtn
                 objectName: "backBtn"
+                //% "Back"
+                Accessible.name: qsTrId("Details.Back")
                 anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
                 visible: !view.hasPop
-                iconSource: "../assets/back_" + StrovaConstant.densitySuffix() + ".png"
+                iconSource: StrovaPictures.of("back")
                 onClicked: view.back()
             }
         }

@@ -22,8 +22,8 @@ StrovaScreen {
     // The filter button the pop-up points at (lives in the action bar).
     property Item gameChoiseBtn: null
     property StrovaPopUp filterPopUp: null
-    readonly property int lineHeight: StrovaConstant.getGoalShowPannelHeight_60()
-    readonly property int labelSize: StrovaConstant.getDataLabelSize_16()
+    readonly property int lineHeight: StrovaConstant.goalShowPannelHeight
+    readonly property int labelSize: StrovaConstant.dataLabelSize16
 
     ScoresViewModel {
         id: svModel
@@ -77,7 +77,7 @@ StrovaScreen {
             StrovaActionButton {
                 id: toResushBtn
                 objectName: "toResushBtn"
-                readonly property url reRushIcon: "../assets/refush_" + ({ "160": 320, "240": 480, "320": 720 })[StrovaConstant.densitySuffix()] + ".png"
+                readonly property url reRushIcon: StrovaPictures.of("refush", [320, 480, 720])
                 iconSource: reRushIcon
                 //% "Refresh"
                 Accessible.name: qsTrId("Scores.Refresh")
@@ -86,7 +86,7 @@ StrovaScreen {
             StrovaActionButton {
                 id: gameChoiseBtn
                 objectName: "gameChoiseBtn"
-                readonly property url moreBtnIcon: "../assets/more_down_" + (StrovaConstant.densitySuffix() === "160" ? 32 : 48) + ".png"
+                readonly property url moreBtnIcon: StrovaPictures.of("more_down", [32, 48, 48])
                 iconSource: moreBtnIcon
                 //% "Filter matches"
                 Accessible.name: qsTrId("Scores.Filter")
@@ -96,7 +96,7 @@ StrovaScreen {
         }
     }
 
-    Rectangle { anchors.fill: parent; color: "#f2f4f7" }
+    Rectangle { anchors.fill: parent; color: StrovaStyle.pageColor }
 
     Column {
         id: layout
@@ -121,9 +121,11 @@ StrovaScreen {
             objectName: "dataGroup"
             width: parent.width
             height: 0
+            // Closed, the panel and its ticker are out of the scene: nothing to draw.
+            visible: height > 0
             clip: true
-            color: "#fffaf0"
-            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#f1d9a6"; visible: parent.height > 0 }
+            color: StrovaStyle.goalPanelColor
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: StrovaStyle.goalPanelLineColor; visible: parent.height > 0 }
 
             Text {
                 id: myTextArea
@@ -171,7 +173,7 @@ StrovaScreen {
                 // current language.
                 //% "No matches fit this filter"
                 text: svModel.filterResultString.length > 0 ? qsTrId("Scores.NoFilterResult") : ""
-                color: "#6b7785"
+                color: StrovaStyle.mutedTextColor
                 font.pixelSize: view.labelSize
             }
         }
@@ -179,6 +181,9 @@ StrovaScreen {
         ListView {
             id: scoreList
             objectName: "scoreList"
+            Accessible.role: Accessible.List
+            //% "Today's matches"
+            Accessible.name: qsTrId("Scores.List")
             // On a large screen the rows keep a readable width, centred.
             width: Math.min(parent.width, 760)
             x: (parent.width - width) / 2
@@ -202,6 +207,10 @@ StrovaScreen {
         }
     }
 
+    // In a hidden or minimised window the panel's effects jump to their ends: the ticker
+    // goes on, without frames in between that nobody sees.
+    readonly property bool panelEffectsShown: Window.visibility !== Window.Hidden
+                                              && Window.visibility !== Window.Minimized
     ParallelAnimation {
         id: moveSequence
         NumberAnimation {
@@ -209,7 +218,7 @@ StrovaScreen {
             target: goalView
             property: "textAreaY"
             to: goalView.textAreaTargetY
-            duration: 450
+            duration: view.panelEffectsShown ? 450 : 0
             easing.type: Easing.OutCubic
         }
         NumberAnimation {
@@ -217,7 +226,7 @@ StrovaScreen {
             target: goalView
             property: "textArea2Y"
             to: goalView.textArea2TargetY
-            duration: 450
+            duration: view.panelEffectsShown ? 450 : 0
             easing.type: Easing.OutCubic
         }
         onFinished: goalView.moveSequenceFinished()
@@ -228,7 +237,7 @@ StrovaScreen {
         property: "height"
         from: 0
         to: view.lineHeight
-        duration: 250
+        duration: view.panelEffectsShown ? 250 : 0
         easing.type: Easing.OutQuad
         onFinished: goalView.resizeInFinished()
     }
@@ -237,7 +246,7 @@ StrovaScreen {
         target: dataGroup
         property: "height"
         to: 0
-        duration: 250
+        duration: view.panelEffectsShown ? 250 : 0
         easing.type: Easing.InQuad
     }
 
@@ -254,7 +263,7 @@ StrovaScreen {
         visible: busy.visible
         //% "Loading…"
         text: qsTrId("Scores.Loading")
-        color: "#6b7785"
+        color: StrovaStyle.mutedTextColor
         font.pixelSize: view.labelSize
     }
 }

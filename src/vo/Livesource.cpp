@@ -41,6 +41,12 @@ Livesource::Livesource(QObject *parent)
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
     connect(m_homeGoalTimer, &QTimer::timeout, this, [this] { setIsHomeTeamGoal(false); });
     connect(m_guestGoalTimer, &QTimer::timeout, this, [this] { setIsGuestTeamGoal(false); });
+    // The derived texts change with the fields they are made of.
+    connect(this, &Livesource::factstarttimeChanged, this, &Livesource::startTimeTextChanged);
+    connect(this, &Livesource::predictstarttimeChanged, this, &Livesource::startTimeTextChanged);
+    connect(this, &Livesource::stateChanged, this, &Livesource::halfScoreTextChanged);
+    connect(this, &Livesource::homehalfmatchsourceChanged, this, &Livesource::halfScoreTextChanged);
+    connect(this, &Livesource::awayhalfmatchsourceChanged, this, &Livesource::halfScoreTextChanged);
 }
 
 Livesource::~Livesource() = default;

@@ -63,6 +63,10 @@ class Livesource : public QObject, public QEnableSharedFromThis<Livesource>
     Q_PROPERTY(QString dateString READ dateString WRITE setDateString NOTIFY dateStringChanged)
     Q_PROPERTY(Teamcn *guestTeam READ guestTeam NOTIFY guestTeamChanged)
     Q_PROPERTY(Leaguecn *league READ league NOTIFY leagueChanged)
+    // getStartOrGoingTime() and getHalfScore() for bindings: they follow the fields they
+    // are made of.
+    Q_PROPERTY(QString startTimeText READ getStartOrGoingTime NOTIFY startTimeTextChanged)
+    Q_PROPERTY(QString halfScoreText READ getHalfScore NOTIFY halfScoreTextChanged)
 
     STROVA_INT_FIELD(livesourceid)
     STROVA_INT_FIELD(teamByGuestteamid)
@@ -162,6 +166,8 @@ Q_SIGNALS:
     void dateStringChanged();
     void guestTeamChanged();
     void leagueChanged();
+    void startTimeTextChanged();
+    void halfScoreTextChanged();
 
 private:
     bool m_isUserLike = false;

@@ -3,17 +3,20 @@
 // a goal published by the feed reaches the row (score, highlight) and rolls its line
 // through the goal panel.
 
-#include "vo/Livesource.h"
-#include "model/ScoresViewModel.h"
 #include "globe/StrovaConstant.h"
-#include "StrovaFeed.h"
-#include "platform/StrovaLocale.h"
 #include "globe/StrovaModel.h"
-#include "StrovaTestFeed.h"
 #include "globe/StrovaServer.h"
+#include "model/ScoresViewModel.h"
+#include "platform/StrovaLocale.h"
 #include "platform/StrovaShell.h"
+#include "StrovaTestWindow.h"
+#include "StrovaFeed.h"
+#include "StrovaTestFeed.h"
+#include "vo/Livesource.h"
 
 #include <QDir>
+#include <QScopeGuard>
+#include <cmath>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -103,11 +106,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(model->serverTime() > 0, 5000);
         QCOMPARE(qint64(model->serverTime()), m_feed->serviceTimeMsecs());
 
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/"));
-        m_engine->loadData(kWindowQml, QUrl(QStringLiteral("qrc:/e2e/ScoresWindow.qml")));
-        QCOMPARE(m_engine->rootObjects().size(), 1);
-        auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+        m_engine = StrovaTestWindow::engine();
+        QQuickWindow *window = StrovaTestWindow::loadData(*m_engine, kWindowQml, QUrl(QStringLiteral("qrc:/e2e/ScoresWindow.qml")));
         QVERIFY(window);
         m_view = window->findChild<QQuickItem *>(QStringLiteral("scoresView"));
         QVERIFY(m_view);
@@ -115,7 +115,6 @@ private Q_SLOTS:
         QVERIFY(m_model);
         m_list = m_view->findChild<QQuickItem *>(QStringLiteral("scoreList"));
         QVERIFY(m_list);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
     }
 
     void cleanupTestCase()
@@ -276,6 +275,55 @@ private Q_SLOTS:
         QVERIFY(target->homeGoalTimer()->isActive());
         QMetaObject::invokeMethod(target->homeGoalTimer(), "timeout", Qt::DirectConnection);
         QVERIFY(!homeGlow->isVisible());
+    }
+    // In a minimised window the goal panel opens and its line rolls in without the
+    // effects' frames in between: the heights and positions go straight to their ends.
+    void goalPanelInMinimisedWindowJumps()
+    {
+        StrovaModel *model = StrovaModel::getInstance();
+        QTimer *refresh = model->timer();
+        QQuickWindow *window = m_view->window();
+        auto *panel = m_view->findChild<QQuickItem *>(QStringLiteral("dataGroup"));
+        auto *line = m_view->findChild<QQuickItem *>(QStringLiteral("myTextArea"));
+        QVERIFY(refresh && window && panel && line);
+        QCOMPARE(panel->height(), 0.0);
+        window->showMinimized();
+        QCOMPARE(window->visibility(), QWindow::Minimized);
+        auto restore = qScopeGuard([window] { window->showNormal(); });
+
+        LivesourcePtr target;
+        for (const LivesourcePtr &r : m_model->shownRecords())
+            if (inPlayForGoal(r->state())) {
+                target = r;
+                break;
+            }
+        QVERIFY(target);
+        const int before = target->guestteamsource();
+        QList<double> heights;
+        connect(panel, &QQuickItem::heightChanged, this, [&] { heights.append(panel->height()); });
+        QList<double> lineYs;
+        connect(line, &QQuickItem::yChanged, this, [&] { lineYs.append(line->y()); });
+
+        model->setHasVoice(false);
+        QVERIFY(m_feed->injectGoal(target->livesourceid(), false));
+        QMetaObject::invokeMethod(refresh, "timeout", Qt::DirectConnection);
+        QTRY_COMPARE_WITH_TIMEOUT(target->guestteamsource(), before + 1, 5000);
+        const double open = StrovaConstant::getGoalShowPannelHeight_60();
+        QTRY_COMPARE(panel->height(), open);
+        QTRY_COMPARE(line->y(), 0.0);
+        QCOMPARE(heights, QList<double>{open});
+        for (double y : lineYs)
+            QVERIFY2(y == 0.0 || std::fmod(y, open) == 0.0, qPrintable(QStringLiteral("line at %1").arg(y)));
+
+        // Back on the display, the effects run again: closing takes frames in between.
+        window->showNormal();
+        QTRY_VERIFY(window->isExposed());
+        heights.clear();
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          panel->mapToScene(QPointF(panel->width() / 2, panel->height() / 2)).toPoint());
+        QTRY_COMPARE(panel->height(), 0.0);
+        QVERIFY2(heights.size() > 1, "the panel closed in one step");
+        QMetaObject::invokeMethod(target->guestGoalTimer(), "timeout", Qt::DirectConnection);
     }
 };
 

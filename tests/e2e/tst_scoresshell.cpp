@@ -3,15 +3,16 @@
 // the tab bar and the same kept scores screen), and the filter pop-up leads to the league
 // chooser, whose select all + invert + OK empties the list with its notice.
 
-#include "vo/Livesource.h"
-#include "model/ScoresViewModel.h"
-#include "platform/StrovaApp.h"
 #include "globe/StrovaConstant.h"
-#include "StrovaFeed.h"
-#include "platform/StrovaLocale.h"
 #include "globe/StrovaModel.h"
 #include "globe/StrovaServer.h"
+#include "model/ScoresViewModel.h"
+#include "platform/StrovaApp.h"
+#include "platform/StrovaLocale.h"
+#include "StrovaFeed.h"
 #include "StrovaTestFeed.h"
+#include "StrovaTestWindow.h"
+#include "vo/Livesource.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>
@@ -87,17 +88,14 @@ private Q_SLOTS:
         StrovaApp::instance()->setWindowed(true);
         StrovaModel::getInstance()->setHasVoice(false);
 
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/"));
-        m_engine->load(QUrl(QStringLiteral("qrc:/Strova/app/STROVA.qml")));
-        QCOMPARE(m_engine->rootObjects().size(), 1);
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+        m_engine = StrovaTestWindow::engine();
+        m_window = StrovaTestWindow::load(*m_engine, QUrl(QStringLiteral("qrc:/Strova/app/STROVA.qml")));
         QVERIFY(m_window);
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
         StrovaLocale::setLocale(StrovaConstant::EN_US);
 
+        // The shell is built after the splash's first frame.
+        QTRY_VERIFY(m_window->property("shell").value<QObject *>());
         m_shell = m_window->property("shell").value<QObject *>();
-        QVERIFY(m_shell);
         m_navigator = m_window->findChild<QQuickItem *>(QStringLiteral("scoreNavgator"));
         QVERIFY(m_navigator);
         QTRY_VERIFY(activeScreen() != nullptr);

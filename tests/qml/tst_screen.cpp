@@ -2,14 +2,15 @@
 // league chooser and the scores screen, on the real QML of the Strova module.
 // The QML files are in tests/qml/screen; ScreenFixture builds the records they show.
 
-#include "platform/IStrovaShell.h"
-#include "model/LiveScoreRowClock.h"
-#include "vo/Livesource.h"
 #include "globe/StrovaConstant.h"
-#include "platform/StrovaLocale.h"
 #include "globe/StrovaModel.h"
+#include "model/LiveScoreRowClock.h"
+#include "platform/IStrovaShell.h"
+#include "platform/StrovaLocale.h"
 #include "platform/StrovaObjectList.h"
 #include "platform/StrovaShell.h"
+#include "StrovaQuickTestSetup.h"
+#include "vo/Livesource.h"
 
 #include <QJSValue>
 #include <QQmlEngine>
@@ -115,6 +116,8 @@ public:
     Q_INVOKABLE void resetShell() { m_pops = m_pushes = 0; m_lastKind.clear(); m_lastData.clear(); emit shellChanged(); }
     Q_INVOKABLE void resetCallbacks() { m_callbacks = 0; emit callbacksChanged(); }
     Q_INVOKABLE void setLocale(const QString &locale) { StrovaLocale::setLocale(locale); }
+    Q_INVOKABLE void setDpi(int dpi) { StrovaConstant::setDpi(dpi); }
+    Q_INVOKABLE int dpi() const { return StrovaConstant::getDpi(); }
 
     int pops() const { return m_pops; }
     int pushes() const { return m_pushes; }
@@ -169,14 +172,13 @@ private:
     QVariant m_lastData;
 };
 
-class ScreenSetup : public QObject
+class ScreenSetup : public StrovaQuickTestSetup
 {
     Q_OBJECT
 
-public Q_SLOTS:
-    void qmlEngineAvailable(QQmlEngine *engine)
+protected:
+    void prepare(QQmlEngine *) override
     {
-        engine->addImportPath(QStringLiteral("qrc:/"));
         qmlRegisterSingletonType<ScreenFixture>("StrovaTest", 1, 0, "Fixture",
                                                 [](QQmlEngine *, QJSEngine *) -> QObject * {
                                                     return new ScreenFixture;

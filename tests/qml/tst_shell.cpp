@@ -2,14 +2,15 @@
 // tab bar's visibility, the StrovaShell service, skins, the alert dialog and the
 // application window. The QML files are in tests/qml/shell.
 
-#include "platform/StrovaAlert.h"
-#include "platform/StrovaApp.h"
+#include "db/StrovaDAOImpl.h"
 #include "globe/StrovaConstant.h"
 #include "globe/StrovaCore.h"
-#include "db/StrovaDAOImpl.h"
-#include "platform/StrovaLocale.h"
 #include "globe/StrovaServer.h"
-#include "tiles/StrovaStyle.h"
+#include "platform/StrovaStyle.h"
+#include "StrovaQuickTestSetup.h"
+#include "platform/StrovaAlert.h"
+#include "platform/StrovaApp.h"
+#include "platform/StrovaLocale.h"
 #include "StrovaFeed.h"
 
 #include <QQmlEngine>
@@ -43,6 +44,7 @@ public:
     }
     Q_INVOKABLE void setWindowed(bool windowed) { StrovaApp::instance()->setWindowed(windowed); }
 
+    Q_INVOKABLE void setLocale(const QString &locale) { StrovaLocale::setLocale(locale); }
     Q_INVOKABLE void setDpi(int dpi) { StrovaConstant::setDpi(dpi); }
     Q_INVOKABLE int dpi() const { return StrovaConstant::getDpi(); }
     Q_INVOKABLE void setBackgroundAlpha(const QVariant &alpha) { StrovaStyle::instance()->setBackgroundAlpha(alpha); }
@@ -74,14 +76,13 @@ private:
     QStringList m_events;
 };
 
-class ShellSetup : public QObject
+class ShellSetup : public StrovaQuickTestSetup
 {
     Q_OBJECT
 
-public Q_SLOTS:
-    void qmlEngineAvailable(QQmlEngine *engine)
+protected:
+    void prepare(QQmlEngine *) override
     {
-        engine->addImportPath(QStringLiteral("qrc:/"));
         StrovaLocale::setLocale(StrovaConstant::EN_US);
         // The window test shows the real first screens: give them Strova's parts on the
         // bundled feed.

@@ -3,9 +3,9 @@
 // clock (the evening of 5 March 2026, service time), and Strova's parts built on it.
 // Header-only: it needs the app core, which the feed's own tests do not link.
 
-#include "StrovaFeed.h"
 #include "db/StrovaDAOImpl.h"
 #include "globe/StrovaCore.h"
+#include "StrovaFeed.h"
 
 #include <QDir>
 #include <QTimeZone>

@@ -1,10 +1,10 @@
 // The delivered reference database built from data/*.csv: its tables, and every name
 // of the reference data in the three languages, as the store reads them.
 
-#include "globe/StrovaConstant.h"
 #include "db/StrovaDAOImpl.h"
-#include "StrovaTestStore.h"
+#include "globe/StrovaConstant.h"
 #include "globe/StrovaModel.h"
+#include "StrovaTestStore.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,9 +3,9 @@
 // 13 timer-driven steps or on a tap, leaving the screen, and the QML-facing panel adapter.
 
 #include "FakeGoalPanelView.h"
+#include "globe/StrovaModel.h"
 #include "model/GoalPanelView.h"
 #include "model/ScoresViewModel.h"
-#include "globe/StrovaModel.h"
 
 #include <QSignalSpy>
 #include <QTimer>

@@ -1,11 +1,11 @@
 // The match row's clock: running minute, state texts, the blinking marker and its
 // 1000 ms interval, against the shared server time.
 
-#include "model/LiveScoreRowClock.h"
-#include "vo/Livesource.h"
 #include "globe/StrovaConstant.h"
-#include "platform/StrovaLocale.h"
 #include "globe/StrovaModel.h"
+#include "model/LiveScoreRowClock.h"
+#include "platform/StrovaLocale.h"
+#include "vo/Livesource.h"
 
 #include <QSignalSpy>
 #include <QTimeZone>
@@ -96,6 +96,42 @@ private Q_SLOTS:
         LiveScoreRowClock clock;
         clock.setLiveScore(match.data());
         QCOMPARE(clock.timeString(), expected);
+    }
+
+    // A start far in the future or a server time of hundreds of digits (both come from
+    // the service) hold the minute at its ends rather than overflowing it.
+    void farOffTimes_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<QDateTime>("halfStart");
+        QTest::addColumn<double>("serverTime");
+        QTest::addColumn<QString>("expected");
+
+        const QDateTime year9999(QDate(9999, 12, 31), QTime(23, 0));
+        const double inf = qInf();
+        QTest::newRow("start in the year 9999") << 1 << year9999 << QDateTime() << serverNowMs() << "1st half 0";
+        QTest::newRow("half start in the year 9999")
+                << 3 << minutesAgo(60) << year9999 << serverNowMs() << "2nd half 0";
+        QTest::newRow("server time 1e300, first half") << 1 << minutesAgo(30) << QDateTime() << 1e300 << "1st half 45";
+        QTest::newRow("server time infinite, second half")
+                << 3 << minutesAgo(60) << minutesAgo(10) << inf << "2nd half 90";
+        QTest::newRow("server time infinite, stoppage") << 9 << minutesAgo(60) << minutesAgo(10) << inf << " 90+'";
+    }
+
+    void farOffTimes()
+    {
+        QFETCH(int, state);
+        QFETCH(QDateTime, start);
+        QFETCH(QDateTime, halfStart);
+        QFETCH(double, serverTime);
+        QFETCH(QString, expected);
+
+        LivesourcePtr match = Livesource::create();
+        match->set_state(state);
+        match->set_factstarttime(start);
+        match->set_halfstarttime(halfStart);
+        QCOMPARE(LiveScoreRowClock::timeTextFor(*match, serverTime), expected);
     }
 
     // The planned start counts when the actual start is not known.

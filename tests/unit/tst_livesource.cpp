@@ -1,8 +1,8 @@
 // The match record: derived texts, start times in the device's zone, goal highlights.
 
-#include "vo/Livesource.h"
 #include "globe/StrovaConstant.h"
 #include "vo/Countrycn.h"
+#include "vo/Livesource.h"
 
 #include <QJSEngine>
 #include <QPointer>
@@ -226,7 +226,8 @@ void TestLivesource::secondGoalDoesNotProlongHighlight()
     const LivesourcePtr r = Livesource::create();
     QSignalSpy changed(r.data(), &Livesource::isHomeTeamGoalChanged);
     r->setIsHomeTeamGoal(true);
-    QTest::qWait(120);
+    // Some of the highlight goes by.
+    QTRY_VERIFY(r->homeGoalTimer()->remainingTime() <= 12000 - 100);
     const int before = r->homeGoalTimer()->remainingTime();
     QVERIFY(before <= 12000 - 100);
     r->setIsHomeTeamGoal(true);

@@ -3,20 +3,22 @@
 // of live increments with goal detection and goal lines, the favourites beside it, the
 // details and filter taps through a fake shell, and a refresh during a download.
 
-#include "FakeGoalPanelView.h"
-#include "platform/IStrovaShell.h"
-#include "model/LeagueChoiseModel.h"
-#include "model/ScoresViewModel.h"
-#include "globe/StrovaConstant.h"
 #include "db/StrovaDAOImpl.h"
+#include "FakeGoalPanelView.h"
+#include "globe/StrovaConstant.h"
 #include "globe/StrovaFactory.h"
 #include "globe/StrovaModel.h"
+#include "globe/StrovaServer.h"
+#include "globe/UserLikeList.h"
+#include "model/LeagueChoiseModel.h"
+#include "model/ScoresViewModel.h"
 #include "model/StrovaPopUpLogic.h"
+#include "platform/IStrovaShell.h"
 #include "platform/StrovaShell.h"
 #include "platform/StrovaSoundPlayer.h"
+#include "StrovaTestNetwork.h"
 #include "StrovaTestServer.h"
 #include "StrovaTestStore.h"
-#include "globe/UserLikeList.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -269,8 +271,10 @@ private Q_SLOTS:
         QTRY_VERIFY(m_model->hasDownLoadData());
         QCOMPARE(idsOf(m_model->showLivescore_backup()), (QList<int>{1, 2, 3, 4}));
         QCOMPARE(idsOf(m_model->showLiveScores()), (QList<int>{1, 2, 3, 4}));
-        // The superseded download asked for nothing more.
-        QTest::qWait(800);
+        // The superseded download asked for nothing more: all is answered and no pause
+        // waits for a further part.
+        STROVA_TRY_IDLE(m_http->baseUrl());
+        QVERIFY(m_model->strovaServer()->partPauses().isEmpty());
         QCOMPARE(m_http->count(kToday + "?id=2"), 1);
         QCOMPARE(m_model->showLivescore_backup()->count(), 4);
     }

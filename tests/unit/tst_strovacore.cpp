@@ -3,14 +3,15 @@
 // language at each look-up, match records finding their names through it, the service
 // client on the given address; and nothing process-wide happening on first use.
 
+#include "db/StrovaDAOImpl.h"
 #include "globe/StrovaConstant.h"
 #include "globe/StrovaCore.h"
-#include "db/StrovaDAOImpl.h"
 #include "globe/StrovaFactory.h"
-#include "platform/StrovaLocale.h"
 #include "globe/StrovaModel.h"
-#include "platform/StrovaPersistence.h"
 #include "globe/StrovaServer.h"
+#include "platform/StrovaLocale.h"
+#include "platform/StrovaPersistence.h"
+#include "platform/StrovaSoundPlayer.h"
 #include "StrovaTestServer.h"
 
 #include <QDir>
@@ -70,6 +71,13 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(dataHome + "/Strova/db/Strova.db"));
         QVERIFY(!model->strovaDao());
         QCOMPARE(model->strovaServer()->baseUrl(), QString());
+
+        // Nor does the sound player touch the environment.
+        const QByteArray backend = qgetenv("QT_MEDIA_BACKEND");
+        qunsetenv("QT_MEDIA_BACKEND");
+        QVERIFY(StrovaSoundPlayer::instance());
+        QVERIFY(!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"));
+        qputenv("QT_MEDIA_BACKEND", backend);
     }
 
     void cleanup()

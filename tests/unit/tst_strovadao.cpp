@@ -1,13 +1,15 @@
 // The reference name store on a real SQLite file, with a scripted service on 127.0.0.1
 // behind it, and the lazy name fields of match records that use it.
 
-#include "globe/StrovaConstant.h"
 #include "db/StrovaDAOImpl.h"
+#include "globe/StrovaConstant.h"
 #include "globe/StrovaFactory.h"
 #include "globe/StrovaModel.h"
+#include "StrovaTestNetwork.h"
 #include "StrovaTestServer.h"
 #include "StrovaTestStore.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -102,6 +104,8 @@ private Q_SLOTS:
     void bulkInsertsAndCleaning();
     void sqlErrorsRollBack();
     void prepareDatabaseFile();
+    void deliveredDatabaseUpdate_data();
+    void deliveredDatabaseUpdate();
 
 private:
     // Records of one callback, tied to m_receiver.
@@ -178,7 +182,7 @@ void TestStrovaDao::teamFromDatabaseThenMemory()
         QCOMPARE(m_dao->getTeamById(1001, teamCallback()), first);
     QCOMPARE(m_dao->hasCreateedTeam().size(), 1);
 
-    QTest::qWait(100);
+    STROVA_TRY_IDLE(m_server->baseUrl());
     QVERIFY(m_server->requests().isEmpty());
     QVERIFY(m_teams.isEmpty());
 }
@@ -236,7 +240,7 @@ void TestStrovaDao::missingTeamFromService()
     } else {
         // Memory answers with the first record cached; no new request, no callback.
         QCOMPARE(again, m_dao->hasCreateedTeam().first());
-        QTest::qWait(100);
+        STROVA_TRY_IDLE(m_server->baseUrl());
         QCOMPARE(m_server->count(teamTarget(5000)), 1);
         QCOMPARE(m_teams.size(), 1);
     }
@@ -260,7 +264,7 @@ void TestStrovaDao::missingLeagueFromService()
     QVERIFY(!m_dao->getLeagueById(77, leagueCallback()));
     QTRY_COMPARE(m_leagues.size(), 1);
     QCOMPARE(m_server->count(QString::fromLatin1(LEAGUE_PATH)), 1);
-    QTest::qWait(50);
+    STROVA_TRY_IDLE(m_server->baseUrl());
     QCOMPARE(m_leagues.size(), 1);
 
     if (answered.isEmpty()) {
@@ -295,7 +299,7 @@ void TestStrovaDao::leagueLookupWithoutCallback()
     const LeaguecnPtr league = m_dao->getLeagueById(88);
     QVERIFY(league);
     QCOMPARE(league->getShortname(), QStringLiteral("法甲"));
-    QTest::qWait(50);
+    STROVA_TRY_IDLE(m_server->baseUrl());
     QCOMPARE(m_server->count(leagueTarget(88)), 1);
 }
 
@@ -338,7 +342,7 @@ void TestStrovaDao::languageChangeEmptiesCaches()
 
     model->setLanguage(StrovaConstant::FT_CH);
     QCOMPARE(m_dao->getTeamById(1001)->getTeamname(), QStringLiteral("阿仙奴"));
-    QTest::qWait(50);
+    STROVA_TRY_IDLE(m_server->baseUrl());
     QVERIFY(m_server->requests().isEmpty());
 }
 
@@ -353,7 +357,7 @@ void TestStrovaDao::countriesNeverAskTheService()
     QCOMPARE(m_dao->getCountryById(1), england);
     QVERIFY(!m_dao->getCountryById(99));
     QCOMPARE(m_dao->hasCreateedCountry().size(), 1);
-    QTest::qWait(100);
+    STROVA_TRY_IDLE(m_server->baseUrl());
     QVERIFY(m_server->requests().isEmpty());
 }
 
@@ -393,7 +397,7 @@ void TestStrovaDao::unansweredNameAsksAgain()
     const LivesourcePtr match = StrovaFactory::createNewLiveScore({{QStringLiteral("teamByGuestteamid"), 5002}});
     QVERIFY(!match->guestTeam());
     QTRY_COMPARE(m_server->count(teamTarget(5002)), 1);
-    QTest::qWait(100);
+    STROVA_TRY_IDLE(m_server->baseUrl());
     QVERIFY(!match->heldGuestTeam());
     // No pending mark: the next read asks again.
     QVERIFY(!match->guestTeam());
@@ -434,7 +438,7 @@ void TestStrovaDao::lateReplyForDiscardedStoreIsDropped()
     // A later lookup on the living store comes through; the dead store's never does.
     QVERIFY(!m_dao->getTeamById(5005, teamCallback()));
     QTRY_COMPARE(m_teams.size(), 1);
-    QTest::qWait(100);
+    STROVA_TRY_IDLE(m_server->baseUrl());
     QCOMPARE(m_teams.size(), 1);
     QCOMPARE(m_teams.first()->getTeamname(), QStringLiteral("Alive"));
 }
@@ -449,7 +453,7 @@ void TestStrovaDao::exitingStartsNoLookup()
     QVERIFY(!match->guestTeam());
     QVERIFY(m_dao->hasCreateedLeague().isEmpty());
     QVERIFY(m_dao->hasCreateedTeam().isEmpty());
-    QTest::qWait(100);
+    STROVA_TRY_IDLE(m_server->baseUrl());
     QVERIFY(m_server->requests().isEmpty());
 
     // What is held stays readable while exiting.
@@ -638,6 +642,67 @@ void TestStrovaDao::prepareDatabaseFile()
 
     qunsetenv("STROVA_DB_DIR");
     QCOMPARE(StrovaDAOImpl::deliveredDatabaseDir(), QCoreApplication::applicationDirPath() + QStringLiteral("/db"));
+}
+
+// A later start compares the delivered file's size and time with those of the copy's:
+// only a changed delivered file replaces the user's copy.
+void TestStrovaDao::deliveredDatabaseUpdate_data()
+{
+    QTest::addColumn<bool>("stampedCopy");     // the copy was made by this Strova
+    QTest::addColumn<bool>("deliveredChanged"); // an update brought another delivered file
+    QTest::addColumn<bool>("copiedAgain");
+    QTest::newRow("unchanged") << true << false << false;
+    QTest::newRow("delivered file replaced") << true << true << true;
+    QTest::newRow("copy of an older Strova") << false << true << false;
+}
+
+void TestStrovaDao::deliveredDatabaseUpdate()
+{
+    QFETCH(bool, stampedCopy);
+    QFETCH(bool, deliveredChanged);
+    QFETCH(bool, copiedAgain);
+    const QByteArray savedDbDir = qgetenv("STROVA_DB_DIR");
+    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+    auto restore = qScopeGuard([&] {
+        qputenv("STROVA_DB_DIR", savedDbDir);
+        qputenv("XDG_DATA_HOME", savedData);
+    });
+    const QString delivered = m_dir + QStringLiteral("/update-delivered");
+    const QString home = m_dir + QStringLiteral("/update-home");
+    QDir(home).removeRecursively();
+    QVERIFY(QDir().mkpath(delivered));
+    const QString source = delivered + QStringLiteral("/Strova.db");
+    writeFixture(source);
+    qputenv("STROVA_DB_DIR", delivered.toUtf8());
+    qputenv("XDG_DATA_HOME", home.toUtf8());
+
+    const QString copy = StrovaDAOImpl::prepareDatabaseFile();
+    QVERIFY(QFileInfo::exists(copy));
+    if (!stampedCopy)
+        QVERIFY(QFile::remove(copy + QStringLiteral(".delivered")));
+    {
+        SQLite::Database db(copy.toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("INSERT INTO team (teamid, teamname, languagetypeid) VALUES (9010, 'Learnt', 1)");
+    }
+    if (deliveredChanged) {
+        SQLite::Database db(source.toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("INSERT INTO team (teamid, teamname, languagetypeid) VALUES (1003, 'Delivered later', 1)");
+        // Another size and another time, whatever the clock's resolution.
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    }
+
+    QCOMPARE(StrovaDAOImpl::prepareDatabaseFile(), copy);
+    QCOMPARE(scalar(copy, "select count(*) from team where teamid=9010"), qint64(copiedAgain ? 0 : 1));
+    QCOMPARE(scalar(copy, "select count(*) from team where teamid=1003"), qint64(copiedAgain ? 1 : 0));
+    // The next start finds the copy current, whichever way it went.
+    {
+        SQLite::Database db(copy.toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("INSERT INTO team (teamid, teamname, languagetypeid) VALUES (9011, 'Learnt later', 1)");
+    }
+    QCOMPARE(StrovaDAOImpl::prepareDatabaseFile(), copy);
+    QCOMPARE(scalar(copy, "select count(*) from team where teamid=9011"), qint64(1));
 }
 
 QTEST_MAIN(TestStrovaDao)

@@ -1,6 +1,7 @@
 // One request to the service: form-encoded fields, result or fault once, self-deletion.
 
 #include "globe/StrovaHTTPServer.h"
+#include "StrovaTestNetwork.h"
 #include "StrovaTestServer.h"
 
 #include <QPointer>
@@ -86,8 +87,8 @@ private Q_SLOTS:
         QPointer<StrovaHTTPServer> http = new StrovaHTTPServer(
                 url("a.html"), [&texts](const QString &t) { texts.append(t); }, [&faults] { ++faults; });
         http->send();
-        QTRY_VERIFY(http.isNull()); // the request object goes away by itself
-        QTest::qWait(20);
+        // The request object goes away by itself, after its one callback: none can follow.
+        QTRY_VERIFY(http.isNull());
         QCOMPARE(texts.size(), succeeds ? 1 : 0);
         QCOMPARE(faults, succeeds ? 0 : 1);
         if (succeeds)
@@ -113,7 +114,8 @@ private Q_SLOTS:
                 new StrovaHTTPServer(url("slow.html"), [&ok](const QString &) { ++ok; }, [&faults] { ++faults; });
         http->send();
         QTRY_COMPARE(m_server->heldCount("slow.html"), 1);
-        QTest::qWait(100);
+        // Held by the service, the request stays open and calls nothing.
+        QCOMPARE(StrovaTestNetwork::openRequests(m_server->baseUrl()), 1);
         QCOMPARE(ok + faults, 0);
         QVERIFY(!http.isNull());
         m_server->reply("slow.html", "late");

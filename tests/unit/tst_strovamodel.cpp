@@ -3,19 +3,20 @@
 // description, favourites reaching the store, the update offer.
 
 #include "db/IStrovaDao.h"
-#include "platform/StrovaAlert.h"
+#include "db/StrovaDAOImpl.h"
 #include "globe/StrovaConstant.h"
 #include "globe/StrovaCore.h"
 #include "globe/StrovaFactory.h"
-#include "db/StrovaDAOImpl.h"
+#include "globe/StrovaModel.h"
+#include "globe/UserLikeList.h"
+#include "platform/StrovaAlert.h"
 #include "platform/StrovaDesktop.h"
 #include "platform/StrovaDevice.h"
 #include "platform/StrovaLocale.h"
-#include "globe/StrovaModel.h"
 #include "platform/StrovaPersistence.h"
 #include "platform/StrovaSoundPlayer.h"
+#include "StrovaTestNetwork.h"
 #include "StrovaTestServer.h"
-#include "globe/UserLikeList.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -329,7 +330,7 @@ private Q_SLOTS:
         }
         QCOMPARE(fetched, fetchTicks);
         QTRY_COMPARE(m_http->count(kServerTime), 1 + fetchTicks.size());
-        QTest::qWait(50);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(m_http->count(kServerTime), 1 + fetchTicks.size());
     }
 
@@ -488,7 +489,7 @@ private Q_SLOTS:
         auto m = model();
         m->sendUserInfor();
         QTRY_COMPARE(m_http->count("mb/mbinfo.html"), 1);
-        QTest::qWait(50);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(m_http->count("mb/mbinfo.html"), 1);
         const auto r = *std::find_if(m_http->requests().cbegin(), m_http->requests().cend(),
                                      [](const StrovaTestServer::Request &x) { return x.path == "mb/mbinfo.html"; });
@@ -531,7 +532,7 @@ private Q_SLOTS:
         auto m = model();
         const int before = StrovaAlert::instance()->shownCount();
         m->checkUpdateAndNetWork();
-        QTest::qWait(50);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(StrovaAlert::instance()->shownCount(), before);
         QVERIFY(m_http->requests().isEmpty());
 

@@ -4,7 +4,11 @@
 
 #include "platform/StrovaPersistence.h"
 
+#include <QLockFile>
+#include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QtTest>
 #include <cmath>
 #include <optional>
@@ -56,6 +60,12 @@ private Q_SLOTS:
         QTest::newRow("text of digits") << QVariant(QStringLiteral("5"));
         QTest::newRow("empty text") << QVariant(QString());
         QTest::newRow("date") << QVariant(QDateTime(QDate(2026, 3, 5), QTime(20, 0)));
+        QTest::newRow("date in UTC") << QVariant(QDateTime(QDate(2026, 3, 29), QTime(2, 30), Qt::UTC));
+        QTest::newRow("date in a named zone")
+                << QVariant(QDateTime(QDate(2026, 3, 5), QTime(20, 0), QTimeZone("Asia/Shanghai")));
+        QTest::newRow("favourite without a half start")
+                << QVariant(QVariantList{QVariantMap{{"livesourceid", 7}, {"halfstarttime", QVariant()}}});
+        QTest::newRow("list of texts") << QVariant(QStringList{"zh_CN", QString(), "曼联"});
         QTest::newRow("list of maps") << QVariant(QVariantList{
                 QVariantMap{{"livesourceid", 7}, {"predictstarttime", QDateTime(QDate(2026, 3, 5), QTime(19, 30))},
                             {"isUserLike", true}, {"name", QStringLiteral("曼联 & co")}}});
@@ -75,6 +85,37 @@ private Q_SLOTS:
         const QVariant back = reopened.value("key");
         QCOMPARE(back.typeId(), value.typeId());
         QCOMPARE(back, value);
+    }
+
+    // Stored values whose counts or nesting would have Qt's stream decoder allocate
+    // gigabytes or run out of stack (a damaged or hand-made file) read as absent; the
+    // other keys of the file still read.
+    void valuesTooBigToDecodeAreIgnored_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        const QByteArray list = QByteArray::fromHex("0000000900");
+        QTest::newRow("list of 4294967295") << list + QByteArray::fromHex("ffffffff");
+        QTest::newRow("texts of 1000000000") << QByteArray::fromHex("0000000b00" "3b9aca00");
+        QTest::newRow("map of 4294967295") << QByteArray::fromHex("0000000800" "ffffffff");
+        QTest::newRow("list in a list of 2147483647")
+                << list + QByteArray::fromHex("00000001") + list + QByteArray::fromHex("7fffffff");
+        QByteArray deep;
+        for (int i = 0; i < 100000; ++i)
+            deep += list + QByteArray::fromHex("00000001");
+        QTest::newRow("lists 100000 deep") << deep + QByteArray::fromHex("0000000000");
+    }
+    void valuesTooBigToDecodeAreIgnored()
+    {
+        QFETCH(QByteArray, stored);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("Strova.ini");
+        StrovaPersistence(file).setValue("hasVoice", false);
+        QSettings(file, QSettings::IniFormat).setValue("myLikeLiveScore", stored);
+
+        StrovaPersistence store(file);
+        QVERIFY(store.isOpen());
+        QVERIFY(!store.value("myLikeLiveScore").isValid());
+        QCOMPARE(store.value("hasVoice"), QVariant(false));
     }
 
     void nanSurvives()
@@ -214,6 +255,60 @@ private Q_SLOTS:
         StrovaPersistence store;
         QVERIFY(store.fileName().endsWith(QLatin1String("/Strova/Strova.ini")));
         QVERIFY(store.fileName().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")));
+    }
+
+    // Lock files left by a run killed while saving. One that names no owner (killed while
+    // writing it) would hold up the next save for 30 s: it goes when the store opens. One
+    // that names an owner stays for QSettings to judge.
+    void lockLeftOversOfAKilledRun_data()
+    {
+        QTest::addColumn<QString>("lockOwner");   // "none" (empty file), "dead", "live"
+        QTest::addColumn<bool>("emptyRemovalLock"); // a ".rmlock" beside it, empty
+        QTest::addColumn<bool>("lockKept");
+
+        QTest::newRow("empty lock") << "none" << false << false;
+        QTest::newRow("dead owner, empty removal lock") << "dead" << true << true;
+        QTest::newRow("live owner") << "live" << false << true;
+    }
+    void lockLeftOversOfAKilledRun()
+    {
+        QFETCH(QString, lockOwner);
+        QFETCH(bool, emptyRemovalLock);
+        QFETCH(bool, lockKept);
+
+        QTemporaryDir dir;
+        const QString file = dir.filePath("Strova.ini");
+        const QString lock = file + ".lock";
+        QLockFile live(lock);
+        if (lockOwner == "live") {
+            QVERIFY(live.tryLock(0));
+        } else {
+            QFile f(lock);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            if (lockOwner == "dead") {
+                // A process that has ended, named as QLockFile names an owner.
+                QProcess ended;
+                ended.start("true");
+                QVERIFY(ended.waitForStarted());
+                const qint64 pid = ended.processId();
+                QVERIFY(ended.waitForFinished());
+                f.write(QByteArray::number(pid) + "\nstrova\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+            }
+        }
+        if (emptyRemovalLock) {
+            QFile f(lock + ".rmlock");
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+
+        StrovaPersistence store(file);
+        QCOMPARE(QFile::exists(lock), lockKept);
+        QVERIFY(!QFile::exists(lock + ".rmlock"));
+        if (lockOwner == "live")
+            return;
+        store.setValue("hasVoice", false);
+        store.sync();
+        QCOMPARE(store.value("hasVoice"), QVariant(false));
+        QVERIFY(QSettings(file, QSettings::IniFormat).contains("hasVoice"));
     }
 
     void unreadableFileIsNotOpen()

@@ -3,8 +3,8 @@
 // chooser.
 
 #include "globe/StrovaModel.h"
-#include "platform/StrovaPersistence.h"
 #include "model/StrovaPopUpLogic.h"
+#include "platform/StrovaPersistence.h"
 
 #include <QSignalSpy>
 #include <QtTest>

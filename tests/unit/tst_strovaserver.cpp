@@ -1,10 +1,11 @@
 // Strova's service client against a scripted HTTP service on 127.0.0.1: today's download
 // in three parts, the live-feed poll with its lock and counters, and every endpoint.
 
-#include "platform/StrovaAlert.h"
 #include "globe/StrovaConstant.h"
-#include "platform/StrovaDesktop.h"
 #include "globe/StrovaServer.h"
+#include "platform/StrovaAlert.h"
+#include "platform/StrovaDesktop.h"
+#include "StrovaTestNetwork.h"
 #include "StrovaTestServer.h"
 
 #include <QJsonArray>
@@ -105,10 +106,16 @@ private Q_SLOTS:
         m_http->reply("mb/mblstoday.html?id=2", "c");
         QList<bool> flags;
         m_client->downLoadLiveScoreData({this, [&](const QStringList &, bool last) { flags.append(last); }});
-        QTRY_COMPARE_WITH_TIMEOUT(alerts(), 1, 5000);
+        // The pause before the second part, fired rather than waited for.
+        QTRY_COMPARE(m_client->partPauses().size(), 1);
+        QCOMPARE(m_client->partPauses().first()->interval(), StrovaServer::PART_PAUSE_MS);
+        QVERIFY(QMetaObject::invokeMethod(m_client->partPauses().first(), "timeout"));
+        QTRY_COMPARE(alerts(), 1);
         QCOMPARE(StrovaAlert::instance()->lastTitle(), QString());
         QCOMPARE(StrovaAlert::instance()->lastText(), qtTrId("General.NoNetwork"));
-        QTest::qWait(StrovaServer::PART_PAUSE_MS + 300);
+        // Everything sent is answered, and no pause waits for a third part.
+        STROVA_TRY_IDLE(m_http->baseUrl());
+        QVERIFY(m_client->partPauses().isEmpty());
         QCOMPARE(flags, QList<bool>{false});
         QCOMPARE(m_http->count("mb/mblstoday.html?id=2"), 0);
         QCOMPARE(alerts(), 1);
@@ -129,7 +136,7 @@ private Q_SLOTS:
     void firstPollSetsTheBaseLine()
     {
         baseLine(120);
-        QTest::qWait(100);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(m_http->targets(), QStringList{kPoll});
         QVERIFY(!m_client->updateLock());
         QVERIFY(m_received.isEmpty());
@@ -147,8 +154,8 @@ private Q_SLOTS:
         QVERIFY(m_client->updateLock());
         for (int v = 101; v <= 103; ++v) {
             QTRY_COMPARE(m_http->heldCount(incrementPath(v)), 1);
-            QTest::qWait(50);
-            // Nothing beyond v is asked before v has answered.
+            // Nothing beyond v is asked before v has answered: v is the one request open.
+            QCOMPARE(StrovaTestNetwork::openRequests(m_http->baseUrl()), 1);
             for (int later = v + 1; later <= 104; ++later)
                 QCOMPARE(m_http->count(incrementPath(later)), 0);
             m_http->release(incrementPath(v));
@@ -208,7 +215,7 @@ private Q_SLOTS:
         QCOMPARE(m_client->newestVersion_local(), 110);
         // The given-up fetch answering late hands nothing on and changes nothing.
         m_http->release(incrementPath(102));
-        QTest::qWait(150);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(m_received, QList<int>{101});
         QCOMPARE(m_http->count(incrementPath(103)), 0);
         QCOMPARE(m_client->newestVersion_local(), 110);
@@ -233,7 +240,7 @@ private Q_SLOTS:
         m_http->reply(kPoll, version(102));
         pollAnswered(2);
         QTRY_COMPARE(m_http->count(incrementPath(101)), 1);
-        QTest::qWait(150);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(m_http->count(incrementPath(102)), 0);
         QVERIFY(m_received.isEmpty());
         QVERIFY(m_client->updateLock());
@@ -266,7 +273,7 @@ private Q_SLOTS:
         QCOMPARE(StrovaAlert::instance()->lastText(), qtTrId("General.NoNetwork"));
         for (int i = 0; i < 5; ++i)
             m_client->getServerLivecoreVersion(receiver());
-        QTest::qWait(100);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(m_http->count(kPoll), 7);
         QCOMPARE(alerts(), 1);
         QCOMPARE(m_client->noResultCount(), 13);
@@ -308,6 +315,9 @@ private Q_SLOTS:
         QTest::newRow("no fileid") << 200 << QByteArray("{\"filesize\":5}");
         QTest::newRow("fileid not an integer") << 200 << QByteArray("{\"fileid\":\"abc\"}");
         QTest::newRow("fileid a fraction") << 200 << QByteArray("{\"fileid\":1.5}");
+        QTest::newRow("fileid beyond int") << 200 << QByteArray("{\"fileid\":3e9}");
+        QTest::newRow("fileid 1e300") << 200 << QByteArray("{\"fileid\":1e300}");
+        QTest::newRow("fileid -1e300") << 200 << QByteArray("{\"fileid\":-1e300}");
         QTest::newRow("array") << 200 << QByteArray("[1]");
         QTest::newRow("HTTP error") << 404 << QByteArray("{\"fileid\":3}");
     }
@@ -319,7 +329,7 @@ private Q_SLOTS:
         m_client->getServerLivecoreVersion(receiver());
         m_client->getServerLivecoreVersion(receiver());
         QTRY_COMPARE(m_http->count(kPoll), 2);
-        QTest::qWait(100);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(m_client->noResultCount(), 2);
         QCOMPARE(m_client->newestVersion_local(), -1);
         QVERIFY(!m_client->updateLock());
@@ -424,7 +434,7 @@ private Q_SLOTS:
         QTRY_COMPARE(teams.size(), 1);
         QTRY_COMPARE(leagues.size(), 1);
         QTRY_COMPARE(m_http->requests().size(), 5);
-        QTest::qWait(100);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(events + lineups + stats, 0);
         QCOMPARE(teams.first(), QStringList{QString()});
         QCOMPARE(leagues.first(), QStringList{QString()});
@@ -465,7 +475,7 @@ private Q_SLOTS:
             QTRY_COMPARE(got.size(), 1);
             QCOMPARE(got.first(), millis);
         } else {
-            QTest::qWait(100);
+            STROVA_TRY_IDLE(m_http->baseUrl());
             QVERIFY(got.isEmpty());
         }
         QCOMPARE(alerts(), 0);
@@ -505,7 +515,7 @@ private Q_SLOTS:
         QTRY_COMPARE(m_http->heldCount("mb/mbteam.html"), 1);
         m_client.reset();
         m_http->release("mb/mbteam.html");
-        QTest::qWait(150);
+        STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(calls, 0);
     }
 };

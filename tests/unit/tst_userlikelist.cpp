@@ -5,9 +5,9 @@
 #include "globe/StrovaConstant.h"
 #include "globe/StrovaFactory.h"
 #include "globe/StrovaModel.h"
+#include "globe/UserLikeList.h"
 #include "platform/StrovaPersistence.h"
 #include "StrovaTestServer.h"
-#include "globe/UserLikeList.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,11 +1,13 @@
-// A day of 1000 matches in 40 leagues on the live scores model: building it from three
-// parts, filtering it, and merging an increment of 50 match objects (half of them goals).
-// The names come from a scratch SQLite store, so no lookup leaves the machine.
+// Days of 100, 1000 and 5000 matches in 40 leagues on the live scores model: building a
+// day from three parts, filtering it, and merging an increment of 50 match objects (half of
+// them goals). Each benchmark runs once per day size, so the cost per match shows whether
+// it grows linearly. The names come from a scratch SQLite store, so no lookup leaves the
+// machine.
 
-#include "model/ScoresViewModel.h"
 #include "db/StrovaDAOImpl.h"
 #include "globe/StrovaFactory.h"
 #include "globe/StrovaModel.h"
+#include "model/ScoresViewModel.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Transaction.h>
@@ -18,7 +20,6 @@
 
 namespace {
 
-constexpr int kMatches = 1000;
 constexpr int kLeagues = 40;
 constexpr int kTeams = 200;
 
@@ -33,6 +34,19 @@ QString row(int i)
         .join(',');
 }
 
+// Every fourth match is not featured (see row()).
+int featuredOf(int matches)
+{
+    return matches - (matches + 3) / 4;
+}
+
+void addDaySizes()
+{
+    QTest::addColumn<int>("matches");
+    for (int matches : {100, 1000, 5000})
+        QTest::addRow("%d matches", matches) << matches;
+}
+
 } // namespace
 
 class BenchScores : public QObject
@@ -42,13 +56,15 @@ class BenchScores : public QObject
 private:
     QTemporaryDir m_dir;
     std::unique_ptr<StrovaDAOImpl> m_dao;
-    QList<QStringList> m_parts;
+    // The three parts of a day, by its number of matches.
+    QHash<int, QList<QStringList>> m_parts;
 
-    std::unique_ptr<ScoresViewModel> loadedDay()
+    std::unique_ptr<ScoresViewModel> loadedDay(int matches)
     {
+        const QList<QStringList> &parts = m_parts[matches];
         auto model = std::make_unique<ScoresViewModel>();
-        for (int p = 0; p < m_parts.size(); ++p)
-            model->handlePart(m_parts.at(p), p == m_parts.size() - 1);
+        for (int p = 0; p < parts.size(); ++p)
+            model->handlePart(parts.at(p), p == parts.size() - 1);
         return model;
     }
     // 50 objects for shown matches; with `goals` every other one changes a score.
@@ -89,39 +105,48 @@ private Q_SLOTS:
         StrovaModel::getInstance()->setStrovaDao(m_dao.get());
         StrovaModel::getInstance()->setHasVoice(false);
         StrovaModel::getInstance()->setFilterScoreArr_scoreView({0, 1});
-        QStringList all;
-        for (int i = 0; i < kMatches; ++i)
-            all << row(i);
-        m_parts = {all.mid(0, 334), all.mid(334, 333), all.mid(667)};
+        for (int matches : {100, 1000, 5000}) {
+            QStringList all;
+            for (int i = 0; i < matches; ++i)
+                all << row(i);
+            const int third = matches / 3;
+            m_parts[matches] = {all.mid(0, third), all.mid(third, third), all.mid(2 * third)};
+        }
         // Warm the store's memory caches, as a running day would have them.
-        loadedDay();
+        loadedDay(5000);
     }
     void cleanupTestCase()
     {
         StrovaModel::getInstance()->setStrovaDao(nullptr);
     }
 
+    void buildDayFromThreeParts_data() { addDaySizes(); }
     void buildDayFromThreeParts()
     {
+        QFETCH(int, matches);
         QBENCHMARK {
-            auto model = loadedDay();
-            QCOMPARE(model->showLivescore_backup()->count(), kMatches);
+            auto model = loadedDay(matches);
+            QCOMPARE(model->showLivescore_backup()->count(), matches);
         }
     }
 
+    void filterDay_data() { addDaySizes(); }
     void filterDay()
     {
-        auto model = loadedDay();
+        QFETCH(int, matches);
+        auto model = loadedDay(matches);
         QBENCHMARK {
             model->filtersShowLivescore({1, 0});
             model->filtersShowLivescore({0, 1});
         }
-        QVERIFY(model->showLiveScores()->count() > 500);
+        QCOMPARE(model->showLiveScores()->count(), featuredOf(matches));
     }
 
+    void mergeIncrementOf50_data() { addDaySizes(); }
     void mergeIncrementOf50()
     {
-        auto model = loadedDay();
+        QFETCH(int, matches);
+        auto model = loadedDay(matches);
         model->filtersShowLivescore({0, 0});
         const QJsonValue up = increment(*model, true);
         const QJsonValue back = increment(*model, false);
@@ -133,9 +158,11 @@ private Q_SLOTS:
         model->hideGoalPannel();
     }
 
+    void mergeIncrementOf50WithoutGoals_data() { addDaySizes(); }
     void mergeIncrementOf50WithoutGoals()
     {
-        auto model = loadedDay();
+        QFETCH(int, matches);
+        auto model = loadedDay(matches);
         model->filtersShowLivescore({0, 0});
         const QJsonValue same = increment(*model, false);
         QBENCHMARK {

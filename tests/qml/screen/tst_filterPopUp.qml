@@ -112,13 +112,51 @@ Item {
             compare(Fixture.storedFilter(), [2, 1])
         }
 
-        function test_leagueButtonRequestsChooserAndCloses() {
+        // By a tap, or by the press action a screen reader uses.
+        function test_leagueButtonRequestsChooserAndCloses_data() {
+            return [{ tag: "tap", accessible: false }, { tag: "press action", accessible: true }]
+        }
+        function test_leagueButtonRequestsChooserAndCloses(data) {
             const popUp = openPopUp()
             const spy = createTemporaryObject(spyComponent, tc, { target: popUp.logic, signalName: "leagueViewRequested" })
-            mouseClick(child(popUp, "LeagueChoocebtn"))
+            if (data.accessible)
+                verify(Accessibility.act(child(popUp, "leagueChooce"), "Press"))
+            else
+                mouseClick(child(popUp, "LeagueChoocebtn"))
             compare(spy.count, 1)
             closeAndWait(popUp)
             compare(Fixture.storedFilter(), [0, 1])
+        }
+
+        // Every choice and button has its role and its name in the user's language; the
+        // radio buttons say which choice is on.
+        function test_controlsForScreenReaders_data() {
+            return [
+                { tag: "all", role: Accessible.RadioButton, en: "All", zh: "全部", checked: true },
+                { tag: "start", role: Accessible.RadioButton, en: "In play", zh: "进行中", checked: false },
+                { tag: "ft", role: Accessible.RadioButton, en: "Finished", zh: "已完场", checked: false },
+                { tag: "wait", role: Accessible.RadioButton, en: "Not started", zh: "未开赛", checked: false },
+                { tag: "featuredOnly", role: Accessible.RadioButton, en: "Featured", zh: "精选赛事", checked: true },
+                { tag: "allMatches", role: Accessible.RadioButton, en: "All matches", zh: "全部赛事", checked: false },
+                { tag: "leagueChooce", role: Accessible.Button, en: "Leagues", zh: "赛事选择" },
+                { tag: "btnCnl", role: Accessible.Button, en: "Cancel", zh: "取消" },
+                { tag: "btnOK", role: Accessible.Button, en: "OK", zh: "确定" },
+            ]
+        }
+        function test_controlsForScreenReaders(data) {
+            Fixture.setLocale("en_US")
+            const popUp = openPopUp()
+            const control = child(popUp, data.tag)
+            let info = Accessibility.describe(control)
+            compare(info.role, data.role)
+            compare(info.name, data.en)
+            if (data.checked !== undefined)
+                compare(info.checked, data.checked)
+            Fixture.setLocale("zh_CN")
+            compare(Accessibility.describe(control).name, data.zh)
+            Fixture.setLocale("en_US")
+            popUp.close()
+            closeAndWait(popUp)
         }
 
         // Below the button (more room there), inside the window, the arrow under the anchor.

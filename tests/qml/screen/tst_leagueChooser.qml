@@ -133,6 +133,30 @@ Item {
             compare(view.chooser.shownLeagues.count, 3)
         }
 
+        // For a screen reader the tiles are check boxes named after their leagues (the box
+        // drawn inside is not a second one), toggled like a tap; the search field and the
+        // buttons carry their names.
+        function test_controlsForScreenReaders() {
+            const view = openChooser(true)
+            const boxes = Accessibility.find(findChild(view, "datasList"), Accessible.CheckBox)
+            compare(boxes.map(b => b.name), ["英超", "Serie A", "西甲"])
+            compare(boxes.map(b => b.checked), [true, true, true])
+            verify(Accessibility.act(boxes[1].item, "Toggle"))
+            compare(leagues[1].temporarySelected, false)
+            compare(Accessibility.describe(boxes[1].item).checked, false)
+
+            const field = Accessibility.describe(findChild(view, "searchField"))
+            compare(field.role, Accessible.EditableText)
+            compare(field.name, "Search leagues")
+            const buttons = Accessibility.find(findChild(view, "butGroup"), Accessible.Button)
+            compare(buttons.map(b => b.name), ["Select all", "Invert", "Cancel", "OK"])
+            findChild(view, "searchField").text = "zz"
+            compare(Accessibility.describe(findChild(view, "clearSearch")).name, "Clear search")
+            Fixture.setLocale("zh_TW")
+            compare(Accessibility.describe(findChild(view, "clearSearch")).name, "清除搜尋")
+            Fixture.setLocale("en_US")
+        }
+
         // A search that finds nothing shows the empty mark; the clear button brings every
         // tile back.
         function test_searchNothingThenClear() {

@@ -212,6 +212,103 @@ Item {
             compare(rowTaps.count, 1)
         }
 
+        // A screen reader meets the row as one list item that says league, home team,
+        // score, guest team and then the minute or state.
+        function test_spokenName_data() {
+            return [
+                { tag: "in play", fields: { state: 1, startMinutesAgo: 30, homeScore: 2, guestScore: 0, league: "Coast League 1", leagueId: 901,
+                                            home: "Harbour Town 1", guest: "Harbour Town 2" },
+                  name: "Coast League 1, Harbour Town 1 2 : 0 Harbour Town 2, 1st half 30" },
+                { tag: "not begun: no score", fields: { state: 0, league: "EPL", home: "Lazio", guest: "Roma" },
+                  name: "EPL, Lazio : Roma, Not started" },
+                { tag: "finished", fields: { state: 4, startMinutesAgo: 120, homeScore: 3, guestScore: 1, league: "EPL", home: "Lazio", guest: "Roma" },
+                  name: "EPL, Lazio 3 : 1 Roma, Full time" },
+                { tag: "added time", fields: { state: 8, startMinutesAgo: 110, halfMinutesAgo: 50, homeScore: 1, guestScore: 1,
+                                               league: "EPL", home: "Lazio", guest: "Roma" },
+                  name: "EPL, Lazio 1 : 1 Roma, 90+'" },
+                { tag: "no minute to say", fields: { state: 7, startMinutesAgo: 100, halfMinutesAgo: 40, homeScore: 1, guestScore: 1,
+                                                     league: "EPL", home: "Lazio", guest: "Roma" },
+                  name: "EPL, Lazio 1 : 1 Roma" },
+            ]
+        }
+        function test_spokenName(data) {
+            const row = makeRow(data.fields)
+            const item = Accessibility.describe(row)
+            compare(item.role, Accessible.ListItem)
+            compare(item.name, data.name)
+            // The follow check box is the row's one accessible part.
+            compare(Accessibility.find(row).map(c => c.role), [Accessible.CheckBox])
+        }
+
+        // The name follows the match: a goal, the next minute, another language.
+        function test_spokenNameFollowsTheMatch() {
+            const row = makeRow({ state: 1, startMinutesAgo: 30, homeScore: 0, guestScore: 0, league: "EPL", home: "Lazio", guest: "Roma" })
+            compare(Accessibility.describe(row).name, "EPL, Lazio 0 : 0 Roma, 1st half 30")
+            row.liveScore.hometeamsource = 1
+            compare(Accessibility.describe(row).name, "EPL, Lazio 1 : 0 Roma, 1st half 30")
+            Fixture.setServerMinutesLater(2)
+            verify(Fixture.fireClock(row.clock))
+            compare(Accessibility.describe(row).name, "EPL, Lazio 1 : 0 Roma, 1st half 32")
+            Fixture.setLocale("zh_CN")
+            verify(Fixture.fireClock(row.clock))
+            compare(Accessibility.describe(row).name, "EPL, Lazio 1 : 0 Roma, 上半场 32")
+        }
+
+        // The follow control is a check box named "Follow" in the user's language; its
+        // checked state is the follow mark, and its toggle action follows as a tap does.
+        function test_followCheckBox() {
+            const row = makeRow({ state: 0 })
+            const rowTaps = createTemporaryObject(spyComponent, tc, { target: row, signalName: "tapped" })
+            const follow = child(row, "followGroup")
+            let box = Accessibility.describe(follow)
+            compare(box.role, Accessible.CheckBox)
+            compare(box.name, "Follow")
+            verify(box.checkable)
+            verify(!box.checked)
+
+            mouseClick(follow)
+            verify(row.liveScore.isUserLike)
+            verify(Accessibility.describe(follow).checked)
+            verify(Accessibility.act(follow, "Toggle"))
+            verify(!row.liveScore.isUserLike)
+            verify(!Accessibility.describe(follow).checked)
+            verify(Accessibility.act(follow, "Press"))
+            verify(row.liveScore.isUserLike)
+            compare(rowTaps.count, 0)
+            verify(Accessibility.act(follow, "Toggle"))
+            verify(!row.liveScore.isUserLike)
+
+            Fixture.setLocale("zh_CN")
+            compare(Accessibility.describe(follow).name, "关注")
+            Fixture.setLocale("zh_TW")
+            compare(Accessibility.describe(follow).name, "關注")
+        }
+
+        // What the row shows follows its match and the density class by itself: the
+        // kick-off time, the half-time score, the text sizes and the pictures.
+        function test_rowFollowsItsSources() {
+            const row = makeRow({ state: 1, startMinutesAgo: 30, homeHalf: 1, awayHalf: 0 })
+            const minutes = text => Number(text.slice(0, 2)) * 60 + Number(text.slice(3, 5))
+            const start = minutes(child(row, "startTime").text)
+            row.liveScore.factstarttime = new Date(row.liveScore.factstarttime.getTime() + 15 * 60000)
+            compare((minutes(child(row, "startTime").text) - start + 1440) % 1440, 15)
+            compare(child(row, "halfScore").text, "")
+            row.liveScore.state = 2
+            compare(child(row, "halfScore").text, "HT 1:0")
+            row.liveScore.awayhalfmatchsource = 2
+            compare(child(row, "halfScore").text, "HT 1:2")
+
+            const before = Fixture.dpi()
+            for (const d of [{ dpi: 160, football: "football_16.png" }, { dpi: 320, football: "football_24.png" }]) {
+                Fixture.setDpi(d.dpi)
+                compare(child(row, "homeName").font.pixelSize, StrovaConstant.getDataLabelSize_16())
+                compare(child(row, "timeLabel").font.pixelSize, StrovaConstant.getDataLabelSize_12())
+                compare(child(row, "grounder").source.toString().split("/").pop(), d.football)
+                compare(child(row, "likeIcon").source.toString().split("/").pop(), "like_" + d.dpi + ".png")
+            }
+            Fixture.setDpi(before)
+        }
+
         // Texts follow a change of language.
         function test_languageSwitch() {
             const row = makeRow({ state: 4 })

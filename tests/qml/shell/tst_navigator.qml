@@ -98,7 +98,9 @@ TestCase {
         nav.active = true
         compare(nav.activeScreen, first)
         compare(first.activations, 3)
-        wait(0)
+        // Once the covered screens are gone, the kept one is still there.
+        tryVerify(() => ShellFixture.events.indexOf("Plain:destroyed:a") >= 0
+                        && ShellFixture.events.indexOf("Plain:destroyed:b") >= 0)
         compare(ShellFixture.events.filter(e => e.startsWith("Kept:built")).length, 1)
         verify(ShellFixture.events.indexOf("Kept:destroyed:-") < 0)
     }
@@ -198,6 +200,20 @@ TestCase {
         compare(label.text, "Strova")
         compare(label.font.pixelSize, StrovaConstant.getNavigaorLabelSize_20())
         compare(findChild(nav.actionBar, "screenAction"), null)
+    }
+
+    // The logo and the label follow a change of the density class on a shown navigator.
+    function test_actionBarFollowsTheDensityClass() {
+        const before = ShellFixture.dpi()
+        const nav = make(plain, true)
+        for (const dpi of [160, 320]) {
+            ShellFixture.setDpi(dpi)
+            const logo = findChild(nav.actionBar, "Logo")
+            compare(logo.source.toString().split("/").pop(), "logo_" + dpi + ".png")
+            tryCompare(logo, "status", Image.Ready)
+            compare(findChild(nav.actionBar, "selectLable").font.pixelSize, StrovaConstant.getNavigaorLabelSize_20())
+        }
+        ShellFixture.setDpi(before)
     }
 
     function test_screenSuppliesTheRightAndLeftParts() {

@@ -17,11 +17,15 @@ TestCase {
         StrovaTabShell { width: 400; height: 700 }
     }
 
+    // The shell of the test before (gone once its deferred deletion has run).
+    property var previousShell: null
+
     function make() {
         // Shells of earlier tests must be gone: two live shells would share the Back key.
-        wait(0)
+        tryVerify(() => previousShell === null, 2000, "the shell of the test before is gone")
         const shell = createTemporaryObject(shellComponent, testCase.parent)
         verify(shell)
+        previousShell = shell
         // Shortcuts such as the Back key reach only the focused window.
         testCase.Window.window.requestActivate()
         tryVerify(() => testCase.Window.active)

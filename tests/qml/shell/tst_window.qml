@@ -53,6 +53,21 @@ TestCase {
         verify(w.shell.visible)
     }
 
+    // The picture is decoded no taller than the window and let go once the splash is gone.
+    function test_splashPictureIsReleased() {
+        const w = open()
+        const picture = w.splash.children[0]
+        tryCompare(picture, "status", Image.Ready)
+        verify(picture.sourceSize.height <= Math.ceil(w.height * Screen.devicePixelRatio),
+               "decoded at " + picture.sourceSize.height + " px for a window of " + w.height)
+        verify(!picture.mipmap)
+        w.splashTimer.stop()
+        w.splashTimer.triggered()
+        tryCompare(w.splash, "visible", false)
+        compare(picture.status, Image.Null)
+        compare(picture.source.toString(), "")
+    }
+
     function test_startUpStepRunsOnceShown() {
         const w = open()
         verify(w.visible)

@@ -1,0 +1,87 @@
+// The settings file: any bytes as Strova.ini, read at start-up into the settings and the
+// favourites, then saved again. A second start on the saved file of a readable one must
+// come back to the same settings and favourites.
+
+#include "FuzzSupport.h"
+
+#include "globe/StrovaModel.h"
+#include "globe/UserLikeList.h"
+#include "platform/StrovaPersistence.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+namespace {
+
+struct Started
+{
+    bool readable;
+    bool hasVoice, beginGameWarn, redYellowCardWarn, notifyFollowed;
+    double fushTime;
+    QString language;
+    QVariantList favourites;
+
+    bool operator==(const Started &o) const
+    {
+        return hasVoice == o.hasVoice && beginGameWarn == o.beginGameWarn && redYellowCardWarn == o.redYellowCardWarn
+                && notifyFollowed == o.notifyFollowed
+                && (fushTime == o.fushTime || (std::isnan(fushTime) && std::isnan(o.fushTime)))
+                && language == o.language && favourites == o.favourites;
+    }
+};
+
+// One start of the app on the file: its settings and favourites, then its save.
+Started startOn(const QString &file)
+{
+    StrovaModel *model = StrovaModel::createDetached(new StrovaPersistence(file));
+    model->requestData();
+    Started started{model->persistenceManager()->isOpen(), model->hasVoice(), model->beginGameWarn(),
+                    model->redYellowCardWarn(), model->notifyFollowed(), model->fushTime(),
+                    model->language(), model->userLikeList()->storedForm()};
+    for (const LivesourcePtr &match : model->userLikeRecords())
+        StrovaFuzz::readRow(*match);
+    model->savePersistenceDate();
+    delete model;
+    StrovaFuzz::endInput();
+    return started;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    StrovaFuzz::start();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    // A new name for every input: QSettings keeps what it read of a file while the file's
+    // size and time look unchanged.
+    static int serial = 0;
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Strova");
+    QDir().mkpath(dir);
+    const QString file = dir + QStringLiteral("/fuzz-%1.ini").arg(++serial);
+    {
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(reinterpret_cast<const char *>(data), qint64(size)) != qint64(size))
+            StrovaFuzz::fail("cannot write the settings file");
+    }
+    const Started first = startOn(file);
+    const Started second = startOn(file);
+    // A file QSettings cannot read at all starts the app on its defaults; the promise is
+    // about files it can read.
+    if (first.readable && !(first == second)) {
+        std::fprintf(stderr, "first:  %d %d %d %g %s %lld\nsecond: %d %d %d %g %s %lld\n", first.hasVoice,
+                     first.beginGameWarn, first.redYellowCardWarn, first.fushTime, qPrintable(first.language),
+                     qlonglong(first.favourites.size()), second.hasVoice, second.beginGameWarn,
+                     second.redYellowCardWarn, second.fushTime, qPrintable(second.language),
+                     qlonglong(second.favourites.size()));
+        StrovaFuzz::fail("a saved start came back with other settings or favourites");
+    }
+    QFile::remove(file);
+    return 0;
+}

@@ -1,0 +1,14 @@
+#include "StrovaQuickTestSetup.h"
+
+#include "StrovaAccessibility.h"
+#include "platform/StrovaLocale.h"
+
+#include <QQmlEngine>
+
+void StrovaQuickTestSetup::qmlEngineAvailable(QQmlEngine *engine)
+{
+    engine->addImportPath(QStringLiteral("qrc:/")); // the Strova module lives at qrc:/Strova
+    StrovaLocale::registerEngine(engine); // texts follow a change of language, as in the app
+    StrovaAccessibility::registerForQml();
+    prepare(engine);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The shared start of Strova's Qt Quick tests (quick_test_main_with_setup): the Strova
+// module from the resources, texts that follow a change of language as in the app, and
+// the accessibility helper as StrovaTest.Accessibility; then whatever the test's own
+// setup adds in prepare().
+
+#include <QObject>
+
+class QQmlEngine;
+
+class StrovaQuickTestSetup : public QObject
+{
+    Q_OBJECT
+
+public Q_SLOTS:
+    void qmlEngineAvailable(QQmlEngine *engine);
+
+protected:
+    virtual void prepare(QQmlEngine *) {}
+};
