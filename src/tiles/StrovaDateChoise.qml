@@ -23,7 +23,7 @@ Popup {
     readonly property alias okBtn: okBtn
     readonly property int arrowSize: 9
     readonly property int margin: 8
-    readonly property int labelSize: StrovaConstant.getDataLabelSize_16()
+    readonly property int labelSize: StrovaConstant.dataLabelSize16
 
     // Where the anchor is, in the overlay's coordinates.
     property rect anchorRect: Qt.rect(0, 0, 0, 0)
@@ -33,7 +33,7 @@ Popup {
     readonly property real anchorCenterX: anchorRect.x + anchorRect.width / 2
 
     parent: Overlay.overlay
-    Material.accent: StrovaStyle.accentLightColor
+    Material.accent: StrovaStyle.controlAccentColor
     modal: true
     dim: true
     focus: true
@@ -96,8 +96,8 @@ Popup {
             width: popup.arrowSize * 2
             height: width
             rotation: 45
-            color: popup.palette.base
-            border.color: StrovaStyle.dividerColor
+            color: StrovaStyle.cardColor
+            border.color: StrovaStyle.borderColor
             x: Math.max(12, Math.min(popup.width - 12 - width,
                                      popup.anchorCenterX - popup.x - width / 2))
             y: popup.placeAbove ? popup.height - popup.arrowSize - height / 2 - 1
@@ -108,8 +108,8 @@ Popup {
             anchors.topMargin: popup.placeAbove ? 0 : popup.arrowSize
             anchors.bottomMargin: popup.placeAbove ? popup.arrowSize : 0
             radius: 8
-            color: popup.palette.base
-            border.color: StrovaStyle.dividerColor
+            color: StrovaStyle.cardColor
+            border.color: StrovaStyle.borderColor
         }
     }
 

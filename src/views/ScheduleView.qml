@@ -20,7 +20,7 @@ StrovaScreen {
     readonly property alias showDateGroup: showDateGroup
     // The date chooser, made the first time the model asks for it.
     property StrovaDateChoise dateChoise: null
-    readonly property int labelSize: StrovaConstant.getDataLabelSize_16()
+    readonly property int labelSize: StrovaConstant.dataLabelSize16
 
     ScheduleViewModel { id: sceduleModel }
 
@@ -53,7 +53,7 @@ StrovaScreen {
             StrovaActionButton {
                 id: gameChoiseBtn
                 objectName: "gameChoiseBtn"
-                iconSource: "../assets/more_down_" + (StrovaConstant.densitySuffix() === "160" ? 32 : 48) + ".png"
+                iconSource: StrovaPictures.of("more_down", [32, 48, 48])
                 Accessible.role: Accessible.Button
                 //% "Choose leagues"
                 Accessible.name: qsTrId("Schedule.Leagues")
@@ -62,7 +62,7 @@ StrovaScreen {
             StrovaActionButton {
                 id: toResushBtn
                 objectName: "toResushBtn"
-                iconSource: "../assets/refush_" + ({ "160": 320, "240": 480, "320": 720 })[StrovaConstant.densitySuffix()] + ".png"
+                iconSource: StrovaPictures.of("refush", [320, 480, 720])
                 Accessible.role: Accessible.Button
                 //% "Refresh"
                 Accessible.name: qsTrId("Scores.Refresh")
@@ -76,7 +76,7 @@ StrovaScreen {
         id: step
         width: height
         height: parent ? parent.height : 44
-        font.pixelSize: StrovaConstant.getDataLabelSize_16() + 14
+        font.pixelSize: StrovaConstant.dataLabelSize16 + 14
         focusPolicy: Qt.NoFocus
         Accessible.role: Accessible.Button
         contentItem: Text {
@@ -95,7 +95,7 @@ StrovaScreen {
         objectName: "showDateGroup"
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: Math.max(44, dateBtn.implicitHeight + 4)
-        color: view.palette.base
+        color: StrovaStyle.cardColor
         Rectangle {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: 1
@@ -105,7 +105,8 @@ StrovaScreen {
         StepButton {
             id: previousBtn
             objectName: "previousBtn"
-            anchors.left: parent.left
+            // On a wide screen the steps stay at the ends of the list's width.
+            anchors { left: parent.left; leftMargin: Math.max(0, (parent.width - scoreList.width) / 2) }
             text: "\u2039"
             enabled: sceduleModel.canGoPrevious
             //% "Previous day"
@@ -141,7 +142,7 @@ StrovaScreen {
         StepButton {
             id: nextBtn
             objectName: "nextBtn"
-            anchors.right: parent.right
+            anchors { right: parent.right; rightMargin: Math.max(0, (parent.width - scoreList.width) / 2) }
             text: "\u203a"
             enabled: sceduleModel.canGoNext
             //% "Next day"

@@ -138,7 +138,6 @@ private Q_SLOTS:
         // The tab shell comes after the first frame.
         QTRY_VERIFY(m_window->property("shell").value<QObject *>());
         m_shell = m_window->property("shell").value<QObject *>();
-        QVERIFY(m_shell);
         m_navigator = m_window->findChild<QQuickItem *>(QStringLiteral("scheduleNavigator"));
         QVERIFY(m_navigator);
         // Past the splash.

@@ -10,12 +10,10 @@
 #include "model/ScheduleViewModel.h"
 #include "platform/StrovaApp.h"
 #include "platform/StrovaLocale.h"
+#include "StrovaQuickTestSetup.h"
 #include "StrovaTestFeed.h"
 
-#include <QAccessible>
 #include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QTimeZone>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
@@ -23,7 +21,7 @@
 Q_IMPORT_QML_PLUGIN(StrovaPlugin)
 
 // What the QML tests need from C++: the feed's address, a schedule model on a pinned
-// device clock and zone, the accessibility tree of the window, a clean start per test.
+// device clock and zone, a clean start per test.
 class ScheduleFixture : public QObject
 {
     Q_OBJECT
@@ -58,17 +56,6 @@ public:
         return model ? model->today().toString(Qt::ISODate) : QString();
     }
 
-    // Every node of the window's accessibility tree that is not invisible: role (the
-    // values of Accessible.role), name, and whether it is selected or disabled.
-    Q_INVOKABLE QVariantList accessibleNodes(QQuickItem *inWindow) const
-    {
-        QVariantList out;
-        if (!inWindow || !inWindow->window())
-            return out;
-        collect(QAccessible::queryAccessibleInterface(inWindow->window()), out, 0);
-        return out;
-    }
-
     // No day chosen, nothing followed: how a run starts.
     Q_INVOKABLE void reset()
     {
@@ -79,33 +66,16 @@ public:
     }
 
 private:
-    static void collect(QAccessibleInterface *node, QVariantList &out, int depth)
-    {
-        if (!node || !node->isValid() || depth > 64)
-            return;
-        const QAccessible::State state = node->state();
-        if (state.invisible)
-            return;
-        out.append(QVariantMap{{QStringLiteral("role"), int(node->role())},
-                               {QStringLiteral("name"), node->text(QAccessible::Name)},
-                               {QStringLiteral("selected"), bool(state.selected)},
-                               {QStringLiteral("disabled"), bool(state.disabled)}});
-        for (int i = 0; i < node->childCount(); ++i)
-            collect(node->child(i), out, depth + 1);
-    }
-
     QString m_baseUrl;
 };
 
-class ScheduleSetup : public QObject
+class ScheduleSetup : public StrovaQuickTestSetup
 {
     Q_OBJECT
 
-public Q_SLOTS:
-    void qmlEngineAvailable(QQmlEngine *engine)
+protected:
+    void prepare(QQmlEngine *) override
     {
-        engine->addImportPath(QStringLiteral("qrc:/"));
-        QAccessible::setActive(true);
         StrovaTestFeed::wipeStrovaHome();
         // Small days: a list with room below its last row, a few leagues.
         StrovaFeed::Options options;

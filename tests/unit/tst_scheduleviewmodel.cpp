@@ -113,6 +113,14 @@ private:
 
     StrovaModel *shared() const { return StrovaModel::getInstance(); }
     int alerts() const { return StrovaAlert::instance()->shownCount() - m_alertsBefore; }
+    // Requests for day files (a league look-up of an earlier test may still come in).
+    int dayRequests() const
+    {
+        int n = 0;
+        for (const auto &r : m_http->requests())
+            n += r.path.startsWith(QLatin1String("js/db/mbschedule/")) ? 1 : 0;
+        return n;
+    }
 
     // A schedule model on a device in `zone` whose clock reads m_now.
     ScheduleViewModel *model(const QByteArray &zone, const QDateTime &now)
@@ -209,11 +217,11 @@ private Q_SLOTS:
         QVERIFY(m_model->requestDateString().isEmpty());
 
         confirm(QDate(2027, 6, 9));
-        QStringList dayRequests;
+        QStringList asked;
         for (const StrovaTestServer::Request &r : m_http->requests())
             if (r.path.startsWith("js/db/mbschedule/"))
-                dayRequests << r.path;
-        QCOMPARE(dayRequests, QStringList{"js/db/mbschedule/2027-06-09.js"});
+                asked << r.path;
+        QCOMPARE(asked, QStringList{"js/db/mbschedule/2027-06-09.js"});
         QCOMPARE(m_model->requestDateString(), label);
         QCOMPARE(m_model->selectedDate(), QDateTime(QDate(2027, 6, 9), QTime(0, 0), QTimeZone(zone)));
         QCOMPARE(shared()->selectedDate(), m_model->selectedDate());
@@ -371,7 +379,8 @@ private Q_SLOTS:
             QCOMPARE(m_model->requestDateString().left(10), days.at(i).toString("yyyy/MM/dd"));
             QCOMPARE(scheduleIds(m_model->showScheduleScores()), QList<int>{902 + i});
         }
-        QCOMPARE(m_http->requests().size(), days.size() + 1);
+        settle();
+        QCOMPARE(dayRequests(), days.size() + 1);
     }
 
     // Stepping stops at the first and the last day the chooser offers.
@@ -400,7 +409,7 @@ private Q_SLOTS:
         QCOMPARE(m_model->selectedDate().date(), end);
         QCOMPARE(scheduleIds(m_model->showScheduleScores()), QList<int>{1001});
         settle();
-        QCOMPARE(m_http->requests().size(), 2); // the day and the settling request
+        QCOMPARE(dayRequests(), 1);
     }
 
     // Stepping from yesterday to today hands over to the live scores: no request, the

@@ -105,8 +105,12 @@ TestCase {
         const day = offeredDay(dev.today, index)
         verify(popup.logic.currentLabel.startsWith(day), popup.logic.currentLabel + " is " + day)
         mouseClick(popup.okBtn)
+        // From the request until its reply: the busy indicator, over an empty list.
+        verify(findChild(view, "busy").visible)
+        compare(view.scoreList.count, 0)
         tryVerify(() => !popup.opened && !popup.visible, 3000, "the chooser closes")
         tryVerify(() => !view.sceduleModel.loading && view.scoreList.count > 0, 5000, "the day is shown")
+        verify(!findChild(view, "busy").visible)
         return day
     }
     // The service's schedule ids of a day, read from its file.
@@ -231,7 +235,6 @@ TestCase {
         verify(ids.length > 0)
         compare(shownIds(view), ids)
         compare(view.scoreList.count, ids.length)
-        verify(!findChild(view, "busy").visible)
         verify(!findChild(view, "emptyLabel").visible)
 
         // The date label opens the chooser again, on the day shown.
@@ -396,8 +399,8 @@ TestCase {
         league.selectedForUser_schedule = true
     }
 
-    // The date row, the wheel's day and the chooser's buttons, by role and name in the
-    // user's language.
+    // The date row, the wheel's day, the chooser's buttons and the day's rows, by role and
+    // name in the user's language.
     function test_accessibleByRoleAndName() {
         const shell = make()
         const view = arrive(shell, device())
@@ -408,7 +411,7 @@ TestCase {
         tryVerify(() => popup.opened)
         waitForRendering(popup.contentItem)
 
-        const nodes = ScheduleFixture.accessibleNodes(shell)
+        const nodes = Accessibility.find(tc.Window.window).filter(n => !n.invisible)
         function has(role, name, extra) {
             return nodes.some(n => n.role === role && n.name === name && (!extra || extra(n)))
         }
@@ -421,6 +424,16 @@ TestCase {
         verify(has(Accessible.ListItem, popup.logic.currentLabel, n => n.selected), "the wheel's day")
         compare(nodes.filter(n => n.role === Accessible.ListItem && n.selected).length, 1)
 
+        // Each of the day's rows is one list item that speaks its match.
         mouseClick(popup.okBtn)
+        tryVerify(() => !popup.visible && !view.sceduleModel.loading)
+        const rows = Accessibility.find(view.scoreList, Accessible.ListItem).filter(n => !n.invisible)
+        compare(rows.length, view.sceduleModel.showScheduleScores.count)
+        const first = view.sceduleModel.showScheduleScores.get(0)
+        const spoken = rows.find(n => n.item === rowAt(view, 0))
+        verify(spoken, "the first row")
+        for (const part of [first.homeTeam.teamname, first.guestTeam.teamname,
+                            first.hometeamsource + " : " + first.guestteamsource, first.league.shortname])
+            verify(spoken.name.indexOf(part) >= 0, spoken.name + " says " + part)
     }
 }

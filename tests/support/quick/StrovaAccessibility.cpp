@@ -23,6 +23,7 @@ QVariantMap describeInterface(QAccessibleInterface *iface)
     info.insert(QStringLiteral("checked"), bool(state.checked));
     info.insert(QStringLiteral("focusable"), bool(state.focusable));
     info.insert(QStringLiteral("invisible"), bool(state.invisible));
+    info.insert(QStringLiteral("selected"), bool(state.selected));
     info.insert(QStringLiteral("childCount"), iface->childCount());
     info.insert(QStringLiteral("actions"), actions);
     return info;

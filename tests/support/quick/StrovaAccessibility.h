@@ -31,7 +31,7 @@ public:
     static QAccessibleInterface *interfaceOf(QObject *item);
 
     // { item, role, name, description, checkable, checked, focusable, invisible,
-    //   childCount, actions }; an empty map when the item has no interface.
+    //   selected, childCount, actions }; an empty map when the item has no interface.
     Q_INVOKABLE static QVariantMap describe(QObject *item);
     // The descriptions of every interface below root in the accessibility tree (depth
     // first), only those of the given role when role >= 0. Below an item without an
