@@ -138,6 +138,15 @@ private:
     }
     // A request of its own after the ones in flight: once its reply is in, every reply the
     // service sent before it has been handled too.
+    // The requests for schedule days and for the server time (the settling one): a name
+    // look-up an earlier test left on its way may still arrive, late on a slow build.
+    qsizetype dayAndTimeRequests() const
+    {
+        qsizetype n = 0;
+        for (const StrovaTestServer::Request &r : m_http->requests())
+            n += r.path.startsWith(QLatin1String("js/db/mbschedule/")) || r.path == QLatin1String("mb/mbsysdate.html");
+        return n;
+    }
     void settle()
     {
         m_http->reply("mb/mbsysdate.html", "1");
@@ -371,7 +380,7 @@ private Q_SLOTS:
             QCOMPARE(m_model->requestDateString().left(10), days.at(i).toString("yyyy/MM/dd"));
             QCOMPARE(scheduleIds(m_model->showScheduleScores()), QList<int>{902 + i});
         }
-        QCOMPARE(m_http->requests().size(), days.size() + 1);
+        QCOMPARE(dayAndTimeRequests(), days.size() + 1);
     }
 
     // Stepping stops at the first and the last day the chooser offers.
@@ -400,7 +409,7 @@ private Q_SLOTS:
         QCOMPARE(m_model->selectedDate().date(), end);
         QCOMPARE(scheduleIds(m_model->showScheduleScores()), QList<int>{1001});
         settle();
-        QCOMPARE(m_http->requests().size(), 2); // the day and the settling request
+        QCOMPARE(dayAndTimeRequests(), 2); // the day and the settling request
     }
 
     // Stepping from yesterday to today hands over to the live scores: no request, the
