@@ -220,14 +220,26 @@ int StrovaFactory::integerValue(const QVariant &value)
     return 0;
 }
 
+namespace {
+// Whether a date value lies in the years a date text can hold (1 to 9999, written as the
+// service writes them). One outside (a damaged settings file of an earlier build) is no
+// start time: it could not be stored again.
+bool writableYear(const QDate &day)
+{
+    return day.isValid() && day.year() >= 1 && day.year() <= 9999;
+}
+} // namespace
+
 QDateTime StrovaFactory::dateValue(const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
         return {};
-    if (value.typeId() == QMetaType::QDateTime)
-        return value.toDateTime();
+    if (value.typeId() == QMetaType::QDateTime) {
+        const QDateTime date = value.toDateTime();
+        return writableYear(date.date()) ? date : QDateTime();
+    }
     if (value.typeId() == QMetaType::QDate)
-        return value.toDate().startOfDay();
+        return writableYear(value.toDate()) ? value.toDate().startOfDay() : QDateTime();
     if (isText(value))
         return dateText(value.toString());
     return {};

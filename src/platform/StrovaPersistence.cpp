@@ -41,10 +41,10 @@ void removeOwnerlessLocks(const QString &settingsFile)
     }
 }
 
-// Values Strova keeps are plain ones (numbers, texts, dates) in lists and maps, two deep.
+// The typed values Strova wrote are numbers, texts and dates in lists and maps, two deep.
 constexpr int kDeepestNesting = 16;
 
-bool isPlainType(quint32 type)
+bool isLeafType(quint32 type)
 {
     switch (type) {
     case QMetaType::Bool:
@@ -95,7 +95,7 @@ bool decodable(QDataStream &in, int depth)
         }
         return true;
     }
-    if (!isPlainType(type))
+    if (!isLeafType(type))
         return false;
     // Qt reads texts in steps of at most 1 MB, so a wrong length only ends the stream.
     const QMetaType metaType{int(type)};

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QMetaProperty>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -89,6 +90,13 @@ void readRow(Livesource &match)
         LiveScoreRowClock::timeTextFor(match, serverTime);
     LiveScoreRowClock::isInPlay(match.state());
     LiveScoreRowClock::hasKickedOff(match.state());
+}
+
+void readProperties(const QObject *object)
+{
+    const QMetaObject *meta = object->metaObject();
+    for (int i = 0; i < meta->propertyCount(); ++i)
+        meta->property(i).read(object);
 }
 
 void fail(const char *what)

@@ -8,6 +8,7 @@
 #include "vo/Livesource.h"
 
 #include <QHash>
+#include <QObject>
 #include <QString>
 
 #include <cstddef>
@@ -25,6 +26,8 @@ void endInput();
 QString text(const uint8_t *data, size_t size);
 // Everything a row shows of a match: state, half-time score, start times, running minute.
 void readRow(Livesource &match);
+// Reads every property of the object, as a view bound to all of them would.
+void readProperties(const QObject *object);
 // Stops the run with a message, so libFuzzer keeps the input that broke a promise.
 [[noreturn]] void fail(const char *what);
 

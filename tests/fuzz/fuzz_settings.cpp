@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -75,11 +76,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // A file QSettings cannot read at all starts the app on its defaults; the promise is
     // about files it can read.
     if (first.readable && !(first == second)) {
-        std::fprintf(stderr, "first:  %d %d %d %g %s %lld\nsecond: %d %d %d %g %s %lld\n", first.hasVoice,
-                     first.beginGameWarn, first.redYellowCardWarn, first.fushTime, qPrintable(first.language),
-                     qlonglong(first.favourites.size()), second.hasVoice, second.beginGameWarn,
-                     second.redYellowCardWarn, second.fushTime, qPrintable(second.language),
-                     qlonglong(second.favourites.size()));
+        for (const Started *start : {&first, &second})
+            std::fprintf(stderr, "voice %d begin %d cards %d notify %d interval %g language %s favourites %s\n",
+                         start->hasVoice, start->beginGameWarn, start->redYellowCardWarn, start->notifyFollowed,
+                         start->fushTime, qPrintable(start->language),
+                         QJsonDocument::fromVariant(start->favourites).toJson(QJsonDocument::Compact).constData());
         StrovaFuzz::fail("a saved start came back with other settings or favourites");
     }
     QFile::remove(file);

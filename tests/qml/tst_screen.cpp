@@ -44,6 +44,9 @@ public:
     }
     ~ScreenFixture() override
     {
+        // The shared model outlives the fixture (one per test file's engine): its clock
+        // must not read this one's time any longer.
+        StrovaModel::getInstance()->secondClock()->setSteady({});
         if (StrovaShell::current() == this)
             StrovaShell::setCurrent(nullptr);
     }

@@ -426,6 +426,13 @@ void TestStrovaFactory::dateValue_data()
     QTest::newRow("bad text") << QVariant(QStringLiteral("soon")) << QDateTime();
     QTest::newRow("number") << QVariant(1.7e12) << QDateTime();
     QTest::newRow("absent") << QVariant() << QDateTime();
+    // Beyond the years a date text holds: it could not be stored again.
+    QTest::newRow("date object in the year 10000") << QVariant(QDateTime(QDate(10000, 1, 1), QTime(0, 0), Qt::UTC))
+                                                   << QDateTime();
+    QTest::newRow("date object before the year 1") << QVariant(QDateTime(QDate(-5, 1, 1), QTime(0, 0), Qt::UTC))
+                                                   << QDateTime();
+    QTest::newRow("day in the year 5000000") << QVariant(QDate(5000000, 1, 1)) << QDateTime();
+    QTest::newRow("day in the year 9999") << QVariant(QDate(9999, 12, 31)) << QDate(9999, 12, 31).startOfDay();
 }
 
 void TestStrovaFactory::dateValue()
