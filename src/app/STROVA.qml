@@ -35,8 +35,8 @@ ApplicationWindow {
     // --window: exactly 400 x 700; otherwise a phone-shaped window that can be resized.
     width: windowed ? 400 : 420
     height: windowed ? 700 : 800
-    minimumWidth: windowed ? 400 : 320
-    minimumHeight: windowed ? 700 : 480
+    minimumWidth: windowed ? 400 : 360
+    minimumHeight: windowed ? 700 : 600
     maximumWidth: windowed ? 400 : 16777215
     maximumHeight: windowed ? 700 : 16777215
 
@@ -107,11 +107,35 @@ ApplicationWindow {
         // Decoded at the window's height (the picture is taller than most windows) and
         // released once the splash is gone.
         Image {
+            id: splashPicture
             anchors.fill: parent
             source: splash.visible ? "../assets/splash.png" : ""
             sourceSize.height: Math.ceil(strova.height * Screen.devicePixelRatio)
             fillMode: Image.PreserveAspectFit
             smooth: true
+            // The picture's place in the window (it is letterboxed), for the texts on it.
+            readonly property real pictureTop: (height - paintedHeight) / 2
+            readonly property real unit: paintedHeight / 1280
+        }
+        // Under the name: the tagline in the user's language and script, and the version.
+        Text {
+            objectName: "splashTagline"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: splashPicture.pictureTop + 780 * splashPicture.unit
+            //% "Live football scores"
+            text: qsTrId("Splash.Tagline")
+            color: StrovaStyle.splashTextColor
+            font.pixelSize: Math.max(12, Math.round(36 * splashPicture.unit))
+        }
+        Text {
+            objectName: "splashVersion"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: splashPicture.pictureTop + 1190 * splashPicture.unit
+            text: StrovaConstant.currentVersion
+            textFormat: Text.PlainText
+            color: StrovaStyle.splashTextColor
+            opacity: 0.7
+            font.pixelSize: Math.max(10, Math.round(26 * splashPicture.unit))
         }
         // Swallows taps meant for the shell below while the splash is up.
         MouseArea { anchors.fill: parent; enabled: splash.opacity === 1 }

@@ -10,13 +10,14 @@
 #include "platform/StrovaApp.h"
 #include "platform/StrovaLocale.h"
 #include "model/FollowedMatchNotifier.h"
+#include "model/NewsPictureProvider.h"
 #include "platform/StrovaDesktop.h"
 #include "platform/StrovaNotifications.h"
 #include "platform/StrovaSoundPlayer.h"
 #include "StrovaFeed.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QScreen>
@@ -65,7 +66,7 @@ int main(int argc, char *argv[])
     if (onlyPrints(argc, argv) && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "minimal");
     StrovaSoundPlayer::chooseBackend();
-    QApplication app(argc, argv); // Qt Charts needs the widgets application
+    QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Strova"));
     QCoreApplication::setApplicationName(QStringLiteral("Strova"));
     // The version the update check compares with the newest one is the one --version shows.
@@ -84,8 +85,17 @@ int main(int argc, char *argv[])
     const QCommandLineOption dpiOption(QStringLiteral("dpi"),
                                        QStringLiteral("Density class for sizes and pictures (160, 240, 320 or any)."),
                                        QStringLiteral("dpi"));
-    parser.addOptions({serviceOption, windowOption, dpiOption});
+    const QCommandLineOption languageOption(QStringLiteral("language"),
+                                            QStringLiteral("Start in this language and keep it: zh_CN, zh_TW or en_US."),
+                                            QStringLiteral("language"));
+    parser.addOptions({serviceOption, windowOption, dpiOption, languageOption});
     parser.process(app);
+
+    const QString language = parser.value(languageOption);
+    if (parser.isSet(languageOption) && !StrovaModel::isKnownLanguage(language)) {
+        std::fprintf(stderr, "strova: --language wants zh_CN, zh_TW or en_US\n");
+        return 2;
+    }
 
     QString serviceUrl = parser.value(serviceOption);
     if (serviceUrl.isEmpty())
@@ -114,6 +124,7 @@ int main(int argc, char *argv[])
     StrovaCore::Options parts;
     parts.serviceUrl = serviceUrl;
     parts.databaseFile = StrovaDAOImpl::prepareDatabaseFile();
+    parts.language = language;
     // Settings, service client, name store and the shared model the screens use.
     StrovaCore core(parts);
     StrovaModel *model = core.model();
@@ -128,11 +139,14 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/")); // the Strova module lives at qrc:/Strova
     StrovaLocale::registerEngine(&engine);
+    // News pictures ("image://strovanews/...") come from the service's own host only.
+    NewsPictureProvider::install(&engine, core.server()->baseUrl());
     // The start-up step itself (requestData) is run by the application object once shown.
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, model, [model] { model->saveFavourites(); });
+    // Every setting and the favourites once more at quit and suspend.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, model, [model] { model->saveOnQuit(); });
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, model, [model](Qt::ApplicationState state) {
         if (state == Qt::ApplicationSuspended)
-            model->saveFavourites();
+            model->saveOnQuit();
     });
 
     // Goals, red cards and final whistles of followed matches while the window is behind others.

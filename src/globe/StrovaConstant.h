@@ -15,6 +15,7 @@ class StrovaConstant : public QObject
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(int dpi READ dpi NOTIFY dpiChanged)
+    Q_PROPERTY(QString currentVersion READ currentVersion CONSTANT)
     // The density metrics below and the picture suffix, for bindings: they follow a change
     // of the density class.
     Q_PROPERTY(QString density READ densitySuffix NOTIFY dpiChanged)
@@ -58,6 +59,9 @@ public:
 
     static inline const QString SCHEDULE_FOMATE_STRING = QStringLiteral("YYYY-MM-DD");
     static inline const QString EEE_FOMATE_STRING = QStringLiteral("YYYY/MM/DD EEEE");
+    // News times in the device's time: headlines and comments, and an article's update.
+    static inline const QString NEWS_TIME_FOMATE_STRING = QStringLiteral("MM-DD HH:mm");
+    static inline const QString NEWS_ARTICLE_TIME_FOMATE_STRING = QStringLiteral("YYYY-MM-DD HH:mm");
 
     // Relative to the QML files' folder (qrc:/Strova/views/).
     static inline const QString GoalSoundUrl = QStringLiteral("../assets/dodo.mp3");
@@ -84,6 +88,7 @@ public:
     static void setDpi(int dpi);
     static int getDpi();
     int dpi() const { return getDpi(); }
+    QString currentVersion() const { return CURRENTVERSION; }
 
     Q_INVOKABLE static int getNavigaorLabelSize_20();
     Q_INVOKABLE static int getDataLabelSize_18();

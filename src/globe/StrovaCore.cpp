@@ -16,6 +16,8 @@ StrovaCore::StrovaCore(const Options &options)
     , m_model(std::make_unique<StrovaModel>(m_settings.get(), m_store.get(), m_server.get()))
 {
     StrovaModel::setInstance(m_model.get());
+    if (StrovaModel::isKnownLanguage(options.language))
+        m_model->chooseLanguage(options.language);
 }
 
 StrovaCore::~StrovaCore()

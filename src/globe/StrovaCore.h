@@ -24,6 +24,9 @@ public:
         QString databaseFile;
         // The settings file; empty: the user's ($XDG_CONFIG_HOME/Strova/Strova.ini).
         QString settingsFile;
+        // A language chosen for this start ("zh_CN", "zh_TW", "en_US"; empty: the stored
+        // one, else simplified Chinese); it is stored as the user's choice.
+        QString language;
     };
 
     explicit StrovaCore(const Options &options);

@@ -377,3 +377,90 @@ CountrycnPtr StrovaFactory::createCountry(const QVariantMap &row)
     r->setLanguagetypeid(integerValue(row.value(QStringLiteral("languagetypeid"))));
     return r;
 }
+
+// ---- match details ----
+
+GameEventPtr StrovaFactory::createGameEvent(const QStringList &f)
+{
+    GameEventPtr r = newRecord<GameEvent>();
+    r->setMatchedtime(integer(fieldAt(f, 0)));
+    r->setEventstype(integer(fieldAt(f, 1)));
+    r->setHomeawaymark(integer(fieldAt(f, 2)));
+    r->setEventPlayerName(fieldAt(f, 3));
+    r->setExchangeplayerName(fieldAt(f, 4));
+    return r;
+}
+
+LineupPtr StrovaFactory::createLineup(const QStringList &f)
+{
+    LineupPtr r = newRecord<Lineup>();
+    r->setPlayerName(fieldAt(f, 0));
+    r->setPlaerNumber(integer(fieldAt(f, 1)));
+    r->setTeamid(integer(fieldAt(f, 2)));
+    r->setVggwiastation(integer(fieldAt(f, 3)));
+    r->setMarchoutorder(integer(fieldAt(f, 4)));
+    return r;
+}
+
+PlayerPtr StrovaFactory::createPlayer(const QStringList &f)
+{
+    PlayerPtr r = newRecord<Player>();
+    r->setPlayerid(integer(fieldAt(f, 0)));
+    r->setName(fieldAt(f, 1));
+    r->setPlayerNumber(integer(fieldAt(f, 2)));
+    return r;
+}
+
+// ---- news records ----
+
+int StrovaFactory::newsInteger(const QJsonValue &value)
+{
+    if (!value.isDouble())
+        return 0;
+    const double d = value.toDouble();
+    if (!std::isfinite(d) || d != std::trunc(d) || d < double(INT_MIN) || d > double(INT_MAX))
+        return 0;
+    return int(d);
+}
+
+QString StrovaFactory::newsText(const QJsonValue &value)
+{
+    return value.isString() ? value.toString() : QString();
+}
+
+QDateTime StrovaFactory::newsDate(const QJsonValue &value)
+{
+    return value.isString() ? dateText(value.toString()) : QDateTime();
+}
+
+StrovaNewsPtr StrovaFactory::createStrovaNews(const QJsonObject &o)
+{
+    StrovaNewsPtr r = newRecord<StrovaNews>();
+    r->setCanDiscuss(newsInteger(o.value(QLatin1String("a"))));
+    r->setPicURL(newsText(o.value(QLatin1String("b"))));
+    r->setId(newsInteger(o.value(QLatin1String("c"))));
+    r->setTitle(newsText(o.value(QLatin1String("d"))));
+    r->setUpdateDate(newsDate(o.value(QLatin1String("e"))));
+    r->setReviewCount(newsInteger(o.value(QLatin1String("f"))));
+    r->setSource(newsText(o.value(QLatin1String("g"))));
+    r->setContent(newsText(o.value(QLatin1String("h"))));
+    r->setSummary(newsText(o.value(QLatin1String("i"))));
+    return r;
+}
+
+NewsTypePtr StrovaFactory::createNewsType(const QJsonObject &o)
+{
+    NewsTypePtr r = newRecord<NewsType>();
+    r->setId(newsInteger(o.value(QLatin1String("a"))));
+    r->setTypeName(newsText(o.value(QLatin1String("b"))));
+    return r;
+}
+
+CommentPtr StrovaFactory::crateComment(const QJsonObject &o)
+{
+    CommentPtr r = newRecord<Comment>();
+    r->setPetname(newsText(o.value(QLatin1String("b"))));
+    r->setContent(newsText(o.value(QLatin1String("c"))));
+    r->setReviewDate(newsDate(o.value(QLatin1String("d"))));
+    return r;
+}

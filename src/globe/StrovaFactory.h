@@ -2,12 +2,20 @@
 // The one place where service rows, match objects, stored favourites and database rows
 // become Strova records. Static functions only, no state.
 
+#include "vo/Comment.h"
 #include "vo/Countrycn.h"
+#include "vo/GameEvent.h"
 #include "vo/Leaguecn.h"
+#include "vo/Lineup.h"
 #include "vo/Livesource.h"
+#include "vo/Player.h"
+#include "vo/NewsType.h"
+#include "vo/StrovaNews.h"
 #include "vo/Teamcn.h"
 
 #include <QDateTime>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
@@ -22,6 +30,9 @@ public:
     static constexpr int SCHEDULE_FIELDS = 15;
     static constexpr int TEAM_FIELDS = 3;
     static constexpr int LEAGUE_FIELDS = 4;
+    static constexpr int GAME_EVENT_FIELDS = 5;
+    static constexpr int LINEUP_FIELDS = 5;
+    static constexpr int PLAYER_FIELDS = 3;
 
     // Match rows. The field count is the caller's to check; a missing field reads as absent.
     static LivesourcePtr createLiveScore(const QStringList &fields);
@@ -39,7 +50,13 @@ public:
     static LeaguecnPtr createLeague(const QVariantMap &row);
     static CountrycnPtr createCountry(const QVariantMap &row);
 
-    // Match details (events, line-ups, players) and news records are built here as well.
+    // Match details rows. The field count is the caller's to check; a missing field reads as absent.
+    // Minute, kind, side, player, exchanged player.
+    static GameEventPtr createGameEvent(const QStringList &fields);
+    // Player name, shirt number, team id, position, starter (0) or substitute (1).
+    static LineupPtr createLineup(const QStringList &fields);
+    // Player id, name, shirt number.
+    static PlayerPtr createPlayer(const QStringList &fields);
 
     // Conversions of text fields.
     // Leading blanks, an optional sign, then digits up to the first other character; 0 without digits.
@@ -66,4 +83,21 @@ public:
     static QString textValue(const QVariant &value);
     // Whether a keyed value holds a number of any width.
     static bool isNumber(const QVariant &value);
+
+    // Objects of the news section, by their single-letter keys. Every key is optional;
+    // a value of the wrong JSON type reads as absent.
+    static StrovaNewsPtr createStrovaNews(const QJsonObject &object);
+    static NewsTypePtr createNewsType(const QJsonObject &object);
+    // A comment read from the service: nickname, text and time only.
+    static CommentPtr crateComment(const QJsonObject &object);
+
+    // Conversions of news values. Stricter than the keyed values above: the news JSON
+    // is typed, so a text "3" is no number and a number is no text.
+    // A whole JSON number within the int range; anything else (a text, a fraction, a
+    // number beyond the range, a boolean, absent) gives 0.
+    static int newsInteger(const QJsonValue &value);
+    // A JSON string; anything else gives none (a null text).
+    static QString newsText(const QJsonValue &value);
+    // A JSON string read as a date text; anything else gives no date.
+    static QDateTime newsDate(const QJsonValue &value);
 };

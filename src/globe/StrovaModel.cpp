@@ -8,6 +8,7 @@
 #include "platform/StrovaLocale.h"
 #include "platform/StrovaLog.h"
 #include "platform/StrovaPersistence.h"
+#include "platform/StrovaSecondClock.h"
 #include "platform/StrovaSoundPlayer.h"
 
 #include <QQmlEngine>
@@ -45,12 +46,6 @@ double storedInterval(std::optional<double> seconds)
         return StrovaConstant::DEFAULTREFRESHTIME;
     return std::clamp(*seconds, kShortestInterval, kLongestInterval);
 }
-
-bool isKnownLanguage(const QString &language)
-{
-    return language == StrovaConstant::ZH_CN || language == StrovaConstant::FT_CH
-           || language == StrovaConstant::EN_US;
-}
 }
 
 StrovaModel::StrovaModel(StrovaPersistence *settings, IStrovaDao *store, StrovaServer *server, QObject *parent)
@@ -59,8 +54,15 @@ StrovaModel::StrovaModel(StrovaPersistence *settings, IStrovaDao *store, StrovaS
       m_userLikeLiveScore(new UserLikeList(this)),
       m_strovaDao(store),
       m_builtDao(store),
-      m_strovaServer(server)
+      m_strovaServer(server),
+      m_secondClock(new StrovaSecondClock(this))
 {
+    // Connected before any row exists, so the rows see the advanced time at each tick.
+    connect(m_secondClock, &StrovaSecondClock::ticked, this, [this] {
+        advanceServerTime();
+        emit secondTicked();
+    });
+    connect(m_secondClock, &StrovaSecondClock::steadyChanged, this, [this] { setServerTime(m_serverTime); });
     // Every change of the favourites reaches the store at once, so none is lost when
     // the run ends without passing the settings screen.
     connect(m_userLikeLiveScore, &UserLikeList::changed, this, [this] {
@@ -134,6 +136,7 @@ void StrovaModel::loadPersistence()
         qCInfo(lcModel).noquote() << "settings file" << store->fileName() << "unreadable; defaults used";
         setFushTime(StrovaConstant::DEFAULTREFRESHTIME);
         tellCannotSave();
+        m_settingsApplied = true;
         return;
     }
     qCDebug(lcModel).noquote() << "settings from" << store->fileName();
@@ -156,6 +159,7 @@ void StrovaModel::loadPersistence()
     m_restoringFavourites = true;
     m_userLikeLiveScore->restore(store->value(kMyLikeLiveScore));
     m_restoringFavourites = false;
+    m_settingsApplied = true;
 }
 
 void StrovaModel::savePersistenceDate()
@@ -169,6 +173,41 @@ void StrovaModel::savePersistenceDate()
     store->setText(kMyLikeLiveScore, m_userLikeLiveScore->storedText());
     store->setFlag(kNotifyFollowed, m_notifyFollowed);
     store->sync();
+}
+
+void StrovaModel::chooseLanguage(const QString &language)
+{
+    m_persistenceManager->setText(kLanguage, language);
+    m_persistenceManager->sync();
+    setLanguage(language);
+}
+
+bool StrovaModel::isKnownLanguage(const QString &language)
+{
+    return leaguageTypeOf(language) != 0;
+}
+
+void StrovaModel::clearPersistence()
+{
+    qCDebug(lcModel) << "settings file cleared";
+    m_persistenceManager->clear();
+}
+
+void StrovaModel::settingChanged()
+{
+    if (m_settingsApplied)
+        savePersistenceDate();
+}
+
+void StrovaModel::saveOnQuit()
+{
+    if (m_settingsApplied)
+        savePersistenceDate();
+}
+
+void StrovaModel::deleteAllUserLike()
+{
+    m_userLikeLiveScore->removeAll();
 }
 
 void StrovaModel::saveFavourites()
@@ -194,7 +233,10 @@ void StrovaModel::tellCannotSave()
 
 void StrovaModel::fetchServerTime()
 {
-    m_strovaServer->getServerTime(StrovaCallback<double>(this, [this](double millis) { setServerTime(millis); }));
+    m_strovaServer->getServerTime(StrovaCallback<double>(this, [this](double millis) {
+        setServerTime(millis);
+        emit serverTimeTold();
+    }));
 }
 
 void StrovaModel::tick()
@@ -313,6 +355,7 @@ void StrovaModel::setHasVoice(bool v)
     if (m_hasVoice == v)
         return;
     m_hasVoice = v;
+    settingChanged();
     emit hasVoiceChanged();
 }
 
@@ -321,6 +364,7 @@ void StrovaModel::setBeginGameWarn(bool v)
     if (m_beginGameWarn == v)
         return;
     m_beginGameWarn = v;
+    settingChanged();
     emit beginGameWarnChanged();
 }
 
@@ -329,6 +373,7 @@ void StrovaModel::setRedYellowCardWarn(bool v)
     if (m_redYellowCardWarn == v)
         return;
     m_redYellowCardWarn = v;
+    settingChanged();
     emit redYellowCardWarnChanged();
 }
 
@@ -345,6 +390,7 @@ void StrovaModel::setNotifyFollowed(bool v)
     if (m_notifyFollowed == v)
         return;
     m_notifyFollowed = v;
+    settingChanged();
     emit notifyFollowedChanged();
 }
 
@@ -375,6 +421,7 @@ void StrovaModel::setFushTime(double seconds)
         connect(m_timer, &QTimer::timeout, this, &StrovaModel::tick);
         m_timer->start();
     }
+    settingChanged();
     emit fushTimeChanged();
 }
 
@@ -387,6 +434,7 @@ void StrovaModel::setLanguage(const QString &language)
     StrovaLocale::setLocale(language);
     if (m_strovaDao)
         m_strovaDao->cleanCreateDatas();
+    settingChanged();
     emit languageChanged();
 }
 
@@ -407,6 +455,25 @@ void StrovaModel::setSelectedDate(const QDateTime &v)
 }
 
 void StrovaModel::setServerTime(double v)
+{
+    m_serverTimeBase = v;
+    m_serverTimeBaseAt = m_secondClock->steadyMsecs();
+    storeServerTime(v);
+}
+
+void StrovaModel::advanceServerTime()
+{
+    // Nothing to advance from before the service has told its time.
+    if (m_serverTimeBase <= 0)
+        return;
+    // In whole seconds, like a clock: the seconds that have passed since the reply, to the
+    // nearest (a tick that comes late still counts what passed; one soon after a reply
+    // leaves the told time as it is).
+    const qint64 elapsed = qMax<qint64>(0, m_secondClock->steadyMsecs() - m_serverTimeBaseAt);
+    storeServerTime(m_serverTimeBase + double((elapsed + 500) / 1000 * 1000));
+}
+
+void StrovaModel::storeServerTime(double v)
 {
     if (m_serverTime == v)
         return;

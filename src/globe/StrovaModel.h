@@ -18,6 +18,7 @@
 
 class IStrovaDao;
 class QTimer;
+class StrovaSecondClock;
 class QQmlEngine;
 class QJSEngine;
 class UserLikeList;
@@ -74,7 +75,17 @@ public:
     Q_INVOKABLE void offerUpdate(const QString &newestVersion);
     Q_INVOKABLE int getLeaguageType() const;
     static int leaguageTypeOf(const QString &language);
+    // Writes every setting and the favourites to the store. Run when the settings screen
+    // is left and at quit and suspend; each setting is also written when it changes.
     Q_INVOKABLE void savePersistenceDate();
+    // A language chosen before the start-up step (the command line): it is stored under
+    // the settings key the settings screen writes, so the start-up step and later runs
+    // find it, and it applies at once.
+    void chooseLanguage(const QString &language);
+    // The languages Strova speaks: "zh_CN", "zh_TW", "en_US".
+    static bool isKnownLanguage(const QString &language);
+    // Empties the store; the values in memory stay (the next save writes them again).
+    Q_INVOKABLE void clearPersistence();
     Q_INVOKABLE void playGoalSound();
     Q_INVOKABLE bool checkConnction();
     Q_INVOKABLE void sendUserInfor();
@@ -84,8 +95,12 @@ public:
     // Favourites.
     void replaceLiveScoreForUserLike(const LivesourcePtr &record);
     Q_INVOKABLE void toggleFollow(Livesource *record);
-    // Writes the favourites to the store right away (also on quit and suspend).
+    // Unfollows every favourite and empties the list (stored at once).
+    Q_INVOKABLE void deleteAllUserLike();
+    // Writes the favourites to the store right away.
     void saveFavourites();
+    // Quit and suspend: savePersistenceDate, once the stored settings have been applied.
+    void saveOnQuit();
 
     bool hasVoice() const { return m_hasVoice; }
     void setHasVoice(bool v);
@@ -108,7 +123,12 @@ public:
     QDateTime selectedDate() const { return m_selectedDate; }
     void setSelectedDate(const QDateTime &v);
     double serverTime() const { return m_serverTime; }
+    // A server time as the service told it: from here on it advances at each tick of the
+    // second clock by the whole seconds that really passed, until the next one.
     void setServerTime(double v);
+    // The screens' one second clock; at each tick the server time advances first, then
+    // secondTicked() tells the rows.
+    StrovaSecondClock *secondClock() const { return m_secondClock; }
     double serverTimeCount() const { return m_serverTimeCount; }
 
     StrovaObjectList *userLikeLiveScore() const;
@@ -147,15 +167,24 @@ Q_SIGNALS:
     void filterScoreState_scheduleChanged();
     void selectedDateChanged();
     void serverTimeChanged();
+    // A tick of the second clock, after the server time has advanced.
+    void secondTicked();
+    // The service has told its time (a reply to the server-time request), whether or not
+    // it differs from the server time as it stood.
+    void serverTimeTold();
     void filterScoreArr_scoreViewChanged();
     void goalArrChanged();
 
 private:
     static StrovaModel *withOwnParts(StrovaPersistence *settings, const QString &serviceUrl, QObject *parent);
     void loadPersistence();
+    // A persisted setting changed: the store gets every setting at once.
+    void settingChanged();
     void fetchServerTime();
     // Tells the user, once a run, that settings and favourites cannot be saved.
     void tellCannotSave();
+    void advanceServerTime();
+    void storeServerTime(double v);
 
     bool m_hasVoice = true;
     bool m_beginGameWarn = true;
@@ -170,14 +199,22 @@ private:
     StrovaServer::IncrementReceiver m_refreshLiveScore;
     QDateTime m_selectedDate;
     double m_serverTime = 0;
+    // The last server time told and the steady clock's reading at that moment.
+    double m_serverTimeBase = 0;
+    qint64 m_serverTimeBaseAt = 0;
     double m_serverTimeCount = 0;
     StrovaPersistence *m_persistenceManager = nullptr;
     UserLikeList *m_userLikeLiveScore = nullptr;
     IStrovaDao *m_strovaDao = nullptr;
     IStrovaDao *m_builtDao = nullptr;
     StrovaServer *m_strovaServer = nullptr;
+    StrovaSecondClock *m_secondClock = nullptr;
     QList<int> m_filterScoreArr_scoreView{0, 1};
     QStringList m_goalArr;
     bool m_restoringFavourites = false;
     bool m_toldCannotSave = false;
+    // True once the stored settings have been applied (or found unreadable): from then on
+    // the values in memory are the ones to keep. Before that a write would put defaults
+    // over what the store holds.
+    bool m_settingsApplied = false;
 };

@@ -5,6 +5,7 @@
 #include "platform/StrovaAlert.h"
 #include "platform/StrovaDesktop.h"
 #include "platform/StrovaLog.h"
+#include "vo/Comment.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -79,6 +80,7 @@ Bounds boundsOf(StrovaServer::Kind kind)
         return {StrovaServer::SMALL_MAX_BYTES, Channel::General};
     case Kind::Details:
     case Kind::Statistics:
+    case Kind::News:
         break;
     }
     return {StrovaHTTPServer::DEFAULT_MAX_BYTES, Channel::General};
@@ -221,13 +223,23 @@ QList<QTimer *> StrovaServer::partPauses() const
     return running;
 }
 
-bool StrovaServer::startPoll()
+bool StrovaServer::startPoll(bool held)
 {
+    // A held poll waits by design: it counts once it ends unanswered, not while it waits,
+    // unless the tick that sends it finds the polls already in trouble.
+    if (held && m_noResultCount + 1 < NORESULTTOALETNUM)
+        return true;
     ++m_noResultCount;
     emit stateChanged();
     if (m_noResultCount == NORESULTTOALETNUM) {
         qCInfo(lcFeed) << "no version poll answered" << NORESULTTOALETNUM << "times running; polls slow down";
-        StrovaAlert::instance()->showNoNetwork();
+        // One alert at a time, and after OK none until the service has answered a poll and
+        // then gone quiet again: a service that stays away is told once, not every minute.
+        if (!m_pollAlertOpen && m_pollAnsweredSinceAlert) {
+            m_pollAlertOpen = true;
+            m_pollAnsweredSinceAlert = false;
+            StrovaAlert::instance()->showNoNetwork(StrovaCallback<int>(this, [this](int) { m_pollAlertOpen = false; }));
+        }
         m_silentPauseMs = SILENT_FIRST_PAUSE_MS;
         m_silentPollAt = now() + m_silentPauseMs;
         return false;
@@ -258,23 +270,42 @@ void StrovaServer::getServerLivecoreVersion(IncrementReceiver receiver)
 
 void StrovaServer::poll(IncrementReceiver receiver)
 {
-    if (!startPoll())
-        return;
     const int after = m_newestVersion_local;
     const bool held = m_useHeldPolls && m_holdSeconds > 0 && after != -1;
+    const int countBefore = m_noResultCount;
+    if (!startPoll(held))
+        return;
+    // Whether this poll counts when it ends unanswered (a held poll not counted at its start).
+    const bool countAtEnd = held && m_noResultCount == countBefore;
     QString address = StrovaConstant::LIVESCORE_VERSION_URL(m_baseUrl) + QStringLiteral("mnb.js");
     if (held)
         address += QStringLiteral("?after=%1").arg(after);
+    // A held poll without a reply it can read (a failure, a time-out, a reply that is no
+    // version) is unanswered, and the next tick sends a plain poll, counted as always,
+    // until a version reply offers held polls again: a service that stopped holding, or
+    // stopped answering, is polled each tick as any other.
+    auto unansweredHeld = [this, held, countAtEnd] {
+        if (!held)
+            return;
+        if (m_holdSeconds > 0)
+            qCInfo(lcFeed) << "held poll unanswered; plain polls until the service offers them again";
+        m_holdSeconds = 0;
+        if (!countAtEnd)
+            return;
+        ++m_noResultCount;
+        emit stateChanged();
+    };
     StrovaCallback<const StrovaHTTPServer::Reply &> answered(
-            this, [this, held, after, receiver](const StrovaHTTPServer::Reply &reply) {
+            this, [this, held, after, receiver, unansweredHeld](const StrovaHTTPServer::Reply &reply) {
                 if (held)
                     m_heldOut = false;
-                pollReplied(reply, after, receiver);
+                if (!pollReplied(reply, after, receiver))
+                    unansweredHeld();
             });
-    StrovaCallback<> unanswered(this, [this, held] {
-        // The next tick polls again.
+    StrovaCallback<> unanswered(this, [this, held, unansweredHeld] {
         if (held)
             m_heldOut = false;
+        unansweredHeld();
     });
     auto *http = prepare(Kind::Version, new StrovaHTTPServer(address, std::move(answered), std::move(unanswered)));
     if (held) {
@@ -296,14 +327,15 @@ int StrovaServer::holdOffered(const QByteArray &header)
     return std::min(seconds, MAX_HOLD_SECONDS);
 }
 
-void StrovaServer::pollReplied(const StrovaHTTPServer::Reply &reply, int after, const IncrementReceiver &receiver)
+bool StrovaServer::pollReplied(const StrovaHTTPServer::Reply &reply, int after, const IncrementReceiver &receiver)
 {
     int serverVersion = 0;
     if (!readFileId(reply.body, &serverVersion)) {
         qCDebug(lcFeed) << "version poll reply without a file id";
-        return;
+        return false;
     }
     m_noResultCount = 0;
+    m_pollAnsweredSinceAlert = true;
     const int offered = holdOffered(reply.header(HOLD_HEADER));
     if (offered != m_holdSeconds)
         qCInfo(lcFeed) << (offered > 0 ? "the service holds polls for" : "the service holds polls no more") << offered
@@ -336,6 +368,7 @@ void StrovaServer::pollReplied(const StrovaHTTPServer::Reply &reply, int after, 
     // fetched, the ticks poll, as they always do.
     if (serverVersion > after)
         holdNext();
+    return true;
 }
 
 void StrovaServer::holdNext()
@@ -472,9 +505,16 @@ void StrovaServer::sendUserInfo(const QVariantMap &fields)
             fields);
 }
 
-void StrovaServer::sendUserFeedBack(const QVariantMap &fields)
+void StrovaServer::sendUserFeedBack(const QVariantMap &fields, StrovaCallback<bool> answered)
 {
-    request(Kind::Unread, m_baseUrl + QStringLiteral("mbbf.html"), {}, false, fields);
+    StrovaCallback<const QString &> ok;
+    StrovaCallback<> fault;
+    if (answered) {
+        ok = StrovaCallback<const QString &>(this, [answered](const QString &) { answered(true); });
+        fault = StrovaCallback<>(this, [answered] { answered(false); });
+    }
+    prepare(Kind::Unread, new StrovaHTTPServer(m_baseUrl + QStringLiteral("mbbf.html"), std::move(ok), std::move(fault)))
+            ->send(fields);
 }
 
 void StrovaServer::getNewestSoftVersion(const QString &softType, StrovaCallback<const QString &> callback)
@@ -503,4 +543,80 @@ QString StrovaServer::downloadAddress(const QString &version) const
 void StrovaServer::downloadNestVersionSoft(const QString &version)
 {
     StrovaDesktop::instance()->openUrl(QUrl(downloadAddress(version)));
+}
+
+// ---- news section ----
+
+void StrovaServer::requestWithFault(const QString &address, std::function<void(const QString &)> ok,
+                                    StrovaCallback<> fault, const QVariantMap &fields)
+{
+    StrovaCallback<> faultCallback;
+    if (fault)
+        faultCallback = StrovaCallback<>(this, [fault] { fault(); });
+    prepare(Kind::News, new StrovaHTTPServer(address, StrovaCallback<const QString &>(this, std::move(ok)),
+                                             std::move(faultCallback)))
+            ->send(fields);
+}
+
+void StrovaServer::requestNews(const QString &path, const QString &member, bool onlyWhenPresent,
+                               NewsMember callback, StrovaCallback<> fault)
+{
+    requestWithFault(m_baseUrl + path, [member, onlyWhenPresent, callback, fault](const QString &reply) {
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(reply.toUtf8(), &error);
+        if (error.error != QJsonParseError::NoError || !doc.isObject()) {
+            fault();
+            return;
+        }
+        const QJsonValue value = doc.object().value(member);
+        if (value.isUndefined() || value.isNull()) {
+            if (!onlyWhenPresent)
+                callback(QJsonValue());
+            return;
+        }
+        callback(value);
+    }, fault, {{QStringLiteral("language"), language()}});
+}
+
+void StrovaServer::downloadNewsTypes(NewsMember callback, StrovaCallback<> fault)
+{
+    requestNews(QStringLiteral("mbnews/types.html"), QStringLiteral("ms"),
+                false, std::move(callback), std::move(fault));
+}
+
+void StrovaServer::downloadHeadNews(NewsMember callback, StrovaCallback<> fault)
+{
+    requestNews(QStringLiteral("mbnews/top.html"), QStringLiteral("m"), true,
+                std::move(callback), std::move(fault));
+}
+
+void StrovaServer::downlaodNewsTitle(int typeId, NewsMember callback, StrovaCallback<> fault)
+{
+    requestNews(QStringLiteral("mbnews/list.html?id=%1").arg(typeId),
+                QStringLiteral("ms"), false, std::move(callback), std::move(fault));
+}
+
+void StrovaServer::downlaodNewsComments(int newsId, NewsMember callback, StrovaCallback<> fault)
+{
+    requestNews(QStringLiteral("mbnews/reviews.html?id=%1").arg(newsId),
+                QStringLiteral("ms"), false, std::move(callback), std::move(fault));
+}
+
+void StrovaServer::downloadNewsinfo(int newsId, NewsMember callback, StrovaCallback<> fault)
+{
+    requestNews(QStringLiteral("mbnews/info.html?id=%1").arg(newsId),
+                QStringLiteral("m"), false, std::move(callback), std::move(fault));
+}
+
+void StrovaServer::commitComment(const Comment &comment, StrovaCallback<bool> done)
+{
+    const QVariantMap fields{{QStringLiteral("m.newsinfoid"), comment.newsinfoid()},
+                             {QStringLiteral("m.petname"), comment.petname()},
+                             {QStringLiteral("m.content"), comment.content()},
+                             {QStringLiteral("m.rtype"), 1}};
+    StrovaCallback<> failed;
+    if (done)
+        failed = StrovaCallback<>([done] { done(false); });
+    requestWithFault(m_baseUrl + QStringLiteral("mbnews/review.html"),
+                     [done](const QString &) { done(true); }, std::move(failed), fields);
 }

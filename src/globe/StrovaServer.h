@@ -13,6 +13,7 @@
 #include <QVariantMap>
 #include <functional>
 
+class Comment;
 class QTimer;
 
 class StrovaServer : public QObject, public IStrovaNameService
@@ -71,6 +72,8 @@ public:
     int newestVersion_local() const { return m_newestVersion_local; }
     bool updateLock() const { return m_updateLock; }
     int effectCount() const { return m_effectCount; }
+    // Polls unanswered since the last reset: each plain poll from its start, a held poll
+    // once it ends unanswered (so one that waits leaves it at 0).
     int noResultCount() const { return m_noResultCount; }
     // Seconds the service holds a poll for, as its last version reply offered; 0: it
     // does not, and a poll goes out each tick.
@@ -94,7 +97,10 @@ public:
     void leagueByIdRequest(int leagueid, Records callback, StrovaCallback<> failed = {}) override;
     void getServerTime(StrovaCallback<double> callback);
     void sendUserInfo(const QVariantMap &fields);
-    void sendUserFeedBack(const QVariantMap &fields);
+    // The feedback form. The optional answered hears true once the service has taken it,
+    // false when the request failed (no network, an error status); only while this
+    // client lives.
+    void sendUserFeedBack(const QVariantMap &fields, StrovaCallback<bool> answered = {});
     void getNewestSoftVersion(const QString &softType, StrovaCallback<const QString &> callback);
     void getStatisticsData(int scheduleid, Records callback);
     void downloadNestVersionSoft(const QString &version);
@@ -112,12 +118,32 @@ public:
     // The server time of its reply (milliseconds since the epoch). False without digits.
     static bool readServerTime(const QString &reply, double *millis);
 
+    // News section. Each download hands its callback one member of the reply (a JSON
+    // object), unconverted; a member that is absent arrives as null. A failed request
+    // or a reply that is not a JSON object never reaches the callback: it calls the
+    // optional fault instead, so a screen can say so.
+    using NewsMember = StrovaCallback<const QJsonValue &>;
+    // "ms": the categories.
+    void downloadNewsTypes(NewsMember callback, StrovaCallback<> fault = {});
+    // "m": the head news, only when present and not null.
+    void downloadHeadNews(NewsMember callback, StrovaCallback<> fault = {});
+    // "ms": the headlines of a category.
+    void downlaodNewsTitle(int typeId, NewsMember callback, StrovaCallback<> fault = {});
+    // "ms": the comments on an article.
+    void downlaodNewsComments(int newsId, NewsMember callback, StrovaCallback<> fault = {});
+    // "m": the article.
+    void downloadNewsinfo(int newsId, NewsMember callback, StrovaCallback<> fault = {});
+    // Posts a comment with "m.newsinfoid", "m.petname", "m.content" and "m.rtype" 1 (the
+    // record's rtype is not sent). The reply is not read; the optional done hears true
+    // once the service answered, false when the request failed.
+    void commitComment(const Comment &comment, StrovaCallback<bool> done = {});
+
 Q_SIGNALS:
     void stateChanged();
 
 public:
     // What a reply is, for its size limit and the connections it waits for.
-    enum class Kind { DayPart, Day, Increment, Version, Names, ServerTime, Details, Statistics, NewestVersion, Unread };
+    enum class Kind { DayPart, Day, Increment, Version, Names, ServerTime, Details, Statistics, NewestVersion, Unread, News };
 
 private:
     // GET of one service address, bounded by its kind; ok runs only while this client
@@ -130,11 +156,13 @@ private:
     void lookUp(const QString &address, Records callback, StrovaCallback<> failed);
     void resetNoResultCount();
     // Whether a poll may go out now, counting it as started (the network alert at the
-    // eighth without a reset, the slower pace after it).
-    bool startPoll();
+    // eighth without a reset, the slower pace after it). A held poll counts when it ends
+    // unanswered instead, so a held poll that waits leaves the count at 0.
+    bool startPoll(bool held);
     // One version poll: held when the service offers it, plain otherwise.
     void poll(IncrementReceiver receiver);
-    void pollReplied(const StrovaHTTPServer::Reply &reply, int after, const IncrementReceiver &receiver);
+    // False when the reply cannot be read (it answers nothing).
+    bool pollReplied(const StrovaHTTPServer::Reply &reply, int after, const IncrementReceiver &receiver);
     // Sends the next held poll now, when the service offers them and nothing stands in
     // the way (one out already, a fetch of increments, the silence after the alert).
     void holdNext();
@@ -144,6 +172,14 @@ private:
     void fetchIncrement(int version, int target, int generation, IncrementReceiver receiver);
     QString detailsAddress(const QString &folder, int scheduleid, int timeType) const;
     QString language() const;
+    // GET whose result and fault both run only while this client lives.
+    void requestWithFault(const QString &address, std::function<void(const QString &)> ok, StrovaCallback<> fault,
+                          const QVariantMap &fields = {});
+    // A news download: hands `member` of the decoded reply on (see the news operations).
+    // The request names the user's language in the field "language".
+    void requestNews(const QString &path, const QString &member, bool onlyWhenPresent, NewsMember callback,
+                     StrovaCallback<> fault);
+
 
     QString m_baseUrl;
     Language m_language;
@@ -165,4 +201,8 @@ private:
     int m_heldSinceTick = 0;
     // The receiver of the latest tick, for held polls sent between ticks.
     IncrementReceiver m_receiver;
+    // The polls' network alert: up until OK, and whether a poll has been answered since
+    // it was last shown (true before the first).
+    bool m_pollAlertOpen = false;
+    bool m_pollAnsweredSinceAlert = true;
 };

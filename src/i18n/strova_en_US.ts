@@ -3,7 +3,7 @@
 <TS version="2.1" language="en_US">
 <context>
     <name></name>
-        <message id="General.NoNetwork">
+                                                                <message id="General.NoNetwork">
         <source>Cannot reach the network. Please check your connection and try again.</source>
         <translation>Cannot reach the network. Please check your connection and try again.</translation>
     </message>
@@ -68,8 +68,8 @@
         <translation>More</translation>
     </message>
     <message id="Filter.All">
-        <source>All</source>
-        <translation>All</translation>
+        <source>All states</source>
+        <translation>All states</translation>
     </message>
     <message id="Filter.InPlay">
         <source>In play</source>
@@ -200,8 +200,8 @@
         <translation>Newest version</translation>
     </message>
     <message id="Favourites.Empty">
-        <source>No followed matches yet</source>
-        <translation>No followed matches yet</translation>
+        <source>No followed matches yet. Tap the star of a match on the scores or schedule screen to follow it.</source>
+        <translation>No followed matches yet. Tap the star of a match on the scores or schedule screen to follow it.</translation>
     </message>
     <message id="Favourites.RemoveAll">
         <source>Unfollow all</source>
@@ -278,6 +278,390 @@
     <message id="Details.Back">
         <source>Back</source>
         <translation>Back</translation>
+    </message>
+    <message id="Button.Back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="More.News">
+        <source>News</source>
+        <translation>News</translation>
+    </message>
+    <message id="Settings.Alerts">
+        <source>Alerts</source>
+        <translation>Alerts</translation>
+    </message>
+    <message id="Settings.RefreshEvery">
+        <source>Refresh every %1 s</source>
+        <translation>Refresh every %1 s</translation>
+    </message>
+    <message id="Settings.StoredData">
+        <source>Stored data</source>
+        <translation>Stored data</translation>
+    </message>
+    <message id="Settings.ClearHint">
+        <source>Clearing removes the stored settings and followed matches from this device. What you see now is stored again when you leave this screen.</source>
+        <translation>Clearing removes the stored settings and followed matches from this device. What you see now is stored again when you leave this screen.</translation>
+    </message>
+    <message id="Settings.ClearConfirm">
+        <source>Clear now</source>
+        <translation>Clear now</translation>
+    </message>
+    <message id="Feedback.Question1">
+        <source>How do you like the way Strova looks?</source>
+        <translation>How do you like the way Strova looks?</translation>
+    </message>
+    <message id="Feedback.Q1Good">
+        <source>I like it</source>
+        <translation>I like it</translation>
+    </message>
+    <message id="Feedback.Q1Fair">
+        <source>It is all right</source>
+        <translation>It is all right</translation>
+    </message>
+    <message id="Feedback.Q1Poor">
+        <source>I do not like it</source>
+        <translation>I do not like it</translation>
+    </message>
+    <message id="Feedback.Question2">
+        <source>Does Strova do what you need?</source>
+        <translation>Does Strova do what you need?</translation>
+    </message>
+    <message id="Feedback.Q2Good">
+        <source>Everything I need</source>
+        <translation>Everything I need</translation>
+    </message>
+    <message id="Feedback.Q2Fair">
+        <source>Most of it</source>
+        <translation>Most of it</translation>
+    </message>
+    <message id="Feedback.Q2Poor">
+        <source>Too little</source>
+        <translation>Too little</translation>
+    </message>
+    <message id="Feedback.Question3">
+        <source>How fast do the scores arrive?</source>
+        <translation>How fast do the scores arrive?</translation>
+    </message>
+    <message id="Feedback.Q3Good">
+        <source>Fast</source>
+        <translation>Fast</translation>
+    </message>
+    <message id="Feedback.Q3Fair">
+        <source>Fast enough</source>
+        <translation>Fast enough</translation>
+    </message>
+    <message id="Feedback.Q3Poor">
+        <source>Too slow</source>
+        <translation>Too slow</translation>
+    </message>
+    <message id="Feedback.Intro">
+        <source>Tell us what you think of Strova. The three questions and your e-mail address are needed; the comment is up to you.</source>
+        <translation>Tell us what you think of Strova. The three questions and your e-mail address are needed; the comment is up to you.</translation>
+    </message>
+    <message id="Feedback.EmailLabel">
+        <source>Your e-mail address</source>
+        <translation>Your e-mail address</translation>
+    </message>
+    <message id="Feedback.EmailPlaceholder">
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message id="Feedback.CommentLabel">
+        <source>Comment (optional)</source>
+        <translation>Comment (optional)</translation>
+    </message>
+    <message id="Feedback.CommentPlaceholder">
+        <source>Anything else you would like to tell us</source>
+        <translation>Anything else you would like to tell us</translation>
+    </message>
+    <message id="Feedback.Sending">
+        <source>Sending…</source>
+        <translation>Sending…</translation>
+    </message>
+    <message id="Feedback.SendFailed">
+        <source>Your feedback could not be sent. Please try again.</source>
+        <translation>Your feedback could not be sent. Please try again.</translation>
+    </message>
+    <message id="Feedback.Thanks">
+        <source>Thank you! Your feedback has reached us.</source>
+        <translation>Thank you! Your feedback has reached us.</translation>
+    </message>
+    <message id="Feedback.UpdateTo">
+        <source>Update to version %1</source>
+        <translation>Update to version %1</translation>
+    </message>
+    <message id="Favourites.Title">
+        <source>Followed matches (%1)</source>
+        <translation>Followed matches (%1)</translation>
+    </message>
+    <message id="Favourites.ConfirmRemoveAll">
+        <source>Yes, unfollow all</source>
+        <translation>Yes, unfollow all</translation>
+    </message>
+    <message id="Settings.NotifyFollowed">
+        <source>Followed match notifications</source>
+        <translation>Followed match notifications</translation>
+    </message>
+    <message id="Details.NoEvents">
+        <source>No events yet</source>
+        <translation>No events yet</translation>
+    </message>
+    <message id="Details.NoLineups">
+        <source>Line-ups not announced yet</source>
+        <translation>Line-ups not announced yet</translation>
+    </message>
+    <message id="Details.NoStatistics">
+        <source>No statistics before kick-off</source>
+        <translation>No statistics before kick-off</translation>
+    </message>
+    <message id="Details.Substitutes">
+        <source>Substitutes</source>
+        <translation>Substitutes</translation>
+    </message>
+    <message id="Details.ChartCaption">
+        <source>Possession</source>
+        <translation>Possession</translation>
+    </message>
+    <message id="Details.NoChartData">
+        <source>No data</source>
+        <translation>No data</translation>
+    </message>
+    <message id="Details.Stat.Shots">
+        <source>Shots</source>
+        <translation>Shots</translation>
+    </message>
+    <message id="Details.Stat.ShotsOnTarget">
+        <source>Shots on target</source>
+        <translation>Shots on target</translation>
+    </message>
+    <message id="Details.Stat.Goals">
+        <source>Goals</source>
+        <translation>Goals</translation>
+    </message>
+    <message id="Details.Stat.Corners">
+        <source>Corners</source>
+        <translation>Corners</translation>
+    </message>
+    <message id="Details.Stat.Fouls">
+        <source>Fouls</source>
+        <translation>Fouls</translation>
+    </message>
+    <message id="Details.Stat.YellowCards">
+        <source>Yellow cards</source>
+        <translation>Yellow cards</translation>
+    </message>
+    <message id="Details.Stat.RedCards">
+        <source>Red cards</source>
+        <translation>Red cards</translation>
+    </message>
+    <message id="Details.Stat.Offsides">
+        <source>Offsides</source>
+        <translation>Offsides</translation>
+    </message>
+    <message id="Details.Stat.Saves">
+        <source>Saves</source>
+        <translation>Saves</translation>
+    </message>
+    <message id="Details.Stat.Substitutions">
+        <source>Substitutions</source>
+        <translation>Substitutions</translation>
+    </message>
+    <message id="Details.Stat.FreeKicks">
+        <source>Free kicks</source>
+        <translation>Free kicks</translation>
+    </message>
+    <message id="Details.Stat.Attacks">
+        <source>Attacks</source>
+        <translation>Attacks</translation>
+    </message>
+    <message id="Details.Event.Goal">
+        <source>Goal</source>
+        <translation>Goal</translation>
+    </message>
+    <message id="Details.Event.OwnGoal">
+        <source>Own goal</source>
+        <translation>Own goal</translation>
+    </message>
+    <message id="Details.Event.Penalty">
+        <source>Penalty goal</source>
+        <translation>Penalty goal</translation>
+    </message>
+    <message id="Details.Event.YellowCard">
+        <source>Yellow card</source>
+        <translation>Yellow card</translation>
+    </message>
+    <message id="Details.Event.RedCard">
+        <source>Red card</source>
+        <translation>Red card</translation>
+    </message>
+    <message id="Details.Event.SecondYellow">
+        <source>Second yellow card</source>
+        <translation>Second yellow card</translation>
+    </message>
+    <message id="Details.Event.Substitution">
+        <source>Substitution</source>
+        <translation>Substitution</translation>
+    </message>
+    <message id="Details.Event.Other">
+        <source>Event</source>
+        <translation>Event</translation>
+    </message>
+    <message id="Details.EventMinute">
+        <source>Minute %1</source>
+        <translation>Minute %1</translation>
+    </message>
+    <message id="Details.EventSpoken">
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message id="Details.EventSpokenNoPlayer">
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message id="Details.SubstitutionSpoken">
+        <source>%1 on, %2 off</source>
+        <translation>%1 on, %2 off</translation>
+    </message>
+    <message id="Details.LineupSpoken">
+        <source>Number %1, %2</source>
+        <translation>Number %1, %2</translation>
+    </message>
+    <message id="News.Loading">
+        <source>Loading news…</source>
+        <translation>Loading news…</translation>
+    </message>
+    <message id="News.Empty">
+        <source>No news here yet.</source>
+        <translation>No news here yet.</translation>
+    </message>
+    <message id="News.Failed">
+        <source>The news could not be loaded. Pull down to try again.</source>
+        <translation>The news could not be loaded. Pull down to try again.</translation>
+    </message>
+    <message id="News.ArticleLoading">
+        <source>Loading the article…</source>
+        <translation>Loading the article…</translation>
+    </message>
+    <message id="News.ArticleGone">
+        <source>This article is no longer available.</source>
+        <translation>This article is no longer available.</translation>
+    </message>
+    <message id="News.ArticleFailed">
+        <source>The article could not be loaded.</source>
+        <translation>The article could not be loaded.</translation>
+    </message>
+    <message id="News.CommentsLoading">
+        <source>Loading comments…</source>
+        <translation>Loading comments…</translation>
+    </message>
+    <message id="News.NoComments">
+        <source>No comments yet.</source>
+        <translation>No comments yet.</translation>
+    </message>
+    <message id="News.CommentsFailed">
+        <source>The comments could not be loaded.</source>
+        <translation>The comments could not be loaded.</translation>
+    </message>
+    <message id="News.Posting">
+        <source>Sending your comment…</source>
+        <translation>Sending your comment…</translation>
+    </message>
+    <message id="News.Posted">
+        <source>Your comment was sent.</source>
+        <translation>Your comment was sent.</translation>
+    </message>
+    <message id="News.PostFailed">
+        <source>Your comment could not be sent. Please try again.</source>
+        <translation>Your comment could not be sent. Please try again.</translation>
+    </message>
+    <message id="News.Anonymous">
+        <source>Strova fan</source>
+        <translation>Strova fan</translation>
+    </message>
+    <message id="News.Title">
+        <source>News</source>
+        <translation>News</translation>
+    </message>
+    <message id="News.Back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="News.Refresh">
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message id="News.Categories">
+        <source>News categories</source>
+        <translation>News categories</translation>
+    </message>
+    <message id="News.Headlines">
+        <source>Headlines</source>
+        <translation>Headlines</translation>
+    </message>
+    <message id="News.TopStory">
+        <source>Top story</source>
+        <translation>Top story</translation>
+    </message>
+    <message id="News.CommentCount">
+        <source>Comments: %1</source>
+        <translation>Comments: %1</translation>
+    </message>
+    <message id="News.PullToRefresh">
+        <source>Pull down to refresh</source>
+        <translation>Pull down to refresh</translation>
+    </message>
+    <message id="News.ReleaseToRefresh">
+        <source>Release to refresh</source>
+        <translation>Release to refresh</translation>
+    </message>
+    <message id="News.TryAgain">
+        <source>Try again</source>
+        <translation>Try again</translation>
+    </message>
+    <message id="News.Source">
+        <source>Source: %1</source>
+        <translation>Source: %1</translation>
+    </message>
+    <message id="News.Updated">
+        <source>Updated %1</source>
+        <translation>Updated %1</translation>
+    </message>
+    <message id="News.Picture">
+        <source>Picture: %1</source>
+        <translation>Picture: %1</translation>
+    </message>
+    <message id="News.Comments">
+        <source>Comments</source>
+        <translation>Comments</translation>
+    </message>
+    <message id="News.CommentsClosed">
+        <source>This article takes no comments.</source>
+        <translation>This article takes no comments.</translation>
+    </message>
+    <message id="News.WriteComment">
+        <source>Write a comment</source>
+        <translation>Write a comment</translation>
+    </message>
+    <message id="News.Nickname">
+        <source>Nickname (optional)</source>
+        <translation>Nickname (optional)</translation>
+    </message>
+    <message id="News.CommentText">
+        <source>Your comment</source>
+        <translation>Your comment</translation>
+    </message>
+    <message id="News.Send">
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message id="Scores.FilterOn">
+        <source>Filter matches, a filter is on</source>
+        <translation>Filter matches, a filter is on</translation>
+    </message>
+    <message id="Splash.Tagline">
+        <source>Live football scores</source>
+        <translation>Live football scores</translation>
     </message>
     <message id="General.SettingsNotSaved">
         <source>Settings and followed matches cannot be saved in %1. Changes last until Strova is closed.</source>

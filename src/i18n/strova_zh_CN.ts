@@ -3,7 +3,7 @@
 <TS version="2.1" language="zh_CN">
 <context>
     <name></name>
-        <message id="General.NoNetwork">
+                                                                <message id="General.NoNetwork">
         <source>Cannot reach the network. Please check your connection and try again.</source>
         <translation>网络连接失败，请检查网络后重试。</translation>
     </message>
@@ -68,8 +68,8 @@
         <translation>更多</translation>
     </message>
     <message id="Filter.All">
-        <source>All</source>
-        <translation>全部</translation>
+        <source>All states</source>
+        <translation>全部状态</translation>
     </message>
     <message id="Filter.InPlay">
         <source>In play</source>
@@ -200,8 +200,8 @@
         <translation>最新版本</translation>
     </message>
     <message id="Favourites.Empty">
-        <source>No followed matches yet</source>
-        <translation>还没有关注的比赛</translation>
+        <source>No followed matches yet. Tap the star of a match on the scores or schedule screen to follow it.</source>
+        <translation>还没有关注的比赛。在比分或赛程页面点比赛右边的星形即可关注。</translation>
     </message>
     <message id="Favourites.RemoveAll">
         <source>Unfollow all</source>
@@ -278,6 +278,390 @@
     <message id="Details.Back">
         <source>Back</source>
         <translation>返回</translation>
+    </message>
+    <message id="Button.Back">
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message id="More.News">
+        <source>News</source>
+        <translation>新闻</translation>
+    </message>
+    <message id="Settings.Alerts">
+        <source>Alerts</source>
+        <translation>提醒</translation>
+    </message>
+    <message id="Settings.RefreshEvery">
+        <source>Refresh every %1 s</source>
+        <translation>每 %1 秒刷新</translation>
+    </message>
+    <message id="Settings.StoredData">
+        <source>Stored data</source>
+        <translation>已保存的数据</translation>
+    </message>
+    <message id="Settings.ClearHint">
+        <source>Clearing removes the stored settings and followed matches from this device. What you see now is stored again when you leave this screen.</source>
+        <translation>清除会删除本机保存的设置和关注的比赛。离开此页面时，当前显示的设置会重新保存。</translation>
+    </message>
+    <message id="Settings.ClearConfirm">
+        <source>Clear now</source>
+        <translation>立即清除</translation>
+    </message>
+    <message id="Feedback.Question1">
+        <source>How do you like the way Strova looks?</source>
+        <translation>您觉得 Strova 的界面怎么样？</translation>
+    </message>
+    <message id="Feedback.Q1Good">
+        <source>I like it</source>
+        <translation>很喜欢</translation>
+    </message>
+    <message id="Feedback.Q1Fair">
+        <source>It is all right</source>
+        <translation>还可以</translation>
+    </message>
+    <message id="Feedback.Q1Poor">
+        <source>I do not like it</source>
+        <translation>不喜欢</translation>
+    </message>
+    <message id="Feedback.Question2">
+        <source>Does Strova do what you need?</source>
+        <translation>Strova 的功能满足您的需要吗？</translation>
+    </message>
+    <message id="Feedback.Q2Good">
+        <source>Everything I need</source>
+        <translation>完全满足</translation>
+    </message>
+    <message id="Feedback.Q2Fair">
+        <source>Most of it</source>
+        <translation>大部分满足</translation>
+    </message>
+    <message id="Feedback.Q2Poor">
+        <source>Too little</source>
+        <translation>远远不够</translation>
+    </message>
+    <message id="Feedback.Question3">
+        <source>How fast do the scores arrive?</source>
+        <translation>比分更新得够快吗？</translation>
+    </message>
+    <message id="Feedback.Q3Good">
+        <source>Fast</source>
+        <translation>很快</translation>
+    </message>
+    <message id="Feedback.Q3Fair">
+        <source>Fast enough</source>
+        <translation>够快</translation>
+    </message>
+    <message id="Feedback.Q3Poor">
+        <source>Too slow</source>
+        <translation>太慢</translation>
+    </message>
+    <message id="Feedback.Intro">
+        <source>Tell us what you think of Strova. The three questions and your e-mail address are needed; the comment is up to you.</source>
+        <translation>告诉我们您对 Strova 的看法。三个问题和电子邮箱为必填，留言可写可不写。</translation>
+    </message>
+    <message id="Feedback.EmailLabel">
+        <source>Your e-mail address</source>
+        <translation>您的电子邮箱</translation>
+    </message>
+    <message id="Feedback.EmailPlaceholder">
+        <source>Email</source>
+        <translation>电子邮箱</translation>
+    </message>
+    <message id="Feedback.CommentLabel">
+        <source>Comment (optional)</source>
+        <translation>留言（选填）</translation>
+    </message>
+    <message id="Feedback.CommentPlaceholder">
+        <source>Anything else you would like to tell us</source>
+        <translation>还有什么想告诉我们的</translation>
+    </message>
+    <message id="Feedback.Sending">
+        <source>Sending…</source>
+        <translation>正在提交…</translation>
+    </message>
+    <message id="Feedback.SendFailed">
+        <source>Your feedback could not be sent. Please try again.</source>
+        <translation>反馈未能提交，请稍后再试。</translation>
+    </message>
+    <message id="Feedback.Thanks">
+        <source>Thank you! Your feedback has reached us.</source>
+        <translation>谢谢！我们已收到您的反馈。</translation>
+    </message>
+    <message id="Feedback.UpdateTo">
+        <source>Update to version %1</source>
+        <translation>更新到版本 %1</translation>
+    </message>
+    <message id="Favourites.Title">
+        <source>Followed matches (%1)</source>
+        <translation>关注的比赛（%1）</translation>
+    </message>
+    <message id="Favourites.ConfirmRemoveAll">
+        <source>Yes, unfollow all</source>
+        <translation>确定全部取消</translation>
+    </message>
+    <message id="Settings.NotifyFollowed">
+        <source>Followed match notifications</source>
+        <translation>关注比赛的桌面通知</translation>
+    </message>
+    <message id="Details.NoEvents">
+        <source>No events yet</source>
+        <translation>暂无比赛事件</translation>
+    </message>
+    <message id="Details.NoLineups">
+        <source>Line-ups not announced yet</source>
+        <translation>阵容尚未公布</translation>
+    </message>
+    <message id="Details.NoStatistics">
+        <source>No statistics before kick-off</source>
+        <translation>开赛前暂无技术统计</translation>
+    </message>
+    <message id="Details.Substitutes">
+        <source>Substitutes</source>
+        <translation>替补</translation>
+    </message>
+    <message id="Details.ChartCaption">
+        <source>Possession</source>
+        <translation>控球率</translation>
+    </message>
+    <message id="Details.NoChartData">
+        <source>No data</source>
+        <translation>暂无数据</translation>
+    </message>
+    <message id="Details.Stat.Shots">
+        <source>Shots</source>
+        <translation>射门</translation>
+    </message>
+    <message id="Details.Stat.ShotsOnTarget">
+        <source>Shots on target</source>
+        <translation>射正</translation>
+    </message>
+    <message id="Details.Stat.Goals">
+        <source>Goals</source>
+        <translation>进球</translation>
+    </message>
+    <message id="Details.Stat.Corners">
+        <source>Corners</source>
+        <translation>角球</translation>
+    </message>
+    <message id="Details.Stat.Fouls">
+        <source>Fouls</source>
+        <translation>犯规</translation>
+    </message>
+    <message id="Details.Stat.YellowCards">
+        <source>Yellow cards</source>
+        <translation>黄牌</translation>
+    </message>
+    <message id="Details.Stat.RedCards">
+        <source>Red cards</source>
+        <translation>红牌</translation>
+    </message>
+    <message id="Details.Stat.Offsides">
+        <source>Offsides</source>
+        <translation>越位</translation>
+    </message>
+    <message id="Details.Stat.Saves">
+        <source>Saves</source>
+        <translation>扑救</translation>
+    </message>
+    <message id="Details.Stat.Substitutions">
+        <source>Substitutions</source>
+        <translation>换人</translation>
+    </message>
+    <message id="Details.Stat.FreeKicks">
+        <source>Free kicks</source>
+        <translation>任意球</translation>
+    </message>
+    <message id="Details.Stat.Attacks">
+        <source>Attacks</source>
+        <translation>进攻</translation>
+    </message>
+    <message id="Details.Event.Goal">
+        <source>Goal</source>
+        <translation>进球</translation>
+    </message>
+    <message id="Details.Event.OwnGoal">
+        <source>Own goal</source>
+        <translation>乌龙球</translation>
+    </message>
+    <message id="Details.Event.Penalty">
+        <source>Penalty goal</source>
+        <translation>点球</translation>
+    </message>
+    <message id="Details.Event.YellowCard">
+        <source>Yellow card</source>
+        <translation>黄牌</translation>
+    </message>
+    <message id="Details.Event.RedCard">
+        <source>Red card</source>
+        <translation>红牌</translation>
+    </message>
+    <message id="Details.Event.SecondYellow">
+        <source>Second yellow card</source>
+        <translation>两黄变一红</translation>
+    </message>
+    <message id="Details.Event.Substitution">
+        <source>Substitution</source>
+        <translation>换人</translation>
+    </message>
+    <message id="Details.Event.Other">
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+    <message id="Details.EventMinute">
+        <source>Minute %1</source>
+        <translation>第%1分钟</translation>
+    </message>
+    <message id="Details.EventSpoken">
+        <source>%1, %2, %3</source>
+        <translation>%1，%2，%3</translation>
+    </message>
+    <message id="Details.EventSpokenNoPlayer">
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message id="Details.SubstitutionSpoken">
+        <source>%1 on, %2 off</source>
+        <translation>%1上场，%2下场</translation>
+    </message>
+    <message id="Details.LineupSpoken">
+        <source>Number %1, %2</source>
+        <translation>%1号，%2</translation>
+    </message>
+    <message id="News.Loading">
+        <source>Loading news…</source>
+        <translation>正在加载新闻…</translation>
+    </message>
+    <message id="News.Empty">
+        <source>No news here yet.</source>
+        <translation>这里还没有新闻。</translation>
+    </message>
+    <message id="News.Failed">
+        <source>The news could not be loaded. Pull down to try again.</source>
+        <translation>新闻加载失败，请下拉重试。</translation>
+    </message>
+    <message id="News.ArticleLoading">
+        <source>Loading the article…</source>
+        <translation>正在加载文章…</translation>
+    </message>
+    <message id="News.ArticleGone">
+        <source>This article is no longer available.</source>
+        <translation>这篇文章已不存在。</translation>
+    </message>
+    <message id="News.ArticleFailed">
+        <source>The article could not be loaded.</source>
+        <translation>文章加载失败。</translation>
+    </message>
+    <message id="News.CommentsLoading">
+        <source>Loading comments…</source>
+        <translation>正在加载评论…</translation>
+    </message>
+    <message id="News.NoComments">
+        <source>No comments yet.</source>
+        <translation>还没有评论。</translation>
+    </message>
+    <message id="News.CommentsFailed">
+        <source>The comments could not be loaded.</source>
+        <translation>评论加载失败。</translation>
+    </message>
+    <message id="News.Posting">
+        <source>Sending your comment…</source>
+        <translation>正在发送评论…</translation>
+    </message>
+    <message id="News.Posted">
+        <source>Your comment was sent.</source>
+        <translation>评论已发送。</translation>
+    </message>
+    <message id="News.PostFailed">
+        <source>Your comment could not be sent. Please try again.</source>
+        <translation>评论发送失败，请重试。</translation>
+    </message>
+    <message id="News.Anonymous">
+        <source>Strova fan</source>
+        <translation>Strova 球迷</translation>
+    </message>
+    <message id="News.Title">
+        <source>News</source>
+        <translation>新闻</translation>
+    </message>
+    <message id="News.Back">
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message id="News.Refresh">
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message id="News.Categories">
+        <source>News categories</source>
+        <translation>新闻分类</translation>
+    </message>
+    <message id="News.Headlines">
+        <source>Headlines</source>
+        <translation>新闻列表</translation>
+    </message>
+    <message id="News.TopStory">
+        <source>Top story</source>
+        <translation>头条</translation>
+    </message>
+    <message id="News.CommentCount">
+        <source>Comments: %1</source>
+        <translation>评论：%1</translation>
+    </message>
+    <message id="News.PullToRefresh">
+        <source>Pull down to refresh</source>
+        <translation>下拉刷新</translation>
+    </message>
+    <message id="News.ReleaseToRefresh">
+        <source>Release to refresh</source>
+        <translation>松开刷新</translation>
+    </message>
+    <message id="News.TryAgain">
+        <source>Try again</source>
+        <translation>重试</translation>
+    </message>
+    <message id="News.Source">
+        <source>Source: %1</source>
+        <translation>来源：%1</translation>
+    </message>
+    <message id="News.Updated">
+        <source>Updated %1</source>
+        <translation>更新于 %1</translation>
+    </message>
+    <message id="News.Picture">
+        <source>Picture: %1</source>
+        <translation>图片：%1</translation>
+    </message>
+    <message id="News.Comments">
+        <source>Comments</source>
+        <translation>评论</translation>
+    </message>
+    <message id="News.CommentsClosed">
+        <source>This article takes no comments.</source>
+        <translation>这篇文章不开放评论。</translation>
+    </message>
+    <message id="News.WriteComment">
+        <source>Write a comment</source>
+        <translation>发表评论</translation>
+    </message>
+    <message id="News.Nickname">
+        <source>Nickname (optional)</source>
+        <translation>昵称（可不填）</translation>
+    </message>
+    <message id="News.CommentText">
+        <source>Your comment</source>
+        <translation>你的评论</translation>
+    </message>
+    <message id="News.Send">
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message id="Scores.FilterOn">
+        <source>Filter matches, a filter is on</source>
+        <translation>筛选比赛，已开启筛选</translation>
+    </message>
+    <message id="Splash.Tagline">
+        <source>Live football scores</source>
+        <translation>实时足球比分</translation>
     </message>
     <message id="General.SettingsNotSaved">
         <source>Settings and followed matches cannot be saved in %1. Changes last until Strova is closed.</source>

@@ -3,7 +3,7 @@
 <TS version="2.1" language="zh_TW">
 <context>
     <name></name>
-        <message id="General.NoNetwork">
+                                                                <message id="General.NoNetwork">
         <source>Cannot reach the network. Please check your connection and try again.</source>
         <translation>網路連接失敗，請檢查網路後重試。</translation>
     </message>
@@ -68,8 +68,8 @@
         <translation>更多</translation>
     </message>
     <message id="Filter.All">
-        <source>All</source>
-        <translation>全部</translation>
+        <source>All states</source>
+        <translation>全部狀態</translation>
     </message>
     <message id="Filter.InPlay">
         <source>In play</source>
@@ -200,8 +200,8 @@
         <translation>最新版本</translation>
     </message>
     <message id="Favourites.Empty">
-        <source>No followed matches yet</source>
-        <translation>還沒有關注的比賽</translation>
+        <source>No followed matches yet. Tap the star of a match on the scores or schedule screen to follow it.</source>
+        <translation>還沒有關注的比賽。在比分或賽程頁面點比賽右邊的星形即可關注。</translation>
     </message>
     <message id="Favourites.RemoveAll">
         <source>Unfollow all</source>
@@ -278,6 +278,390 @@
     <message id="Details.Back">
         <source>Back</source>
         <translation>返回</translation>
+    </message>
+    <message id="Button.Back">
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message id="More.News">
+        <source>News</source>
+        <translation>新聞</translation>
+    </message>
+    <message id="Settings.Alerts">
+        <source>Alerts</source>
+        <translation>提醒</translation>
+    </message>
+    <message id="Settings.RefreshEvery">
+        <source>Refresh every %1 s</source>
+        <translation>每 %1 秒刷新</translation>
+    </message>
+    <message id="Settings.StoredData">
+        <source>Stored data</source>
+        <translation>已儲存的資料</translation>
+    </message>
+    <message id="Settings.ClearHint">
+        <source>Clearing removes the stored settings and followed matches from this device. What you see now is stored again when you leave this screen.</source>
+        <translation>清除會刪除本機儲存的設定和關注的比賽。離開此頁面時，目前顯示的設定會重新儲存。</translation>
+    </message>
+    <message id="Settings.ClearConfirm">
+        <source>Clear now</source>
+        <translation>立即清除</translation>
+    </message>
+    <message id="Feedback.Question1">
+        <source>How do you like the way Strova looks?</source>
+        <translation>您覺得 Strova 的介面怎麼樣？</translation>
+    </message>
+    <message id="Feedback.Q1Good">
+        <source>I like it</source>
+        <translation>很喜歡</translation>
+    </message>
+    <message id="Feedback.Q1Fair">
+        <source>It is all right</source>
+        <translation>還可以</translation>
+    </message>
+    <message id="Feedback.Q1Poor">
+        <source>I do not like it</source>
+        <translation>不喜歡</translation>
+    </message>
+    <message id="Feedback.Question2">
+        <source>Does Strova do what you need?</source>
+        <translation>Strova 的功能滿足您的需要嗎？</translation>
+    </message>
+    <message id="Feedback.Q2Good">
+        <source>Everything I need</source>
+        <translation>完全滿足</translation>
+    </message>
+    <message id="Feedback.Q2Fair">
+        <source>Most of it</source>
+        <translation>大部分滿足</translation>
+    </message>
+    <message id="Feedback.Q2Poor">
+        <source>Too little</source>
+        <translation>遠遠不夠</translation>
+    </message>
+    <message id="Feedback.Question3">
+        <source>How fast do the scores arrive?</source>
+        <translation>比分更新得夠快嗎？</translation>
+    </message>
+    <message id="Feedback.Q3Good">
+        <source>Fast</source>
+        <translation>很快</translation>
+    </message>
+    <message id="Feedback.Q3Fair">
+        <source>Fast enough</source>
+        <translation>夠快</translation>
+    </message>
+    <message id="Feedback.Q3Poor">
+        <source>Too slow</source>
+        <translation>太慢</translation>
+    </message>
+    <message id="Feedback.Intro">
+        <source>Tell us what you think of Strova. The three questions and your e-mail address are needed; the comment is up to you.</source>
+        <translation>告訴我們您對 Strova 的看法。三個問題和電子郵件為必填，留言可寫可不寫。</translation>
+    </message>
+    <message id="Feedback.EmailLabel">
+        <source>Your e-mail address</source>
+        <translation>您的電子郵件</translation>
+    </message>
+    <message id="Feedback.EmailPlaceholder">
+        <source>Email</source>
+        <translation>電子郵件</translation>
+    </message>
+    <message id="Feedback.CommentLabel">
+        <source>Comment (optional)</source>
+        <translation>留言（選填）</translation>
+    </message>
+    <message id="Feedback.CommentPlaceholder">
+        <source>Anything else you would like to tell us</source>
+        <translation>還有什麼想告訴我們的</translation>
+    </message>
+    <message id="Feedback.Sending">
+        <source>Sending…</source>
+        <translation>正在提交…</translation>
+    </message>
+    <message id="Feedback.SendFailed">
+        <source>Your feedback could not be sent. Please try again.</source>
+        <translation>意見未能提交，請稍後再試。</translation>
+    </message>
+    <message id="Feedback.Thanks">
+        <source>Thank you! Your feedback has reached us.</source>
+        <translation>謝謝！我們已收到您的意見。</translation>
+    </message>
+    <message id="Feedback.UpdateTo">
+        <source>Update to version %1</source>
+        <translation>更新到版本 %1</translation>
+    </message>
+    <message id="Favourites.Title">
+        <source>Followed matches (%1)</source>
+        <translation>關注的比賽（%1）</translation>
+    </message>
+    <message id="Favourites.ConfirmRemoveAll">
+        <source>Yes, unfollow all</source>
+        <translation>確定全部取消</translation>
+    </message>
+    <message id="Settings.NotifyFollowed">
+        <source>Followed match notifications</source>
+        <translation>關注比賽的桌面通知</translation>
+    </message>
+    <message id="Details.NoEvents">
+        <source>No events yet</source>
+        <translation>暫無比賽事件</translation>
+    </message>
+    <message id="Details.NoLineups">
+        <source>Line-ups not announced yet</source>
+        <translation>陣容尚未公佈</translation>
+    </message>
+    <message id="Details.NoStatistics">
+        <source>No statistics before kick-off</source>
+        <translation>開賽前暫無技術統計</translation>
+    </message>
+    <message id="Details.Substitutes">
+        <source>Substitutes</source>
+        <translation>替補</translation>
+    </message>
+    <message id="Details.ChartCaption">
+        <source>Possession</source>
+        <translation>控球率</translation>
+    </message>
+    <message id="Details.NoChartData">
+        <source>No data</source>
+        <translation>暫無數據</translation>
+    </message>
+    <message id="Details.Stat.Shots">
+        <source>Shots</source>
+        <translation>射門</translation>
+    </message>
+    <message id="Details.Stat.ShotsOnTarget">
+        <source>Shots on target</source>
+        <translation>射正</translation>
+    </message>
+    <message id="Details.Stat.Goals">
+        <source>Goals</source>
+        <translation>進球</translation>
+    </message>
+    <message id="Details.Stat.Corners">
+        <source>Corners</source>
+        <translation>角球</translation>
+    </message>
+    <message id="Details.Stat.Fouls">
+        <source>Fouls</source>
+        <translation>犯規</translation>
+    </message>
+    <message id="Details.Stat.YellowCards">
+        <source>Yellow cards</source>
+        <translation>黃牌</translation>
+    </message>
+    <message id="Details.Stat.RedCards">
+        <source>Red cards</source>
+        <translation>紅牌</translation>
+    </message>
+    <message id="Details.Stat.Offsides">
+        <source>Offsides</source>
+        <translation>越位</translation>
+    </message>
+    <message id="Details.Stat.Saves">
+        <source>Saves</source>
+        <translation>撲救</translation>
+    </message>
+    <message id="Details.Stat.Substitutions">
+        <source>Substitutions</source>
+        <translation>換人</translation>
+    </message>
+    <message id="Details.Stat.FreeKicks">
+        <source>Free kicks</source>
+        <translation>任意球</translation>
+    </message>
+    <message id="Details.Stat.Attacks">
+        <source>Attacks</source>
+        <translation>進攻</translation>
+    </message>
+    <message id="Details.Event.Goal">
+        <source>Goal</source>
+        <translation>進球</translation>
+    </message>
+    <message id="Details.Event.OwnGoal">
+        <source>Own goal</source>
+        <translation>烏龍球</translation>
+    </message>
+    <message id="Details.Event.Penalty">
+        <source>Penalty goal</source>
+        <translation>點球</translation>
+    </message>
+    <message id="Details.Event.YellowCard">
+        <source>Yellow card</source>
+        <translation>黃牌</translation>
+    </message>
+    <message id="Details.Event.RedCard">
+        <source>Red card</source>
+        <translation>紅牌</translation>
+    </message>
+    <message id="Details.Event.SecondYellow">
+        <source>Second yellow card</source>
+        <translation>兩黃變一紅</translation>
+    </message>
+    <message id="Details.Event.Substitution">
+        <source>Substitution</source>
+        <translation>換人</translation>
+    </message>
+    <message id="Details.Event.Other">
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+    <message id="Details.EventMinute">
+        <source>Minute %1</source>
+        <translation>第%1分鐘</translation>
+    </message>
+    <message id="Details.EventSpoken">
+        <source>%1, %2, %3</source>
+        <translation>%1，%2，%3</translation>
+    </message>
+    <message id="Details.EventSpokenNoPlayer">
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message id="Details.SubstitutionSpoken">
+        <source>%1 on, %2 off</source>
+        <translation>%1上場，%2下場</translation>
+    </message>
+    <message id="Details.LineupSpoken">
+        <source>Number %1, %2</source>
+        <translation>%1號，%2</translation>
+    </message>
+    <message id="News.Loading">
+        <source>Loading news…</source>
+        <translation>正在載入新聞…</translation>
+    </message>
+    <message id="News.Empty">
+        <source>No news here yet.</source>
+        <translation>這裡還沒有新聞。</translation>
+    </message>
+    <message id="News.Failed">
+        <source>The news could not be loaded. Pull down to try again.</source>
+        <translation>新聞載入失敗，請下拉重試。</translation>
+    </message>
+    <message id="News.ArticleLoading">
+        <source>Loading the article…</source>
+        <translation>正在載入文章…</translation>
+    </message>
+    <message id="News.ArticleGone">
+        <source>This article is no longer available.</source>
+        <translation>這篇文章已不存在。</translation>
+    </message>
+    <message id="News.ArticleFailed">
+        <source>The article could not be loaded.</source>
+        <translation>文章載入失敗。</translation>
+    </message>
+    <message id="News.CommentsLoading">
+        <source>Loading comments…</source>
+        <translation>正在載入評論…</translation>
+    </message>
+    <message id="News.NoComments">
+        <source>No comments yet.</source>
+        <translation>還沒有評論。</translation>
+    </message>
+    <message id="News.CommentsFailed">
+        <source>The comments could not be loaded.</source>
+        <translation>評論載入失敗。</translation>
+    </message>
+    <message id="News.Posting">
+        <source>Sending your comment…</source>
+        <translation>正在發送評論…</translation>
+    </message>
+    <message id="News.Posted">
+        <source>Your comment was sent.</source>
+        <translation>評論已發送。</translation>
+    </message>
+    <message id="News.PostFailed">
+        <source>Your comment could not be sent. Please try again.</source>
+        <translation>評論發送失敗，請重試。</translation>
+    </message>
+    <message id="News.Anonymous">
+        <source>Strova fan</source>
+        <translation>Strova 球迷</translation>
+    </message>
+    <message id="News.Title">
+        <source>News</source>
+        <translation>新聞</translation>
+    </message>
+    <message id="News.Back">
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message id="News.Refresh">
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message id="News.Categories">
+        <source>News categories</source>
+        <translation>新聞分類</translation>
+    </message>
+    <message id="News.Headlines">
+        <source>Headlines</source>
+        <translation>新聞列表</translation>
+    </message>
+    <message id="News.TopStory">
+        <source>Top story</source>
+        <translation>頭條</translation>
+    </message>
+    <message id="News.CommentCount">
+        <source>Comments: %1</source>
+        <translation>評論：%1</translation>
+    </message>
+    <message id="News.PullToRefresh">
+        <source>Pull down to refresh</source>
+        <translation>下拉刷新</translation>
+    </message>
+    <message id="News.ReleaseToRefresh">
+        <source>Release to refresh</source>
+        <translation>放開刷新</translation>
+    </message>
+    <message id="News.TryAgain">
+        <source>Try again</source>
+        <translation>重試</translation>
+    </message>
+    <message id="News.Source">
+        <source>Source: %1</source>
+        <translation>來源：%1</translation>
+    </message>
+    <message id="News.Updated">
+        <source>Updated %1</source>
+        <translation>更新於 %1</translation>
+    </message>
+    <message id="News.Picture">
+        <source>Picture: %1</source>
+        <translation>圖片：%1</translation>
+    </message>
+    <message id="News.Comments">
+        <source>Comments</source>
+        <translation>評論</translation>
+    </message>
+    <message id="News.CommentsClosed">
+        <source>This article takes no comments.</source>
+        <translation>這篇文章不開放評論。</translation>
+    </message>
+    <message id="News.WriteComment">
+        <source>Write a comment</source>
+        <translation>發表評論</translation>
+    </message>
+    <message id="News.Nickname">
+        <source>Nickname (optional)</source>
+        <translation>暱稱（可不填）</translation>
+    </message>
+    <message id="News.CommentText">
+        <source>Your comment</source>
+        <translation>你的評論</translation>
+    </message>
+    <message id="News.Send">
+        <source>Send</source>
+        <translation>發送</translation>
+    </message>
+    <message id="Scores.FilterOn">
+        <source>Filter matches, a filter is on</source>
+        <translation>篩選比賽，已開啟篩選</translation>
+    </message>
+    <message id="Splash.Tagline">
+        <source>Live football scores</source>
+        <translation>即時足球比分</translation>
     </message>
     <message id="General.SettingsNotSaved">
         <source>Settings and followed matches cannot be saved in %1. Changes last until Strova is closed.</source>

@@ -140,6 +140,7 @@ void LeagueChoiseModel::init(const QVariant &data)
     // Without a data object the kind stays as it was.
     if (map.contains(StrovaConstant::ISSOURCEVIEW))
         setIsSourceView(map.value(StrovaConstant::ISSOURCEVIEW).toBool());
+    restorePending();
     const bool has = !map.isEmpty();
     if (m_hasData != has) {
         m_hasData = has;
@@ -149,6 +150,7 @@ void LeagueChoiseModel::init(const QVariant &data)
 
 void LeagueChoiseModel::viewPowHandel()
 {
+    restorePending();
     setLeagues({});
     m_okCallBack = nullptr;
     m_jsCallBack = QJSValue();
@@ -187,14 +189,22 @@ void LeagueChoiseModel::toggle(QObject *object)
 
 void LeagueChoiseModel::selectedAll()
 {
-    for (const auto &p : m_allLeagues->items())
+    for (const auto &p : m_shownLeagues->items())
         setChecked(p.data(), true);
 }
 
 void LeagueChoiseModel::inverseSelectedAll()
 {
-    for (const auto &p : m_allLeagues->items())
+    for (const auto &p : m_shownLeagues->items())
         setChecked(p.data(), !isChecked(p.data()));
+}
+
+void LeagueChoiseModel::restorePending()
+{
+    for (const auto &p : m_allLeagues->items()) {
+        Leaguecn *league = asLeague(p.data());
+        setChecked(league, m_isSourceView ? league->selectedForUser() : league->selectedForUser_schedule());
+    }
 }
 
 void LeagueChoiseModel::okSelect()
@@ -219,6 +229,7 @@ void LeagueChoiseModel::okSelect()
 
 void LeagueChoiseModel::cancle()
 {
+    restorePending();
     if (IStrovaShell *shell = StrovaShell::current())
         shell->popView();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // What the league chooser does: reads its data object (leagues, callback, which screen
-// opened it), edits the pending flags of that screen's kind (select all, invert, one
-// tile), applies them on OK, and narrows the tiles by a search text.
+// opened it), edits the pending flags of that screen's kind (select all and invert on
+// the tiles shown, one tile), applies them on OK, and narrows the tiles by a search
+// text. Leaving without OK (Cancel, Back) puts every pending flag back to the applied
+// one, so the ticks always show what applies.
 //
 // The data object is a map with
 //   "allLeagues_Data"       the leagues: a QVariantList of Leaguecn (QObject* or
@@ -43,16 +45,18 @@ public:
     int selectedCount() const;
     bool hasData() const { return m_hasData; }
 
-    // Activation: takes the leagues, the callback and the kind from the data object.
+    // Activation: takes the leagues, the callback and the kind from the data object; the
+    // ticks start from the applied flags.
     Q_INVOKABLE void init(const QVariant &data);
-    // Deactivation: lets go of the leagues and the callback.
+    // Deactivation: forgets what was not applied and lets go of the leagues and the callback.
     Q_INVOKABLE void viewPowHandel();
 
+    // Both act on the tiles shown: while a search is on, on the leagues it found.
     Q_INVOKABLE void selectedAll();
     Q_INVOKABLE void inverseSelectedAll();
     // Applies the pending flags, pops the chooser, then calls the callback.
     Q_INVOKABLE void okSelect();
-    // Pops the chooser; the pending flags stay as the user left them.
+    // Puts every pending flag back to the applied one and pops the chooser.
     Q_INVOKABLE void cancle();
 
     // The pending flag of this chooser's kind.
@@ -76,6 +80,8 @@ private:
     void setLeagues(const QList<StrovaObjectList::Ptr> &leagues);
     void applyFilter();
     void watch(Leaguecn *league);
+    // Every pending flag of the chooser's kind takes the applied flag's value.
+    void restorePending();
 
     StrovaObjectList *m_allLeagues = nullptr;
     StrovaObjectList *m_shownLeagues = nullptr;

@@ -2,6 +2,9 @@
 
 #include "globe/StrovaConstant.h"
 #include "globe/StrovaModel.h"
+#include "platform/StrovaSecondClock.h"
+
+#include <QFontMetricsF>
 
 #include <algorithm>
 #include <climits>
@@ -34,10 +37,11 @@ bool isStoppageState(int state)
 
 LiveScoreRowClock::LiveScoreRowClock(QObject *parent)
     : QObject(parent)
-    , m_interval(new QTimer(this))
+    , m_model(StrovaModel::getInstance())
 {
-    m_interval->setInterval(INTERVAL_MS);
-    connect(m_interval, &QTimer::timeout, this, [this] { recompute(true); });
+    connect(m_model, &StrovaModel::secondTicked, this, &LiveScoreRowClock::recompute);
+    // A state text in the new language at once, not at the next tick.
+    connect(m_model, &StrovaModel::languageChanged, this, &LiveScoreRowClock::recompute);
 }
 
 void LiveScoreRowClock::setLiveScore(Livesource *record)
@@ -46,24 +50,18 @@ void LiveScoreRowClock::setLiveScore(Livesource *record)
         if (m_liveScore)
             disconnect(m_liveScore, nullptr, this, nullptr);
         m_liveScore = record;
-        // A new state (an increment) shows at once; the marker keeps its own beat.
-        connect(record, &Livesource::stateChanged, this, [this] { recompute(false); });
-        connect(record, &Livesource::halfstarttimeChanged, this, [this] { recompute(false); });
-        connect(record, &Livesource::factstarttimeChanged, this, [this] { recompute(false); });
+        // A new state (an increment) shows at once.
+        connect(record, &Livesource::stateChanged, this, &LiveScoreRowClock::recompute);
+        connect(record, &Livesource::halfstarttimeChanged, this, &LiveScoreRowClock::recompute);
+        connect(record, &Livesource::factstarttimeChanged, this, &LiveScoreRowClock::recompute);
         emit liveScoreChanged();
     }
-    restart();
+    recompute();
 }
 
 void LiveScoreRowClock::assign(QObject *value)
 {
     setLiveScore(qobject_cast<Livesource *>(value));
-}
-
-void LiveScoreRowClock::restart()
-{
-    recompute(true);
-    m_interval->start();
 }
 
 bool LiveScoreRowClock::isInPlay(int state)
@@ -74,6 +72,20 @@ bool LiveScoreRowClock::isInPlay(int state)
 bool LiveScoreRowClock::hasKickedOff(int state)
 {
     return isInPlay(state) || StrovaConstant::HAS_OVER_STATE.contains(state);
+}
+
+int LiveScoreRowClock::minuteColumnWidth(const QFont &font)
+{
+    QFont bold(font);
+    bold.setBold(true);
+    const QFontMetricsF metrics(bold);
+    const QStringList texts{qtTrId("General.State_0"), qtTrId("General.State_1") + QStringLiteral(" 45"),
+                            qtTrId("General.State_2"), qtTrId("General.State_3") + QStringLiteral(" 90"),
+                            qtTrId("General.State_4"), QStringLiteral(" 90+'")};
+    qreal widest = 0;
+    for (const QString &text : texts)
+        widest = qMax(widest, metrics.horizontalAdvance(text));
+    return int(std::ceil(widest));
 }
 
 QString LiveScoreRowClock::timeTextFor(const Livesource &match, double serverTimeMs)
@@ -106,7 +118,7 @@ QString LiveScoreRowClock::timeTextFor(const Livesource &match, double serverTim
     return match.getState();
 }
 
-void LiveScoreRowClock::recompute(bool flipMarker)
+void LiveScoreRowClock::recompute()
 {
     if (!m_liveScore) {
         setTimeString(QString());
@@ -114,10 +126,9 @@ void LiveScoreRowClock::recompute(bool flipMarker)
         return;
     }
     if (isInPlay(m_liveScore->state())) {
-        const StrovaModel *model = StrovaModel::getInstance();
-        setTimeString(timeTextFor(*m_liveScore, model ? model->serverTime() : 0.0));
-        if (flipMarker)
-            setNeedShowSecond(!m_needShowSecond);
+        setTimeString(timeTextFor(*m_liveScore, m_model ? m_model->serverTime() : 0.0));
+        // The marker shows the clock's phase, the same in every row.
+        setNeedShowSecond(m_model && m_model->secondClock()->phase());
     } else {
         setTimeString(m_liveScore->getState());
         setNeedShowSecond(false);

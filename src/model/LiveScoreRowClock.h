@@ -1,14 +1,17 @@
 #pragma once
 // The clock of one match row: the running minute or state text and the blinking
-// in-play marker, recomputed every second from the shared server time.
+// in-play marker. Every row follows the screens' one second clock (the shared model's),
+// so all markers blink on one phase and a screen of live rows changes once a second.
 
 #include "vo/Livesource.h"
 
+#include <QFont>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
+
+class StrovaModel;
 
 class LiveScoreRowClock : public QObject
 {
@@ -19,14 +22,11 @@ class LiveScoreRowClock : public QObject
     Q_PROPERTY(bool needShowSecond READ needShowSecond NOTIFY needShowSecondChanged)
 
 public:
-    static constexpr int INTERVAL_MS = 1000;
-
     explicit LiveScoreRowClock(QObject *parent = nullptr);
 
     Livesource *liveScore() const { return m_liveScore.data(); }
     // Takes the row's data: a match becomes the row's match, anything else keeps the
-    // current one. Either way the fields are recomputed now and the 1000 ms interval
-    // starts over.
+    // current one. Either way the fields are recomputed now.
     void setLiveScore(Livesource *record);
     Q_INVOKABLE void assign(QObject *value);
 
@@ -39,9 +39,9 @@ public:
     // In play (the blinking marker shows), and in play or finished (a score to show).
     Q_INVOKABLE static bool isInPlay(int state);
     Q_INVOKABLE static bool hasKickedOff(int state);
-
-    // The repeating interval, so tests can check and fire it.
-    QTimer *interval() const { return m_interval; }
+    // The width, in pixels, that every minute or state text of the current language takes
+    // in font (bold, as a match in play shows it): the rows' column for it.
+    Q_INVOKABLE static int minuteColumnWidth(const QFont &font);
 
 Q_SIGNALS:
     void liveScoreChanged();
@@ -49,13 +49,12 @@ Q_SIGNALS:
     void needShowSecondChanged();
 
 private:
-    void restart();
-    void recompute(bool flipMarker);
+    void recompute();
     void setTimeString(const QString &text);
     void setNeedShowSecond(bool value);
 
     QPointer<Livesource> m_liveScore;
     QString m_timeString;
     bool m_needShowSecond = false;
-    QTimer *m_interval = nullptr;
+    QPointer<StrovaModel> m_model;
 };

@@ -12,7 +12,6 @@
 #include <QJsonObject>
 #include <QTimer>
 
-#include <array>
 
 namespace {
 
@@ -151,9 +150,10 @@ void ScoresViewModel::init()
     startDownload();
 }
 
-void ScoresViewModel::refushData()
+void ScoresViewModel::refushData(int keepTopId)
 {
     cleanDatas();
+    m_keepTopId = keepTopId;
     startDownload();
 }
 
@@ -182,6 +182,8 @@ void ScoresViewModel::cleanDatas()
     m_onedayLeagueSet.clear();
     m_showLivescore_backup->clear();
     m_shownById.clear();
+    m_backupById.clear();
+    m_backupOrder.clear();
 }
 
 void ScoresViewModel::handlePart(const QStringList &rows, bool isLastPart)
@@ -209,6 +211,7 @@ void ScoresViewModel::handlePart(const QStringList &rows, bool isLastPart)
     }
 
     const QString dateString = StrovaConstant::formatDate(m_now, m_formater);
+    const int firstOrder = m_showLivescore_backup->count();
     QList<StrovaObjectList::Ptr> built;
     built.reserve(m_source_livescores.size());
     for (qsizetype i = 0; i < m_source_livescores.size(); ++i) {
@@ -218,6 +221,8 @@ void ScoresViewModel::handlePart(const QStringList &rows, bool isLastPart)
         if (const LeaguecnPtr &league = leagueOfRow.at(i); league && league->getLeagueid() == record->leagueid())
             record->setLeague(league);
         model->replaceLiveScoreForUserLike(record);
+        m_backupById[record->livesourceid()].append(record.data());
+        m_backupOrder.insert(record.data(), firstOrder + int(i));
         built.append(record);
     }
     m_showLivescore_backup->append(built);
@@ -231,40 +236,162 @@ void ScoresViewModel::handlePart(const QStringList &rows, bool isLastPart)
             m_shownById[record->livesourceid()].append(record);
         }
     }
+    placeAfterPart(isLastPart);
+}
+
+void ScoresViewModel::placeAfterPart(bool isLastPart)
+{
+    // A refresh keeps the user's place: the match that was at the top comes back there
+    // as soon as it is listed again.
+    if (m_keepTopId >= 0) {
+        const auto found = m_shownById.constFind(m_keepTopId);
+        if (found != m_shownById.constEnd() && !found->isEmpty()) {
+            m_keepTopId = -1;
+            m_placedOnce = true;
+            emit positionViewAt(m_showLiveScores->indexOf(found->first()));
+        } else if (isLastPart) {
+            m_keepTopId = -1;
+        }
+        return;
+    }
+    // The first complete download opens where the action is, not at the morning's
+    // finished matches.
+    if (isLastPart && !m_placedOnce) {
+        m_placedOnce = true;
+        const int index = placementIndex();
+        if (index >= 0)
+            emit positionViewAt(index);
+    }
+}
+
+int ScoresViewModel::placementIndex() const
+{
+    int nextToKickOff = -1;
+    QDateTime nextStart;
+    int lastFinished = -1;
+    QDateTime lastFinishedStart;
+    const QList<StrovaObjectList::Ptr> &shown = m_showLiveScores->items();
+    for (int i = 0; i < shown.size(); ++i) {
+        const auto *record = static_cast<const Livesource *>(shown.at(i).data());
+        const int state = record->state();
+        if (StrovaConstant::IS_GOING_SATATE.contains(state))
+            return i;
+        const QDateTime start = record->factstarttime().isValid() ? record->factstarttime() : record->predictstarttime();
+        if (StrovaConstant::NOT_BEGIN_SATATE.contains(state)) {
+            if (nextToKickOff < 0 || (start.isValid() && (!nextStart.isValid() || start < nextStart))) {
+                nextToKickOff = i;
+                nextStart = start;
+            }
+        } else if (StrovaConstant::HAS_OVER_STATE.contains(state)) {
+            if (lastFinished < 0 || !start.isValid() || !lastFinishedStart.isValid() || start >= lastFinishedStart) {
+                lastFinished = i;
+                lastFinishedStart = start;
+            }
+        }
+    }
+    return nextToKickOff >= 0 ? nextToKickOff : lastFinished;
 }
 
 void ScoresViewModel::filtersShowLivescore(const QVariantList &filter)
 {
     m_canFilterData = true;
-    m_showLiveScores->clear();
-    m_shownById.clear();
 
     const QVariantList choice = filter.isEmpty() ? StrovaModel::getInstance()->filterScoreArrVariant() : filter;
-    const QList<int> &group = StrovaConstant::stateGroup(filterInteger(choice, 0));
-    const bool featuredOnly = filterInteger(choice, 1) == 1;
-    std::array<bool, 64> inGroup{};
-    for (int state : group) {
-        if (state >= 0 && state < int(inGroup.size()))
-            inGroup[size_t(state)] = true;
-    }
+    m_filterApplied = true;
+    m_appliedGroup = filterInteger(choice, 0);
+    m_appliedFeaturedOnly = filterInteger(choice, 1) == 1;
 
     QList<StrovaObjectList::Ptr> kept;
     for (const StrovaObjectList::Ptr &p : m_showLivescore_backup->items()) {
         auto *record = static_cast<Livesource *>(p.data());
-        const int state = record->state();
-        if (state < 0 || state >= int(inGroup.size()) || !inGroup[size_t(state)])
-            continue;
-        const Leaguecn *league = record->league();
-        if (!league || !league->selectedForUser())
-            continue;
-        if (featuredOnly && !record->isgrounder())
-            continue;
-        kept.append(p);
+        if (passesFilter(*record, record->state()))
+            kept.append(p);
     }
 
     setFilterResultString(kept.isEmpty() ? NO_FILTER_RESULT : QString());
-    m_showLiveScores->reset(kept);
+    syncShown(kept);
     rebuildShownIndex();
+    updateFilterActive();
+}
+
+bool ScoresViewModel::passesFilter(Livesource &record, int state) const
+{
+    if (!StrovaConstant::stateGroup(m_appliedGroup).contains(state))
+        return false;
+    const Leaguecn *league = record.league();
+    if (!league || !league->selectedForUser())
+        return false;
+    return !m_appliedFeaturedOnly || record.isgrounder();
+}
+
+void ScoresViewModel::syncShown(const QList<StrovaObjectList::Ptr> &kept)
+{
+    const auto order = [this](const StrovaObjectList::Ptr &p) {
+        return m_backupOrder.value(static_cast<const Livesource *>(p.data()), -1);
+    };
+    // Both lists follow the download order: walk them side by side, removing what is no
+    // longer kept and inserting what is new, a run of rows at a time.
+    int at = 0;
+    qsizetype next = 0;
+    for (;;) {
+        const bool haveShown = at < m_showLiveScores->count();
+        const bool haveKept = next < kept.size();
+        if (!haveShown && !haveKept)
+            break;
+        if (haveShown && haveKept && m_showLiveScores->at(at) == kept.at(next)) {
+            ++at;
+            ++next;
+            continue;
+        }
+        const int shownOrder = haveShown ? order(m_showLiveScores->at(at)) : INT_MAX;
+        const int keptOrder = haveKept ? order(kept.at(next)) : INT_MAX;
+        if (haveShown && shownOrder < keptOrder) {
+            // Everything kept before this row has been passed: the row is no longer kept.
+            int count = 1;
+            while (at + count < m_showLiveScores->count() && order(m_showLiveScores->at(at + count)) < keptOrder)
+                ++count;
+            m_showLiveScores->remove(at, count);
+        } else {
+            QList<StrovaObjectList::Ptr> run;
+            while (next < kept.size() && order(kept.at(next)) < shownOrder)
+                run.append(kept.at(next++));
+            m_showLiveScores->insert(at, run);
+            at += int(run.size());
+        }
+    }
+}
+
+void ScoresViewModel::insertShown(Livesource *record)
+{
+    const int order = m_backupOrder.value(record, -1);
+    if (order < 0)
+        return;
+    int at = 0;
+    while (at < m_showLiveScores->count()
+           && m_backupOrder.value(static_cast<const Livesource *>(m_showLiveScores->at(at).data()), -1) < order)
+        ++at;
+    m_showLiveScores->insert(at, m_showLivescore_backup->at(order));
+    rebuildShownIndex();
+    setFilterResultString(QString());
+}
+
+void ScoresViewModel::removeShown(Livesource *record)
+{
+    m_showLiveScores->removeOne(record);
+    rebuildShownIndex();
+    if (m_showLiveScores->count() == 0)
+        setFilterResultString(NO_FILTER_RESULT);
+}
+
+void ScoresViewModel::updateFilterActive()
+{
+    bool active = m_filterApplied && (m_appliedGroup != 0 || !m_appliedFeaturedOnly);
+    for (const StrovaObjectList::Ptr &p : m_onedayLeagues->items()) {
+        if (active)
+            break;
+        active = !static_cast<const Leaguecn *>(p.data())->selectedForUser();
+    }
+    setFilterActive(active);
 }
 
 void ScoresViewModel::rebuildShownIndex()
@@ -338,34 +465,53 @@ void ScoresViewModel::refreshLiveScore(const QJsonValue &increment)
             continue;
         const QVariantMap object = value.toObject().toVariantMap();
         const LivesourcePtr incoming = StrovaFactory::createNewLiveScore(object);
-        const auto found = m_shownById.constFind(incoming->livesourceid());
-        if (found == m_shownById.constEnd())
+        const auto found = m_backupById.constFind(incoming->livesourceid());
+        if (found == m_backupById.constEnd())
             continue;
         const bool carriesHalfStart = incoming->halfstarttime().isValid();
-        // A copy: a goal's ticker step must not see the index change under it.
-        const QList<Livesource *> shown = found.value();
-        for (Livesource *record : shown)
-            mergeInto(record, incoming.data(), carriesHalfStart);
+        // A copy: a goal's ticker step, or a match leaving the list, must not change it.
+        const QList<Livesource *> records = found.value();
+        for (Livesource *record : records) {
+            if (m_shownById.value(record->livesourceid()).contains(record)) {
+                mergeInto(record, incoming.data(), carriesHalfStart);
+                // The final whistle under "in play", a kick-off under "not started".
+                if (m_filterApplied && !passesFilter(*record, record->state()))
+                    removeShown(record);
+            } else if (m_filterApplied && passesFilter(*record, incoming->state())) {
+                // A match the state filter hid enters its group: it joins with what the
+                // increment says, without announcing the goals it missed while hidden.
+                mergeInto(record, incoming.data(), carriesHalfStart, false);
+                insertShown(record);
+            }
+        }
     }
 }
 
-void ScoresViewModel::mergeInto(Livesource *shown, Livesource *incoming, bool carriesHalfStart)
+void ScoresViewModel::mergeInto(Livesource *shown, Livesource *incoming, bool carriesHalfStart, bool announce)
 {
     StrovaModel *model = StrovaModel::getInstance();
     QList<MatchEvent> events;
     if (shown->hometeamsource() != incoming->hometeamsource()) {
-        events.append(MatchEvent::HomeGoal);
-        model->playGoalSound();
+        if (announce) {
+            events.append(MatchEvent::HomeGoal);
+            model->playGoalSound();
+        }
         shown->set_hometeamsource(incoming->hometeamsource());
-        shown->setIsHomeTeamGoal(true);
-        newGoal(goalLine(shown, incoming, true));
+        if (announce) {
+            shown->setIsHomeTeamGoal(true);
+            newGoal(goalLine(shown, incoming, true));
+        }
     }
     if (shown->guestteamsource() != incoming->guestteamsource()) {
-        events.append(MatchEvent::GuestGoal);
-        model->playGoalSound();
+        if (announce) {
+            events.append(MatchEvent::GuestGoal);
+            model->playGoalSound();
+        }
         shown->set_guestteamsource(incoming->guestteamsource());
-        shown->setIsGuestTeamGoal(true);
-        newGoal(goalLine(shown, incoming, false));
+        if (announce) {
+            shown->setIsGuestTeamGoal(true);
+            newGoal(goalLine(shown, incoming, false));
+        }
     }
     if (incoming->homeredcardnum() > shown->homeredcardnum())
         events.append(MatchEvent::HomeRedCard);
@@ -390,6 +536,8 @@ void ScoresViewModel::mergeInto(Livesource *shown, Livesource *incoming, bool ca
     // The second half's start, once the feed tells it, drives the running minute.
     if (carriesHalfStart)
         shown->set_halfstarttime(incoming->halfstarttime());
+    if (!announce)
+        return;
     for (MatchEvent event : std::as_const(events))
         emit matchEvent(shown, event);
 }
@@ -538,6 +686,14 @@ void ScoresViewModel::setFilterResultString(const QString &v)
         return;
     m_filterResultString = v;
     emit filterResultStringChanged();
+}
+
+void ScoresViewModel::setFilterActive(bool v)
+{
+    if (m_filterActive == v)
+        return;
+    m_filterActive = v;
+    emit filterActiveChanged();
 }
 
 void ScoresViewModel::setHasGoalText(const QString &v)

@@ -39,6 +39,9 @@ class ScoresViewModel : public QObject
     Q_PROPERTY(bool hasDownLoadData READ hasDownLoadData NOTIFY hasDownLoadDataChanged)
     // "" or "没有筛选结果" when the filter leaves no match.
     Q_PROPERTY(QString filterResultString READ filterResultString NOTIFY filterResultStringChanged)
+    // The list is narrowed by more than the default filter (all states, featured matches,
+    // every league): another state group, all matches, or a league left out.
+    Q_PROPERTY(bool filterActive READ filterActive NOTIFY filterActiveChanged)
     // One ticker line's height; the text areas are placed in steps of it.
     Q_PROPERTY(double showPannelHeight READ showPannelHeight WRITE setShowPannelHeight NOTIFY showPannelHeightChanged)
     // The goal panel of the screen; set by the screen.
@@ -70,6 +73,7 @@ public:
     QList<LeaguecnPtr> onedayLeagueRecords() const;
     bool hasDownLoadData() const { return m_hasDownLoadData; }
     QString filterResultString() const { return m_filterResultString; }
+    bool filterActive() const { return m_filterActive; }
     bool canFilterData() const { return m_canFilterData; }
     double showPannelHeight() const { return m_showPannelHeight; }
     void setShowPannelHeight(double height);
@@ -91,8 +95,9 @@ public:
     // the first download (its first two parts are shown unfiltered).
     Q_INVOKABLE void init();
     // Empties the lists and downloads the day again; a download still under way is
-    // superseded (its remaining parts are dropped).
-    Q_INVOKABLE void refushData();
+    // superseded (its remaining parts are dropped). keepTopId: the livesourceid of the
+    // match at the top of the view, put at the top again once it is listed again.
+    Q_INVOKABLE void refushData(int keepTopId = -1);
     // Opens the details of the tapped row; -1 (no row) does nothing.
     Q_INVOKABLE void goToDetailsView(int index);
     // The filter button: prepares the pop-up on first use, then asks the screen to open it.
@@ -104,7 +109,12 @@ public:
     Q_INVOKABLE void gotoLeagueView();
 
     // Merges one live increment (a JSON array of match objects; anything else is ignored).
+    // A match whose new state takes it into or out of the state group shown joins or
+    // leaves the list at once.
     void refreshLiveScore(const QJsonValue &increment);
+    // Where the view should start after the first complete download: the first match in
+    // play, else the next to kick off, else the last finished; -1 for none of them.
+    int placementIndex() const;
     // The handler of one downloaded part (exposed for tests).
     void handlePart(const QStringList &rows, bool isLastPart);
 
@@ -129,6 +139,10 @@ public:
 Q_SIGNALS:
     void hasDownLoadDataChanged();
     void filterResultStringChanged();
+    void filterActiveChanged();
+    // The view should show the row at index at its top (the first complete download, or
+    // the match kept by a refresh listed again).
+    void positionViewAt(int index);
     void showPannelHeightChanged();
     void viewChanged();
     void leagueChoisePopupChanged();
@@ -145,10 +159,22 @@ private:
     void startDownload();
     void setHasDownLoadData(bool v);
     void setFilterResultString(const QString &v);
+    void setFilterActive(bool v);
+    void updateFilterActive();
+    // Whether a match passes the filter last applied, with the given state.
+    bool passesFilter(Livesource &record, int state) const;
+    // Makes the shown list equal to kept (both in download order) by inserting and
+    // removing rows, so the rows that stay are not rebuilt and the view keeps its place.
+    void syncShown(const QList<StrovaObjectList::Ptr> &kept);
+    void insertShown(Livesource *record);
+    void removeShown(Livesource *record);
+    void placeAfterPart(bool isLastPart);
     void setHasGoalText(const QString &v);
     void setShowHtmlText(const QString &v);
     void rebuildShownIndex();
-    void mergeInto(Livesource *shown, Livesource *incoming, bool carriesHalfStart);
+    // announce: goals and cards are told (sound, highlight, ticker, events); a match that
+    // joins the list takes the increment's values silently.
+    void mergeInto(Livesource *shown, Livesource *incoming, bool carriesHalfStart, bool announce = true);
     // Play / pause the panel's move sequence, keeping track of whether one is running.
     void playMove();
     void pauseMove();
@@ -162,6 +188,18 @@ private:
     QHash<const Leaguecn *, bool> m_onedayLeagueSet;
     // Shown records by livesourceid (in list order), kept in step with the shown list.
     QHash<int, QList<Livesource *>> m_shownById;
+    // Every record of the day by livesourceid, and its place in the download order.
+    QHash<int, QList<Livesource *>> m_backupById;
+    QHash<const Livesource *, int> m_backupOrder;
+    // The filter last applied (none during the first download's first two parts).
+    bool m_filterApplied = false;
+    int m_appliedGroup = 0;
+    bool m_appliedFeaturedOnly = true;
+    bool m_filterActive = false;
+    // The view has been placed after a complete download of this run.
+    bool m_placedOnce = false;
+    // The match a refresh keeps at the top, until it is listed again.
+    int m_keepTopId = -1;
     bool m_hasDownLoadData = false;
     QString m_filterResultString;
     bool m_canFilterData = true;

@@ -45,17 +45,29 @@ void StrovaPopUpLogic::okClick()
 {
     m_selectedArr = {m_stateChoice, m_featuredChoice};
     emit selectedArrChanged();
+    model()->setFilterScoreArr_scoreView(m_selectedArr);
     m_saveOkCallBack(m_selectedArr);
     emit saveOk(selectedArrVariant());
-    closePopup();
+    close();
 }
 
 void StrovaPopUpLogic::closePopup()
 {
-    // Once OK has been used, leaving keeps the shown choices as the filter the next
-    // filtering uses; before that the stored filter is left alone.
-    if (m_selectedArr.size() > 1)
-        model()->setFilterScoreArr_scoreView({m_stateChoice, m_featuredChoice});
+    // What was not confirmed is forgotten: no later filtering (a refresh, a part of a
+    // download, the league chooser's OK) applies it.
+    showStoredFilter();
+    close();
+}
+
+void StrovaPopUpLogic::showStoredFilter()
+{
+    const QList<int> stored = model()->filterScoreArr_scoreView();
+    setStateChoice(stored.value(0, 0));
+    setFeaturedChoice(stored.value(1, 1) == 1 ? 1 : 0);
+}
+
+void StrovaPopUpLogic::close()
+{
     emit closeRequested();
 }
 

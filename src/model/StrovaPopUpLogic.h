@@ -1,7 +1,8 @@
 #pragma once
-// What the scores filter pop-up does: its two choices (state group, featured only), OK
-// with the opener's callback, and closing, which keeps the shown choices as the stored
-// filter once OK has been used.
+// What the scores filter pop-up does: its two choices (state group, featured only), OK,
+// which stores them as the filter and hands them to the opener, and every other way out
+// (Cancel, a tap outside, the league button), which forgets what was not confirmed: the
+// choices go back to the stored filter, so the next opening shows what applies.
 
 #include "platform/StrovaCallback.h"
 
@@ -43,7 +44,10 @@ public:
     void setGotoLeagueView(StrovaCallback<> callback) { m_gotoLeagueView = std::move(callback); }
 
     Q_INVOKABLE void okClick();
+    // Leaves without OK: the choices go back to the stored filter.
     Q_INVOKABLE void closePopup();
+    // Shows the stored filter (the confirmed choice) in the two choices.
+    Q_INVOKABLE void showStoredFilter();
     Q_INVOKABLE void gotoLeagueChoiseView();
 
 Q_SIGNALS:
@@ -59,6 +63,8 @@ Q_SIGNALS:
     void closeRequested();
 
 private:
+    void close();
+
     int m_stateChoice = 0;
     int m_featuredChoice = 1;
     QList<int> m_selectedArr;

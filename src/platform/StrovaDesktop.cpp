@@ -27,5 +27,9 @@ void StrovaDesktop::openUrl(const QUrl &url)
 
 void StrovaDesktop::exit()
 {
+    if (m_exitHandler) {
+        m_exitHandler();
+        return;
+    }
     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }

@@ -31,10 +31,13 @@ public:
     QUrl lastOpenedUrl() const { return m_lastOpenedUrl; }
     // Tests replace the browser (an empty function restores it).
     void setUrlOpener(std::function<void(const QUrl &)> opener) { m_opener = std::move(opener); }
+    // Tests replace the end of the run (an empty function restores it).
+    void setExitHandler(std::function<void()> handler) { m_exitHandler = std::move(handler); }
 
 private:
     explicit StrovaDesktop(QObject *parent = nullptr) : QObject(parent) {}
 
     QUrl m_lastOpenedUrl;
     std::function<void(const QUrl &)> m_opener;
+    std::function<void()> m_exitHandler;
 };

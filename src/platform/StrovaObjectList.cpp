@@ -59,6 +59,29 @@ void StrovaObjectList::insert(int index, const Ptr &item)
     emit countChanged();
 }
 
+void StrovaObjectList::insert(int index, const QList<Ptr> &items)
+{
+    if (items.isEmpty())
+        return;
+    index = qBound(0, index, int(m_items.size()));
+    beginInsertRows({}, index, index + int(items.size()) - 1);
+    for (qsizetype i = 0; i < items.size(); ++i)
+        m_items.insert(index + i, items.at(i));
+    endInsertRows();
+    emit countChanged();
+}
+
+void StrovaObjectList::remove(int index, int count)
+{
+    if (index < 0 || count <= 0 || index >= m_items.size())
+        return;
+    count = qMin(count, int(m_items.size()) - index);
+    beginRemoveRows({}, index, index + count - 1);
+    m_items.remove(index, count);
+    endRemoveRows();
+    emit countChanged();
+}
+
 void StrovaObjectList::removeAt(int index)
 {
     if (index < 0 || index >= m_items.size())

@@ -34,7 +34,9 @@ public:
     void append(const Ptr &item);
     void append(const QList<Ptr> &items);
     void insert(int index, const Ptr &item);
+    void insert(int index, const QList<Ptr> &items);
     void removeAt(int index);
+    void remove(int index, int count);
     bool removeOne(const QObject *object);
     void clear();
     void reset(const QList<Ptr> &items);

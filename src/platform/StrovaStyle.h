@@ -98,6 +98,21 @@ class StrovaStyle : public QObject
     Q_PROPERTY(QColor splashMiddleColor READ splashMiddleColor CONSTANT)
     // The splash picture's blue, bottom.
     Q_PROPERTY(QColor splashBottomColor READ splashBottomColor CONSTANT)
+    // The mark on the filter button while a filter other than the default applies.
+    Q_PROPERTY(QColor filterMarkColor READ filterMarkColor CONSTANT)
+    // The splash's tagline and version under the name.
+    Q_PROPERTY(QColor splashTextColor READ splashTextColor CONSTANT)
+    // Buttons that remove what the user kept, and texts that say something failed.
+    Q_PROPERTY(QColor dangerColor READ dangerColor CONSTANT)
+    // Texts that say something worked.
+    Q_PROPERTY(QColor successColor READ successColor CONSTANT)
+    // Over a screen behind a message (black at half opacity).
+    Q_PROPERTY(QColor dimColor READ dimColor CONSTANT)
+    // The bars of the match statistics, both sides.
+    Q_PROPERTY(QColor statisticsBarColor READ statisticsBarColor CONSTANT)
+    // The two slices of the possession pie.
+    Q_PROPERTY(QColor homeShareColor READ homeShareColor CONSTANT)
+    Q_PROPERTY(QColor guestShareColor READ guestShareColor CONSTANT)
     // The badge colours of the leagues, see leagueColor().
     Q_PROPERTY(QVariantList leagueColors READ leagueColors CONSTANT)
 
@@ -151,6 +166,15 @@ public:
     static QColor splashTopColor() { return QColor(0x0b, 0x3a, 0x5b); }
     static QColor splashMiddleColor() { return QColor(0x10, 0x4d, 0x76); }
     static QColor splashBottomColor() { return QColor(0x1c, 0x63, 0xa8); }
+    static QColor dangerColor() { return QColor(0xc6, 0x28, 0x28); }
+    static QColor successColor() { return QColor(0x2e, 0x7d, 0x32); }
+    static QColor dimColor() { return QColor(0x00, 0x00, 0x00, 0x80); }
+    static QColor statisticsBarColor() { return QColor(0xca, 0x28, 0x1e); }
+    static QColor homeShareColor() { return QColor(0xca, 0x28, 0x1e); }
+    static QColor guestShareColor() { return QColor(0x2f, 0x6d, 0xb5); }
+
+    static QColor filterMarkColor() { return QColor(0xff, 0xb3, 0x00); }
+    static QColor splashTextColor() { return QColor(0xcf, 0xe0, 0xf5); }
 
     static QVariantList leagueColors();
     // A league's badge colour: steady per league, so the eye finds a league again down

@@ -6,7 +6,8 @@ import Strova
 // The More menu's button bar: its buttons in one row with no gap, filling the bar's
 // whole width and height, all drawn alike by MoreBarButtonSkin (no rounded ends).
 // Its measured size is that of the row; disabled, it is drawn at half opacity.
-// buttons: a list of { label, icon } (icon a picture URL); buttonClicked(index) reports a tap.
+// buttons: a list of { label, icon, enabled } (icon a picture URL; enabled true when left
+// out); buttonClicked(index) reports a tap.
 Control {
     id: bar
 
@@ -52,6 +53,8 @@ Control {
                 text: modelData.label !== undefined ? modelData.label : ""
                 iconSource: modelData.icon !== undefined ? modelData.icon : ""
                 checked: index === bar.selectedIndex
+                enabled: modelData.enabled !== false
+                opacity: enabled ? 1 : 0.45
                 onClicked: bar.buttonClicked(index)
             }
         }

@@ -65,6 +65,14 @@ StrovaNavigator {
         return true
     }
 
+    // push() once the change under way (a pop, a push, a tab change) has finished: for a
+    // screen that is being left and puts another in its place. Always on this navigator,
+    // whichever tab is shown by then.
+    function pushAfter(kind, viewData) {
+        priv.pending.push({ kind: kind, viewData: viewData })
+        pendingPush.start()
+    }
+
     // The screen object at a stack position (null while it is not built) and its kind.
     function screenAt(index) {
         const e = priv.entries[index]
@@ -91,6 +99,14 @@ StrovaNavigator {
         property bool shown: false
         property bool completed: false
         property var components: ({})
+        property var pending: []
+
+        function pushPending() {
+            const due = pending
+            pending = []
+            for (const p of due)
+                navigator.push(p.kind, p.viewData)
+        }
 
         function top() {
             return entries.length > 0 ? entries[entries.length - 1] : null
@@ -191,6 +207,13 @@ StrovaNavigator {
                 item.destroy()
             }
         }
+    }
+
+    // Runs the pushes of pushAfter once the current event has been handled.
+    Timer {
+        id: pendingPush
+        interval: 0
+        onTriggered: priv.pushPending()
     }
 
     NumberAnimation {

@@ -14,6 +14,8 @@ Item {
     readonly property string timeString: clock.timeString
     readonly property bool needShowSecond: clock.needShowSecond
     readonly property alias clock: clock
+    // The day of a match that is not on today, shown before its kick-off time ("" for none).
+    property string dayText: ""
     // The follow control was tapped (the tap goes no further than the control).
     signal followTapped(Livesource record)
     // The row itself was tapped.
@@ -39,7 +41,7 @@ Item {
         const home = r.homeTeam ? r.homeTeam.teamname : ""
         const guest = r.guestTeam ? r.guestTeam.teamname : ""
         const score = row.hasKickedOff ? r.hometeamsource + " : " + r.guestteamsource : ":"
-        const parts = [r.league ? r.league.shortname : "", home + " " + score + " " + guest, row.timeString.trim()]
+        const parts = [r.league ? r.league.shortname : "", row.dayText, home + " " + score + " " + guest, row.timeString.trim()]
         return parts.filter(p => p.length > 0).join(", ")
     }
     Accessible.role: Accessible.ListItem
@@ -138,15 +140,18 @@ Item {
         color: StrovaStyle.separatorColor
     }
 
-    // Top line: league, kick-off time, minute or state.
+    // Top line: league, kick-off time, and the minute or state in a column of its own at
+    // the right, the same in every row.
     Row {
         id: leagueLine
         anchors { left: parent.left; leftMargin: row.sideGap; top: parent.top; topMargin: row.padTop }
         spacing: 6
+        // What the badge may take so the line never runs into the minute column.
+        readonly property real badgeRoom: minuteGroup.x - 8 - x - startTime.width - grounder.width - 2 * spacing
         Rectangle {
             id: leagueBadge
             height: leagueName.implicitHeight + 4
-            width: Math.min(leagueName.implicitWidth + 10, row.width * 0.4)
+            width: Math.max(0, Math.min(leagueName.implicitWidth + 10, leagueLine.badgeRoom))
             radius: 3
             color: row.liveScore ? StrovaStyle.leagueColor(row.liveScore.leagueid) : StrovaStyle.unknownLeagueColor
             visible: leagueName.text.length > 0
@@ -162,6 +167,16 @@ Item {
                 font.pixelSize: row.smallSize
                 font.bold: true
             }
+        }
+        Text {
+            id: dayLabel
+            objectName: "dayLabel"
+            anchors.verticalCenter: leagueBadge.verticalCenter
+            visible: text.length > 0
+            text: row.dayText
+            color: StrovaStyle.mutedTextColor
+            font.pixelSize: row.smallSize
+            font.bold: true
         }
         Text {
             id: startTime
@@ -184,34 +199,45 @@ Item {
         }
     }
 
-    Row {
+    Item {
         id: minuteGroup
-        // Over the score, or just after a long league name.
-        x: Math.max(scoresTeamGroup.x + (scoresTeamGroup.width - width) / 2, leagueLine.x + leagueLine.width + 10)
+        objectName: "minuteGroup"
+        // A fixed column ending where the teams end: the texts line up from row to row,
+        // whatever the league's name.
+        width: {
+            // As wide as the widest minute or state text of the language shown.
+            StrovaModel.language
+            return secondMarker.width + 5 + Math.min(clock.minuteColumnWidth(timeLabel.font), row.teamsWidth * 0.4)
+        }
+        height: timeLabel.implicitHeight
+        x: row.sideGap + row.teamsWidth - width
         anchors.verticalCenter: leagueLine.verticalCenter
-        spacing: 5
         Text {
             id: timeLabel
             objectName: "timeLabel"
             textFormat: Text.PlainText
+            anchors { right: secondMarker.left; rightMargin: 5; verticalCenter: parent.verticalCenter }
+            width: parent.width - secondMarker.width - 5
+            horizontalAlignment: Text.AlignRight
+            elide: Text.ElideRight
             text: row.timeString
             color: row.inPlay ? StrovaStyle.inPlayColor
                               : (row.liveScore && row.liveScore.state === 4 ? StrovaStyle.mutedTextColor : StrovaStyle.accentLightColor)
             font.pixelSize: row.smallSize
             font.bold: row.inPlay
         }
-        // The blinking in-play marker.
+        // The blinking in-play marker: a plain flip once a second (no fade, which would
+        // draw frames in between), on the same beat in every row.
         Rectangle {
             id: secondMarker
             objectName: "secondMarker"
-            anchors.verticalCenter: parent.verticalCenter
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             width: Math.max(5, Math.round(row.smallSize * 0.45))
             height: width
             radius: width / 2
             color: StrovaStyle.inPlayColor
             visible: row.inPlay
             opacity: row.needShowSecond ? 1 : 0.15
-            Behavior on opacity { NumberAnimation { duration: 180 } }
         }
     }
 
@@ -321,7 +347,9 @@ Item {
         id: followGroup
         objectName: "followGroup"
         anchors { right: parent.right; rightMargin: Math.max(4, row.sideGap - 8); verticalCenter: parent.verticalCenter }
-        width: Math.max(40, row.height * 0.5)
+        // From the density's row height, not the row's own: a row that grows for a long
+        // name must not narrow the names again.
+        width: Math.max(40, Math.round(StrovaConstant.itemRendererHeight * 0.31))
         height: width
         readonly property bool followed: row.liveScore !== null && row.liveScore.isUserLike
 

@@ -11,4 +11,7 @@ Item {
     function push(kind, viewData) {}
     // Removes the top screen and shows the one below; false on the first screen.
     function pop() { return false }
+    // push() once the change under way (a pop, a push, a tab change) has finished: for a
+    // screen that is being left and puts another in its place.
+    function pushAfter(kind, viewData) {}
 }

@@ -47,6 +47,8 @@ Popup {
     function syncChoices() {
         if (!logic)
             return
+        // An opening shows what applies: the stored filter.
+        logic.showStoredFilter()
         for (const b of [all, start, ft, wait])
             b.checked = b.value === logic.stateChoice
         featuredOnly.checked = logic.featuredChoice === 1
@@ -126,7 +128,7 @@ Popup {
                 id: all
                 objectName: "all"
                 value: 0
-                //% "All"
+                //% "All states"
                 text: qsTrId("Filter.All")
                 checked: true
             }

@@ -1,9 +1,125 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import Strova
 
-// The favourites screen (a placeholder). Rebuilt each time it becomes active.
-StrovaPlaceholderPage {
+// The favourites screen: a label, the two-step button that unfollows every match, and
+// the followed matches as match rows, bound to the shared favourites list, so a follow
+// or unfollow anywhere and every live update shows at once. A tap on a row opens the
+// match; a tap on a row's follow control only unfollows it. Rebuilt each time it
+// becomes active.
+StrovaScreen {
+    id: view
+
     objectName: "MyLikeView"
-    //% "Favourites"
-    name: qsTrId("Tab.Favourites")
+
+    readonly property alias likeModel: likeModel
+    readonly property alias scoreList: scoreList
+    readonly property alias confirmButton: confirmButton
+    // The model's list itself, once the screen has been built (see init).
+    readonly property StrovaObjectList userLikeDatas: likeModel.userLikeDatas
+    readonly property int count: userLikeDatas ? userLikeDatas.count : 0
+
+    MyLikeViewModel { id: likeModel }
+
+    function init() {
+        likeModel.init()
+    }
+    // Once the screen's creation has completed, after the current frame.
+    Timer {
+        objectName: "initCall"
+        interval: 0
+        running: true
+        onTriggered: view.init()
+    }
+
+    // A tap on a row: its match on this tab's stack. A tap beside the rows lands on none.
+    function gotoScheduleDetailsView(index) {
+        const record = likeModel.recordAt(index)
+        if (record && navigator)
+            navigator.push("ScheduleDetailsView", record)
+    }
+    function deleteAllUserLike() {
+        likeModel.deleteAllUserLike()
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: StrovaStyle.pageColor
+    }
+
+    Rectangle {
+        id: header
+        objectName: "header"
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: Math.max(titleLabel.implicitHeight, confirmButton.implicitHeight) + 12
+        color: StrovaStyle.cardColor
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 1
+            color: StrovaStyle.dividerColor
+        }
+        Label {
+            id: titleLabel
+            objectName: "titleLabel"
+            anchors { left: parent.left; leftMargin: 12; right: confirmButton.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+            elide: Text.ElideRight
+            //% "Followed matches (%1)"
+            text: qsTrId("Favourites.Title").arg(view.count)
+            color: StrovaStyle.accentColor
+            font.pixelSize: StrovaConstant.dataLabelSize16
+            font.bold: true
+        }
+        StrovaConfirmButton {
+            id: confirmButton
+            objectName: "confirmButton"
+            anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+            enabled: view.count > 0 || confirming
+            //% "Unfollow all"
+            text: qsTrId("Favourites.RemoveAll")
+            //% "Yes, unfollow all"
+            confirmText: qsTrId("Favourites.ConfirmRemoveAll")
+            onConfirmed: view.deleteAllUserLike()
+        }
+    }
+
+    ListView {
+        id: scoreList
+        objectName: "scoreList"
+        anchors { top: header.bottom; bottom: parent.bottom }
+        width: Math.min(parent.width, 760)
+        x: (parent.width - width) / 2
+        clip: true
+        model: view.userLikeDatas
+        currentIndex: -1
+        boundsBehavior: Flickable.StopAtBounds
+        delegate: LiveScoreItemRenderer {
+            required property int index
+            required property QtObject modelData
+            width: scoreList.width
+            rowData: modelData
+            // Evaluated again when the day may have turned (server time) and when the
+            // language changes (the weekday's name); the compiled binding keeps only the
+            // dependencies that take part in its value.
+            dayText: StrovaModel.language.length >= 0 ? likeModel.dayText(liveScore, StrovaModel.serverTime) : ""
+            onTapped: {
+                scoreList.currentIndex = index
+                view.gotoScheduleDetailsView(index)
+            }
+        }
+        ScrollIndicator.vertical: ScrollIndicator {}
+    }
+
+    Label {
+        objectName: "emptyText"
+        anchors { horizontalCenter: parent.horizontalCenter; top: header.bottom; topMargin: 48 }
+        width: Math.min(parent.width - 48, 360)
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        visible: view.userLikeDatas !== null && view.count === 0
+        //% "No followed matches yet. Tap the star of a match on the scores or schedule screen to follow it."
+        text: qsTrId("Favourites.Empty")
+        color: StrovaStyle.mutedTextColor
+        font.pixelSize: StrovaConstant.dataLabelSize16
+    }
 }

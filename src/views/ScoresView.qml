@@ -3,9 +3,11 @@ import QtQuick
 import QtQuick.Controls
 import Strova
 
-// Today's matches with live scores: the goal panel of the ticker, the filter result
-// text, the list of match rows and a busy indicator while the day is loading. Refresh
-// and filter buttons go into the action bar. ScoresViewModel does the work.
+// Today's matches with live scores: the goal panel of the ticker (over the top of the
+// list, so no row moves while a goal is shown), the filter result text, the list of
+// match rows and a loading mark while the day is loading. Refresh and filter buttons go
+// into the action bar; the filter button is marked while a filter other than the default
+// applies. ScoresViewModel does the work.
 StrovaScreen {
     id: view
 
@@ -45,8 +47,16 @@ StrovaScreen {
     Component.onCompleted: svModel.init()
     onDeactivated: svModel.cleanCount()
 
+    // The livesourceid of the match at the top of the view, or -1.
+    function topMatchId() {
+        const index = scoreList.indexAt(scoreList.width / 2, scoreList.contentY + 1)
+        const record = index >= 0 ? svModel.showLiveScores.get(index) as Livesource : null
+        return record ? record.livesourceid : -1
+    }
+
     Connections {
         target: svModel
+        function onPositionViewAt(index) { scoreList.positionViewAtIndex(index, ListView.Beginning) }
         function onOpenFilterPopup(logic) {
             if (!view.filterPopUp)
                 view.filterPopUp = filterPopUpComponent.createObject(view, { logic: logic })
@@ -81,7 +91,7 @@ StrovaScreen {
                 iconSource: reRushIcon
                 //% "Refresh"
                 Accessible.name: qsTrId("Scores.Refresh")
-                onClicked: svModel.refushData()
+                onClicked: svModel.refushData(view.topMatchId())
             }
             StrovaActionButton {
                 id: gameChoiseBtn
@@ -89,9 +99,25 @@ StrovaScreen {
                 readonly property url moreBtnIcon: StrovaPictures.of("more_down", [32, 48, 48])
                 iconSource: moreBtnIcon
                 //% "Filter matches"
-                Accessible.name: qsTrId("Scores.Filter")
+                readonly property string plainName: qsTrId("Scores.Filter")
+                //% "Filter matches, a filter is on"
+                readonly property string activeName: qsTrId("Scores.FilterOn")
+                Accessible.name: svModel.filterActive ? activeName : plainName
                 onClicked: svModel.gameFiltersChise()
                 Component.onCompleted: view.gameChoiseBtn = gameChoiseBtn
+                // A filter other than the default: a dot on the button.
+                Rectangle {
+                    objectName: "filterMark"
+                    visible: svModel.filterActive
+                    width: 10
+                    height: 10
+                    radius: 5
+                    x: parent.width - width - 4
+                    y: 4
+                    color: StrovaStyle.filterMarkColor
+                    border.color: StrovaStyle.actionBarColor
+                    border.width: 1.5
+                }
             }
         }
     }
@@ -115,52 +141,6 @@ StrovaScreen {
             }
         }
 
-        // The goal panel: closed at height 0; a tap closes it.
-        Rectangle {
-            id: dataGroup
-            objectName: "dataGroup"
-            width: parent.width
-            height: 0
-            // Closed, the panel and its ticker are out of the scene: nothing to draw.
-            visible: height > 0
-            clip: true
-            color: StrovaStyle.goalPanelColor
-            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: StrovaStyle.goalPanelLineColor; visible: parent.height > 0 }
-
-            Text {
-                id: myTextArea
-                objectName: "myTextArea"
-                width: parent.width
-                height: view.lineHeight
-                y: goalView.textAreaY
-                textFormat: Text.RichText
-                text: view.panelMarkup(goalView.textAreaText)
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                wrapMode: Text.NoWrap
-                // A line wider than the panel is drawn smaller rather than cut.
-                scale: Math.min(1, (width - 12) / Math.max(1, contentWidth))
-            }
-            Text {
-                id: myTextArea_2
-                objectName: "myTextArea_2"
-                width: parent.width
-                height: view.lineHeight
-                y: goalView.textArea2Y
-                textFormat: Text.RichText
-                text: view.panelMarkup(goalView.textArea2Text)
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                wrapMode: Text.NoWrap
-                // A line wider than the panel is drawn smaller rather than cut.
-                scale: Math.min(1, (width - 12) / Math.max(1, contentWidth))
-            }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: svModel.hideGoalPannel()
-            }
-        }
-
         Item {
             width: parent.width
             height: filterResult.visible ? filterResult.implicitHeight + 24 : 0
@@ -178,32 +158,145 @@ StrovaScreen {
             }
         }
 
-        ListView {
-            id: scoreList
-            objectName: "scoreList"
-            Accessible.role: Accessible.List
-            //% "Today's matches"
-            Accessible.name: qsTrId("Scores.List")
-            // On a large screen the rows keep a readable width, centred.
-            width: Math.min(parent.width, 760)
-            x: (parent.width - width) / 2
-            height: parent.height - ownBar.height - dataGroup.height - filterResult.parent.height
-            clip: true
-            model: svModel.showLiveScores
-            currentIndex: -1
-            reuseItems: true
-            boundsBehavior: Flickable.StopAtBounds
-            delegate: LiveScoreItemRenderer {
-                required property int index
-                required property QtObject modelData
-                width: scoreList.width
-                rowData: modelData
-                onTapped: {
-                    scoreList.currentIndex = index
-                    svModel.goToDetailsView(index)
+        // The list, with the goal panel and the loading mark over it.
+        Item {
+            id: listArea
+            width: parent.width
+            height: parent.height - ownBar.height - filterResult.parent.height
+
+            ListView {
+                id: scoreList
+                objectName: "scoreList"
+                Accessible.role: Accessible.List
+                //% "Today's matches"
+                Accessible.name: qsTrId("Scores.List")
+                // On a large screen the rows keep a readable width, centred.
+                width: Math.min(parent.width, 760)
+                x: (parent.width - width) / 2
+                height: parent.height
+                clip: true
+                model: svModel.showLiveScores
+                currentIndex: -1
+                reuseItems: true
+                boundsBehavior: Flickable.StopAtBounds
+                delegate: LiveScoreItemRenderer {
+                    required property int index
+                    required property QtObject modelData
+                    width: scoreList.width
+                    rowData: modelData
+                    onTapped: {
+                        scoreList.currentIndex = index
+                        svModel.goToDetailsView(index)
+                    }
+                }
+                ScrollIndicator.vertical: ScrollIndicator {}
+            }
+
+            // The goal panel: closed at height 0; a tap closes it.
+            Rectangle {
+                id: dataGroup
+                objectName: "dataGroup"
+                z: 2
+                width: parent.width
+                height: 0
+                // Closed, the panel and its ticker are out of the scene: nothing to draw.
+                visible: height > 0
+                clip: true
+                color: StrovaStyle.goalPanelColor
+                Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: StrovaStyle.goalPanelLineColor; visible: parent.height > 0 }
+
+                Text {
+                    id: myTextArea
+                    objectName: "myTextArea"
+                    width: parent.width
+                    height: view.lineHeight
+                    y: goalView.textAreaY
+                    textFormat: Text.RichText
+                    text: view.panelMarkup(goalView.textAreaText)
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    wrapMode: Text.NoWrap
+                    // A line wider than the panel is drawn smaller rather than cut.
+                    scale: Math.min(1, (width - 12) / Math.max(1, contentWidth))
+                }
+                Text {
+                    id: myTextArea_2
+                    objectName: "myTextArea_2"
+                    width: parent.width
+                    height: view.lineHeight
+                    y: goalView.textArea2Y
+                    textFormat: Text.RichText
+                    text: view.panelMarkup(goalView.textArea2Text)
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    wrapMode: Text.NoWrap
+                    // A line wider than the panel is drawn smaller rather than cut.
+                    scale: Math.min(1, (width - 12) / Math.max(1, contentWidth))
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: svModel.hideGoalPannel()
                 }
             }
-            ScrollIndicator.vertical: ScrollIndicator {}
+
+            // A soft shadow on the rows below the open panel: it lies over them.
+            Rectangle {
+                z: 2
+                anchors.top: dataGroup.bottom
+                width: dataGroup.width
+                height: 6
+                visible: dataGroup.height > 0
+                gradient: Gradient {
+                    GradientStop { position: 0; color: StrovaStyle.edgeShadowColor }
+                    GradientStop { position: 1; color: StrovaStyle.clearColor }
+                }
+            }
+
+            // While the day is loading: a small card with the busy indicator and its text,
+            // low over the list so the rows that came in stay readable (in the middle while
+            // there are none yet).
+            Rectangle {
+                id: loadingCard
+                objectName: "loadingCard"
+                z: 3
+                visible: busy.running
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: scoreList.count > 0 ? parent.height - height - 16 : (parent.height - height) / 2
+                width: loadingRow.implicitWidth + 28
+                height: loadingRow.implicitHeight + 16
+                radius: height / 2
+                color: StrovaStyle.cardColor
+                border.color: StrovaStyle.borderColor
+                Rectangle {
+                    z: -1
+                    anchors { fill: parent; topMargin: 2; bottomMargin: -2 }
+                    radius: parent.radius
+                    color: StrovaStyle.shadowColor
+                }
+                Row {
+                    id: loadingRow
+                    anchors.centerIn: parent
+                    spacing: 8
+                    BusyIndicator {
+                        id: busy
+                        objectName: "busy"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: view.labelSize * 2
+                        height: width
+                        padding: 0
+                        running: !svModel.hasDownLoadData
+                        visible: running
+                    }
+                    Text {
+                        objectName: "loadingText"
+                        anchors.verticalCenter: parent.verticalCenter
+                        //% "Loading…"
+                        text: qsTrId("Scores.Loading")
+                        color: StrovaStyle.mutedTextColor
+                        font.pixelSize: view.labelSize
+                    }
+                }
+            }
         }
     }
 
@@ -248,22 +341,5 @@ StrovaScreen {
         to: 0
         duration: view.panelEffectsShown ? 250 : 0
         easing.type: Easing.InQuad
-    }
-
-    BusyIndicator {
-        id: busy
-        objectName: "busy"
-        anchors.centerIn: parent
-        running: !svModel.hasDownLoadData
-        visible: running
-    }
-    Text {
-        objectName: "loadingText"
-        anchors { top: busy.bottom; topMargin: 6; horizontalCenter: busy.horizontalCenter }
-        visible: busy.visible
-        //% "Loading…"
-        text: qsTrId("Scores.Loading")
-        color: StrovaStyle.mutedTextColor
-        font.pixelSize: view.labelSize
     }
 }

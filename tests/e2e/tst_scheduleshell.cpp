@@ -135,9 +135,10 @@ private Q_SLOTS:
         QVERIFY(m_window);
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
         StrovaLocale::setLocale(StrovaConstant::EN_US);
-        // The shell is built after the splash's first frame.
+        // The tab shell comes after the first frame.
         QTRY_VERIFY(m_window->property("shell").value<QObject *>());
         m_shell = m_window->property("shell").value<QObject *>();
+        QVERIFY(m_shell);
         m_navigator = m_window->findChild<QQuickItem *>(QStringLiteral("scheduleNavigator"));
         QVERIFY(m_navigator);
         // Past the splash.

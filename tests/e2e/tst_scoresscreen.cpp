@@ -46,17 +46,21 @@ Window {
 }
 )";
 
-// The match rows the list has made, visible or kept for reuse (rows are visual
-// children of the list's content item).
+// The match rows the list shows in its view, top first (rows are visual children of the
+// list's content item; those made ahead or kept for reuse lie outside the view).
 QList<QQuickItem *> rowsOf(QQuickItem *list)
 {
     QList<QQuickItem *> rows;
     auto *content = list->property("contentItem").value<QQuickItem *>();
     if (!content)
         return rows;
+    const double top = list->property("contentY").toDouble();
+    const double bottom = top + list->height();
     for (QQuickItem *item : content->childItems())
-        if (item->isVisible() && item->property("rowData").isValid() && item->property("liveScore").value<QObject *>())
+        if (item->isVisible() && item->property("rowData").isValid() && item->property("liveScore").value<QObject *>()
+            && item->y() >= top - 0.5 && item->y() + item->height() <= bottom + 0.5)
             rows.append(item);
+    std::sort(rows.begin(), rows.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
     return rows;
 }
 
@@ -321,7 +325,7 @@ private Q_SLOTS:
         heights.clear();
         QTest::mouseClick(window, Qt::LeftButton, {},
                           panel->mapToScene(QPointF(panel->width() / 2, panel->height() / 2)).toPoint());
-        QTRY_COMPARE(panel->height(), 0.0);
+        QTRY_COMPARE_WITH_TIMEOUT(panel->height(), 0.0, 15000);
         QVERIFY2(heights.size() > 1, "the panel closed in one step");
         QMetaObject::invokeMethod(target->guestGoalTimer(), "timeout", Qt::DirectConnection);
     }

@@ -134,10 +134,14 @@ private Q_SLOTS:
         QCOMPARE(depth(), 1);
         auto *list = m_scores->property("scoreList").value<QQuickItem *>();
         QVERIFY(list);
+        // A row in the view (the list opens at the first match in play; rows made ahead
+        // lie outside it).
         QQuickItem *row = nullptr;
         auto *content = list->property("contentItem").value<QQuickItem *>();
+        const double top = list->property("contentY").toDouble();
         for (QQuickItem *item : content->childItems())
-            if (item->isVisible() && item->property("liveScore").value<QObject *>()) {
+            if (item->isVisible() && item->property("liveScore").value<QObject *>() && item->y() >= top
+                && item->y() + item->height() <= top + list->height()) {
                 row = item;
                 break;
             }

@@ -123,10 +123,17 @@ int main(int argc, char *argv[])
             const LivesourcePtr row = day.at(id - 1);
             change = [model, record, row] { model->toggleFollow(record ? record : row.data()); };
         } else if (action == 4) {
-            next.voice = !next.voice;
-            next.begin = random.bounded(2);
-            next.cards = random.bounded(2);
-            next.notify = random.bounded(2);
+            // One check box at a time, as the settings screen changes them: each change is
+            // written as it is made.
+            const int box = random.bounded(4);
+            if (box == 0)
+                next.voice = !next.voice;
+            else if (box == 1)
+                next.begin = !next.begin;
+            else if (box == 2)
+                next.cards = !next.cards;
+            else
+                next.notify = !next.notify;
             change = [model, next] {
                 model->setHasVoice(next.voice);
                 model->setBeginGameWarn(next.begin);

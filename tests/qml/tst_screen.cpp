@@ -8,6 +8,7 @@
 #include "platform/IStrovaShell.h"
 #include "platform/StrovaLocale.h"
 #include "platform/StrovaObjectList.h"
+#include "platform/StrovaSecondClock.h"
 #include "platform/StrovaShell.h"
 #include "StrovaQuickTestSetup.h"
 #include "vo/Livesource.h"
@@ -35,6 +36,8 @@ class ScreenFixture : public QObject, public IStrovaShell
 public:
     ScreenFixture()
     {
+        // Time moves only when a test fires the second clock.
+        StrovaModel::getInstance()->secondClock()->setSteady([this] { return m_steadyMs; });
         StrovaModel::getInstance()->setServerTime(serverNowMs());
         StrovaLocale::setLocale(StrovaConstant::EN_US);
         StrovaShell::setCurrent(this);
@@ -100,14 +103,19 @@ public:
     {
         StrovaModel::getInstance()->setServerTime(serverNowMs() + minutes * 60000.0);
     }
-    // One tick of a row clock's 1000 ms interval; false when it was not running.
+    // One tick of the screens' second clock (the one the row follows), a second later;
+    // false when that clock was not running.
     Q_INVOKABLE bool fireClock(LiveScoreRowClock *clock)
     {
-        if (!clock || !clock->interval()->isActive() || clock->interval()->interval() != 1000)
+        QTimer *timer = StrovaModel::getInstance()->secondClock()->timer();
+        if (!clock || !timer->isActive() || timer->interval() != 1000)
             return false;
-        QMetaObject::invokeMethod(clock->interval(), "timeout", Qt::DirectConnection);
+        m_steadyMs += 1000;
+        QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
         return true;
     }
+    // The phase every row's marker shows.
+    Q_INVOKABLE bool clockPhase() const { return StrovaModel::getInstance()->secondClock()->phase(); }
     Q_INVOKABLE QVariantList storedFilter() const
     {
         return StrovaModel::getInstance()->filterScoreArrVariant();
@@ -165,6 +173,7 @@ private:
     }
     QList<LeaguecnPtr> m_leagues;
     int m_nextId = 1000;
+    qint64 m_steadyMs = 0;
     int m_pops = 0;
     int m_pushes = 0;
     int m_callbacks = 0;

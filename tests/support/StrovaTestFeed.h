@@ -1,6 +1,6 @@
 #pragma once
 // End-to-end tests' service: a fresh Strova home and an in-process feed on a manual
-// clock (the evening of 5 March 2026, service time), and Strova's parts built on it.
+// clock (5 March 2026, by default at 21:00 service time), and Strova's parts built on it.
 // Header-only: it needs the app core, which the feed's own tests do not link.
 
 #include "db/StrovaDAOImpl.h"
@@ -24,12 +24,12 @@ inline void wipeStrovaHome()
 }
 
 // Starts the feed on 127.0.0.1; null when it could not listen.
-inline std::unique_ptr<StrovaFeed> start(quint64 seed)
+inline std::unique_ptr<StrovaFeed> start(quint64 seed, QTime serviceTime = QTime(21, 0))
 {
     StrovaFeed::Options options;
     options.seed = seed;
     options.manualClock = true;
-    options.start = QDateTime(QDate(2026, 3, 5), QTime(21, 0), QTimeZone(8 * 3600));
+    options.start = QDateTime(QDate(2026, 3, 5), serviceTime, QTimeZone(8 * 3600));
     auto feed = std::make_unique<StrovaFeed>(options);
     if (!feed->listen())
         return nullptr;
@@ -37,11 +37,13 @@ inline std::unique_ptr<StrovaFeed> start(quint64 seed)
 }
 
 // Strova's parts on the service at url, as the program builds them: the test home's copy
-// of the delivered database and its settings file. Their model is the shared one.
-inline std::unique_ptr<StrovaCore> core(const QString &url)
+// of the delivered database and its settings file, and the language of --language if
+// one is given. Their model is the shared one.
+inline std::unique_ptr<StrovaCore> core(const QString &url, const QString &language = {})
 {
     StrovaCore::Options parts;
     parts.serviceUrl = url;
+    parts.language = language;
     parts.databaseFile = StrovaDAOImpl::prepareDatabaseFile();
     return std::make_unique<StrovaCore>(parts);
 }

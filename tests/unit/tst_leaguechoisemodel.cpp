@@ -177,30 +177,58 @@ private Q_SLOTS:
         QCOMPARE(flagsOf(*m_leagues[2]), on);
     }
 
-    // Cancel pops and leaves the applied flags; the pending ones show again next time.
-    void cancelKeepsPendingFlags()
+    // Cancel puts the pending flags back to the applied ones and pops; so does leaving
+    // by Back (deactivation without OK). Reopened, the ticks show what applies.
+    void cancelRestoresPendingFlags_data()
     {
+        QTest::addColumn<bool>("byCancel");
+        QTest::newRow("Cancel") << true;
+        QTest::newRow("Back") << false;
+    }
+    void cancelRestoresPendingFlags()
+    {
+        QFETCH(bool, byCancel);
         int callbacks = 0;
+        // One league applied off before, so a restore is not just "all on".
+        m_leagues[2]->setSelectedForUser(false);
+        m_leagues[2]->setTemporarySelected(false);
         {
             LeagueChoiseModel chooser;
             chooser.init(dataObject(true, [&callbacks] { ++callbacks; }));
             chooser.toggle(m_leagues[0].data());
-            chooser.cancle();
-            QCOMPARE(m_shell.pops, 1);
-            QCOMPARE(callbacks, 0);
-            QCOMPARE(flagsOf(*m_leagues[0]), (Flags{false, true, true, true}));
+            chooser.toggle(m_leagues[2].data());
+            if (byCancel) {
+                chooser.cancle();
+                QCOMPARE(m_shell.pops, 1);
+            }
             chooser.viewPowHandel();
+            QCOMPARE(callbacks, 0);
+            QCOMPARE(flagsOf(*m_leagues[0]), (Flags{true, true, true, true}));
+            QCOMPARE(flagsOf(*m_leagues[2]), (Flags{false, false, true, true}));
         }
         LeagueChoiseModel reopened;
         reopened.init(dataObject(true, [&callbacks] { ++callbacks; }));
-        QVERIFY(!reopened.isChecked(m_leagues[0].data()));
+        QVERIFY(reopened.isChecked(m_leagues[0].data()));
+        QVERIFY(!reopened.isChecked(m_leagues[2].data()));
         reopened.okSelect();
         QCOMPARE(callbacks, 1);
-        QCOMPARE(flagsOf(*m_leagues[0]), (Flags{false, false, true, true}));
+        QCOMPARE(flagsOf(*m_leagues[0]), (Flags{true, true, true, true}));
+        QCOMPARE(flagsOf(*m_leagues[2]), (Flags{false, false, true, true}));
         // The schedule's chooser still sees the league selected.
         LeagueChoiseModel schedule;
         schedule.init(dataObject(false));
-        QVERIFY(schedule.isChecked(m_leagues[0].data()));
+        QVERIFY(schedule.isChecked(m_leagues[2].data()));
+    }
+
+    // Ticks that are out of step with the applied flags (a pending flag left over from
+    // elsewhere) show the applied choice when the chooser opens.
+    void openingShowsAppliedFlags()
+    {
+        m_leagues[1]->setTemporarySelected(false);
+        LeagueChoiseModel chooser;
+        chooser.init(dataObject(true));
+        QVERIFY(chooser.isChecked(m_leagues[1].data()));
+        QCOMPARE(chooser.selectedCount(), 3);
     }
 
     // A callback written in QML (a JS function) is called after OK as well.
@@ -238,11 +266,16 @@ private Q_SLOTS:
         for (const auto &p : chooser.shownLeagues()->items())
             ids.append(qobject_cast<Leaguecn *>(p.data())->getLeagueid());
         QCOMPARE(ids, shownIds);
-        // Select all still covers every listed league, shown or not.
+        // Invert and select all act on the leagues the search shows, and on no other.
         chooser.inverseSelectedAll();
-        QCOMPARE(chooser.selectedCount(), 0);
+        QCOMPARE(chooser.selectedCount(), 3 - int(shownIds.size()));
+        for (const auto &l : m_leagues)
+            QCOMPARE(chooser.isChecked(l.data()), !shownIds.contains(l->getLeagueid()));
         chooser.setSearchText(QString());
         QCOMPARE(chooser.shownLeagues()->count(), 3);
+        chooser.setSearchText(text);
+        chooser.selectedAll();
+        QCOMPARE(chooser.selectedCount(), 3);
     }
 };
 

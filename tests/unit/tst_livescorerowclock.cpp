@@ -1,10 +1,11 @@
-// The match row's clock: running minute, state texts, the blinking marker and its
-// 1000 ms interval, against the shared server time.
+// The match row's clock: running minute, state texts and the blinking marker, on the
+// screens' one second clock, against the shared server time (which that clock advances).
 
 #include "globe/StrovaConstant.h"
 #include "globe/StrovaModel.h"
 #include "model/LiveScoreRowClock.h"
 #include "platform/StrovaLocale.h"
+#include "platform/StrovaSecondClock.h"
 #include "vo/Livesource.h"
 
 #include <QSignalSpy>
@@ -27,11 +28,21 @@ QDateTime minutesAgo(double minutes)
     return kServerNowService.addMSecs(qint64(-minutes * 60 * 1000));
 }
 
-// One tick of the row's interval, as the timer would deliver it.
-void fire(LiveScoreRowClock &clock)
+// Steady time as the test moves it, so the server time moves only when the test says.
+qint64 g_steadyMs = 0;
+
+StrovaSecondClock *secondClock()
 {
-    QVERIFY(clock.interval()->isActive());
-    QMetaObject::invokeMethod(clock.interval(), "timeout", Qt::DirectConnection);
+    return StrovaModel::getInstance()->secondClock();
+}
+
+// One tick of the screens' second clock, as its timer would deliver it, a second later.
+void fire()
+{
+    QVERIFY(secondClock()->timer()->isActive());
+    QCOMPARE(secondClock()->timer()->interval(), 1000);
+    g_steadyMs += 1000;
+    QMetaObject::invokeMethod(secondClock()->timer(), "timeout", Qt::DirectConnection);
 }
 
 } // namespace
@@ -44,6 +55,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         // The shared model starts in zh_CN; the texts below are the English ones.
+        secondClock()->setSteady([] { return g_steadyMs; });
         StrovaModel::getInstance()->setServerTime(serverNowMs());
         QVERIFY(StrovaLocale::setLocale(StrovaConstant::EN_US));
     }
@@ -181,21 +193,47 @@ private Q_SLOTS:
 
         LiveScoreRowClock clock;
         clock.setLiveScore(match.data());
-        QCOMPARE(clock.interval()->interval(), 1000);
-        QVERIFY(clock.interval()->isActive());
-
-        const bool first = clock.needShowSecond();
-        QCOMPARE(first, blinks);
-        fire(clock);
-        QCOMPARE(clock.needShowSecond(), false);
-        fire(clock);
-        QCOMPARE(clock.needShowSecond(), blinks);
+        QCOMPARE(clock.needShowSecond(), blinks && secondClock()->phase());
+        fire();
+        QCOMPARE(clock.needShowSecond(), blinks && secondClock()->phase());
+        const bool shown = clock.needShowSecond();
+        fire();
+        QCOMPARE(clock.needShowSecond(), blinks && !shown);
     }
 
-    // Between two server-time updates the minute stays while the marker goes on blinking;
-    // a new server time shows at the next tick.
+    // Every row blinks on the clock's one beat, whenever its match was assigned.
+    void markersShareOnePhase()
+    {
+        LivesourcePtr early = Livesource::create();
+        early->set_state(1);
+        early->set_factstarttime(minutesAgo(20));
+        LivesourcePtr late = Livesource::create();
+        late->set_state(3);
+        late->set_factstarttime(minutesAgo(70));
+        late->set_halfstarttime(minutesAgo(10));
+
+        LiveScoreRowClock first;
+        first.setLiveScore(early.data());
+        fire();
+        LiveScoreRowClock second;
+        second.setLiveScore(late.data());
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(second.needShowSecond(), first.needShowSecond());
+            fire();
+        }
+        // A new assignment does not start a beat of its own.
+        const bool now = first.needShowSecond();
+        second.setLiveScore(early.data());
+        QCOMPARE(second.needShowSecond(), now);
+    }
+
+    // The server time advances on the second clock by the time that passed since the
+    // service told it, and the minute moves with it at the tick; a server time told
+    // anew is the base from then on.
     void minuteFollowsServerTimeOnTicks()
     {
+        StrovaModel *model = StrovaModel::getInstance();
+        model->setServerTime(serverNowMs());
         LivesourcePtr match = Livesource::create();
         match->set_state(1);
         match->set_factstarttime(minutesAgo(20));
@@ -205,20 +243,54 @@ private Q_SLOTS:
 
         QSignalSpy markerSpy(&clock, &LiveScoreRowClock::needShowSecondChanged);
         for (int i = 0; i < 3; ++i)
-            fire(clock);
+            fire();
         QCOMPARE(markerSpy.count(), 3);
-        QCOMPARE(clock.timeString(), QStringLiteral("1st half 20"));
+        QCOMPARE(model->serverTime(), serverNowMs() + 3000);
+        for (int i = 3; i < 60; ++i)
+            fire();
+        QCOMPARE(model->serverTime(), serverNowMs() + 60000);
+        QCOMPARE(clock.timeString(), QStringLiteral("1st half 21"));
 
-        StrovaModel::getInstance()->setServerTime(serverNowMs() + 5 * 60 * 1000);
-        QCOMPARE(clock.timeString(), QStringLiteral("1st half 20"));
-        fire(clock);
+        model->setServerTime(serverNowMs() + 5 * 60 * 1000);
+        QCOMPARE(clock.timeString(), QStringLiteral("1st half 21"));
+        fire();
         QCOMPARE(clock.timeString(), QStringLiteral("1st half 25"));
-        StrovaModel::getInstance()->setServerTime(serverNowMs());
+        QCOMPARE(model->serverTime(), serverNowMs() + 5 * 60 * 1000 + 1000);
+        model->setServerTime(serverNowMs());
     }
 
-    // Assigning data recomputes at once and starts the interval over; a value that is not
-    // a match keeps the current match.
-    void assignmentRestartsInterval()
+    // A tick advances by the whole seconds that passed since the service told the time,
+    // to the nearest: one that comes late (a busy loop) still counts them all, one soon
+    // after the reply keeps the told time.
+    void tickAdvancesByTheSecondsThatPassed_data()
+    {
+        QTest::addColumn<QList<qint64>>("ticksAt"); // ms after the reply
+        QTest::addColumn<qint64>("advanced");
+        QTest::newRow("soon after the reply") << QList<qint64>{120} << qint64(0);
+        QTest::newRow("a second") << QList<qint64>{1000} << qint64(1000);
+        QTest::newRow("a little early") << QList<qint64>{960} << qint64(1000);
+        QTest::newRow("late, one tick missed") << QList<qint64>{2600} << qint64(3000);
+        QTest::newRow("late ticks do not add up") << QList<qint64>{1040, 2080, 3120, 4160} << qint64(4000);
+        QTest::newRow("a minute of ticks") << QList<qint64>{20000, 40000, 60010} << qint64(60000);
+    }
+    void tickAdvancesByTheSecondsThatPassed()
+    {
+        QFETCH(QList<qint64>, ticksAt);
+        QFETCH(qint64, advanced);
+        StrovaModel *model = StrovaModel::getInstance();
+        model->setServerTime(serverNowMs());
+        const qint64 reply = g_steadyMs;
+        for (qint64 at : ticksAt) {
+            g_steadyMs = reply + at;
+            QMetaObject::invokeMethod(secondClock()->timer(), "timeout", Qt::DirectConnection);
+        }
+        QCOMPARE(model->serverTime(), serverNowMs() + double(advanced));
+        model->setServerTime(serverNowMs());
+    }
+
+    // Assigning data recomputes at once; a value that is not a match keeps the current
+    // match.
+    void assignmentRecomputes()
     {
         LivesourcePtr first = Livesource::create();
         first->set_state(4);
@@ -228,20 +300,17 @@ private Q_SLOTS:
 
         LiveScoreRowClock clock;
         QCOMPARE(clock.timeString(), QString());
-        QVERIFY(!clock.interval()->isActive());
 
         clock.assign(first.data());
         QCOMPARE(clock.timeString(), QStringLiteral("Full time"));
         clock.assign(second.data());
         QCOMPARE(clock.liveScore(), second.data());
         QCOMPARE(clock.timeString(), QStringLiteral("1st half 3"));
-        QVERIFY(clock.interval()->isActive());
 
         QObject notAMatch;
         clock.assign(&notAMatch);
         QCOMPARE(clock.liveScore(), second.data());
-        QVERIFY(clock.interval()->isActive());
-        QVERIFY(clock.interval()->remainingTime() > 900);
+        QCOMPARE(clock.timeString(), QStringLiteral("1st half 3"));
     }
 
     // A state carried in by an increment shows without waiting for the next tick.

@@ -1,7 +1,9 @@
 // The live scores model on real records, a real SQLite name store and a real HTTP service
 // on 127.0.0.1: the three-part download, the state / featured / league filter, the merge
 // of live increments with goal detection and goal lines, the favourites beside it, the
-// details and filter taps through a fake shell, and a refresh during a download.
+// details and filter taps through a fake shell, and a refresh during a download; the
+// shown list changing row by row (no reset), matches joining and leaving their state
+// group through increments, where the view is placed, and whether a filter is on.
 
 #include "db/StrovaDAOImpl.h"
 #include "FakeGoalPanelView.h"
@@ -45,6 +47,7 @@ struct Row
     int guest = 102;
     int homeScore = 1;
     int guestScore = 0;
+    QString start = QStringLiteral("2026-03-05 19:30:00");
 
     QString text() const
     {
@@ -52,7 +55,7 @@ struct Row
         // start, red and yellow cards (away, home), state, half start, league, featured
         return QStringList{QString::number(id), QString::number(guest), QString::number(home),
                            QString::number(id + 1000), QString::number(homeScore), QString::number(guestScore),
-                           "0", "1", "2026-03-05 19:30:00", "2026-03-05 19:30:00", "0", "0", "1", "1",
+                           "0", "1", start, start, "0", "0", "1", "1",
                            QString::number(state), "", QString::number(league), QString::number(grounder)}
             .join(',');
     }
@@ -347,6 +350,194 @@ private Q_SLOTS:
         QCOMPARE(idsOf(m_model->showLiveScores()), QList<int>{2});
         QCOMPARE(m_model->filterResultString(), QString());
         QCOMPARE(changed.count(), 2);
+    }
+
+    // A change of filter inserts and removes rows; the rows that stay are the same
+    // objects, and the list is never reset (the view keeps its place).
+    void filterChangesRowByRow_data()
+    {
+        QTest::addColumn<QVariantList>("from");
+        QTest::addColumn<QVariantList>("to");
+        QTest::addColumn<QList<int>>("ids");
+        QTest::newRow("all to in play") << filter(0, 0) << filter(1, 0) << QList<int>{1, 3, 5, 7};
+        QTest::newRow("in play to all") << filter(1, 0) << filter(0, 0) << QList<int>{1, 2, 3, 4, 5, 6, 7, 8};
+        QTest::newRow("in play to finished") << filter(1, 0) << filter(2, 0) << QList<int>{2, 4, 8};
+        QTest::newRow("finished to featured") << filter(2, 0) << filter(0, 1) << QList<int>{1, 2, 4, 7};
+        QTest::newRow("nothing to something") << filter(3, 1) << filter(2, 1) << QList<int>{2, 4};
+        QTest::newRow("something to nothing") << filter(2, 1) << filter(3, 1) << QList<int>{};
+    }
+    void filterChangesRowByRow()
+    {
+        QFETCH(QVariantList, from);
+        QFETCH(QVariantList, to);
+        QFETCH(QList<int>, ids);
+        day({{1, 1}, {2, 4}, {3, 1, 10, 0}, {4, 4}, {5, 3, 10, 0}, {6, 0, 10, 0}, {7, 1}, {8, 4, 10, 0}});
+        m_model->filtersShowLivescore(from);
+        const QList<LivesourcePtr> before = m_model->shownRecords();
+        QSignalSpy resets(m_model->showLiveScores(), &QAbstractItemModel::modelReset);
+        m_model->filtersShowLivescore(to);
+        QCOMPARE(idsOf(m_model->showLiveScores()), ids);
+        QCOMPARE(resets.count(), 0);
+        for (const LivesourcePtr &r : before)
+            if (ids.contains(r->livesourceid()))
+                QCOMPARE(shownMatch(r->livesourceid()), r.data());
+    }
+
+    // A match whose state leaves the state group shown leaves the list at once; one that
+    // enters it joins at its place in the download order, with the increment's values and
+    // no announcement of what happened while it was hidden. A hidden match that stays out
+    // of the group is neither updated nor listed.
+    void stateGroupChangesJoinAndLeave_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("newState");
+        QTest::addColumn<QList<int>>("ids");
+        // Day: 1 in play, 2 not begun, 3 finished, 4 in play.
+        QTest::newRow("full time leaves in play") << 1 << 4 << 4 << QList<int>{1};
+        QTest::newRow("kick-off joins in play") << 1 << 2 << 1 << QList<int>{1, 2, 4};
+        QTest::newRow("half-time stays in play") << 1 << 1 << 2 << QList<int>{1, 4};
+        QTest::newRow("full time joins finished") << 2 << 1 << 4 << QList<int>{1, 3};
+        QTest::newRow("kick-off leaves not started") << 3 << 2 << 1 << QList<int>{};
+        QTest::newRow("hidden stays hidden") << 2 << 2 << 1 << QList<int>{3};
+        QTest::newRow("all states: nothing moves") << 0 << 4 << 4 << QList<int>{1, 2, 3, 4};
+    }
+    void stateGroupChangesJoinAndLeave()
+    {
+        QFETCH(int, group);
+        QFETCH(int, id);
+        QFETCH(int, newState);
+        QFETCH(QList<int>, ids);
+        day({{1, 1}, {2, 0, 10, 1, 101, 102, 0, 0}, {3, 4}, {4, 1}});
+        m_model->filtersShowLivescore(filter(group, 1));
+        QSignalSpy played(StrovaSoundPlayer::instance(), &StrovaSoundPlayer::playStarted);
+        QSignalSpy resets(m_model->showLiveScores(), &QAbstractItemModel::modelReset);
+        m_model->refreshLiveScore(increment({object(id, 3, 2, {{"state", newState}})}));
+        QCOMPARE(idsOf(m_model->showLiveScores()), ids);
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(m_model->filterResultString(), ids.isEmpty() ? QStringLiteral("没有筛选结果") : QString());
+        Livesource *m = anyMatch(id);
+        const bool wasShown = group == 0 || (group == 1 && (id == 1 || id == 4)) || (group == 3 && id == 2);
+        if (ids.contains(id) || wasShown) {
+            QCOMPARE(m->state(), newState);
+            QCOMPARE(m->hometeamsource(), 3);
+        } else {
+            QCOMPARE(m->state(), id == 2 ? 0 : 1);
+        }
+        // Only a match that was on the list announces its goals.
+        QCOMPARE(played.count() > 0, wasShown);
+        QCOMPARE(m->isHomeTeamGoal(), wasShown);
+        // A later increment reaches a match that joined.
+        if (ids.contains(id) && !wasShown) {
+            m_model->refreshLiveScore(increment({object(id, 4, 2, {{"state", newState}})}));
+            QCOMPARE(m->hometeamsource(), 4);
+            QVERIFY(m->isHomeTeamGoal());
+        }
+    }
+
+    // Where the view starts after the first complete download: the first match in play,
+    // else the next to kick off, else the last finished.
+    void placementAfterFirstDownload_data()
+    {
+        QTest::addColumn<QList<int>>("states");
+        QTest::addColumn<QStringList>("starts");
+        QTest::addColumn<int>("index");
+        const QStringList times{"2026-03-05 12:00:00", "2026-03-05 13:00:00", "2026-03-05 20:00:00",
+                                "2026-03-05 19:00:00", "2026-03-05 21:00:00"};
+        QTest::newRow("first in play") << QList<int>{4, 4, 1, 3, 0} << times << 2;
+        QTest::newRow("half-time counts as in play") << QList<int>{4, 2, 1, 0, 0} << times << 1;
+        QTest::newRow("next to kick off") << QList<int>{4, 4, 0, 0, 0} << times << 3;
+        QTest::newRow("last finished") << QList<int>{4, 4, 4, 5, 4} << times << 4;
+        QTest::newRow("none of them") << QList<int>{5, 6, 13, 14, 15} << times << -1;
+    }
+    void placementAfterFirstDownload()
+    {
+        QFETCH(QList<int>, states);
+        QFETCH(QStringList, starts);
+        QFETCH(int, index);
+        QList<Row> list;
+        for (int i = 0; i < states.size(); ++i) {
+            Row r{i + 1, states.at(i)};
+            r.start = starts.at(i);
+            list << r;
+        }
+        m_model = std::make_unique<ScoresViewModel>();
+        QSignalSpy placed(m_model.get(), &ScoresViewModel::positionViewAt);
+        m_model->handlePart(rows(list.mid(0, 2)), false);
+        m_model->handlePart(rows(list.mid(2)), false);
+        QCOMPARE(placed.count(), 0);
+        m_model->handlePart({}, true);
+        QCOMPARE(m_model->placementIndex(), index);
+        QCOMPARE(placed.count(), index >= 0 ? 1 : 0);
+        if (index >= 0)
+            QCOMPARE(placed.first().first().toInt(), index);
+        // Only once a run: a later download does not move the view.
+        m_model->handlePart(rows(list), true);
+        QCOMPARE(placed.count(), index >= 0 ? 1 : 0);
+    }
+
+    // A refresh keeps the match that was at the top: once it is listed again the view is
+    // told to put it at the top, whichever part it comes in.
+    void refreshKeepsTheTopMatch()
+    {
+        m_http->reply(kToday, rows({{1, 4}, {2, 4}}).join('_').toUtf8());
+        m_http->reply(kToday + "?id=1", rows({{3, 4}, {4, 1}}).join('_').toUtf8());
+        m_http->reply(kToday + "?id=2", rows({{5, 1}, {6, 0}}).join('_').toUtf8());
+        m_model = std::make_unique<ScoresViewModel>();
+        QSignalSpy placed(m_model.get(), &ScoresViewModel::positionViewAt);
+        m_model->init();
+        QTRY_VERIFY(m_model->hasDownLoadData());
+        QCOMPARE(placed.count(), 1);
+        QCOMPARE(placed.last().first().toInt(), 3); // match 4, the first in play
+
+        m_model->refushData(5);
+        QTRY_VERIFY(m_model->hasDownLoadData());
+        QCOMPARE(placed.count(), 2);
+        QCOMPARE(placed.last().first().toInt(), 4);
+        QCOMPARE(idsOf(m_model->showLiveScores()).value(4), 5);
+
+        // Listed in the first part: placed then; the later parts do not move it again.
+        m_model->refushData(2);
+        QTRY_COMPARE(placed.count(), 3);
+        QVERIFY(!m_model->hasDownLoadData());
+        QCOMPARE(placed.last().first().toInt(), 1);
+        QTRY_VERIFY(m_model->hasDownLoadData());
+        QCOMPARE(placed.count(), 3);
+
+        // A match no longer listed: nothing is moved.
+        m_model->refushData(77);
+        QTRY_VERIFY(m_model->hasDownLoadData());
+        QCOMPARE(placed.count(), 3);
+    }
+
+    // The filter button shows a filter that differs from the default.
+    void filterActiveWhenNotTheDefault_data()
+    {
+        QTest::addColumn<QVariantList>("choice");
+        QTest::addColumn<bool>("leagueOff");
+        QTest::addColumn<bool>("active");
+        QTest::newRow("default") << filter(0, 1) << false << false;
+        QTest::newRow("in play") << filter(1, 1) << false << true;
+        QTest::newRow("all matches") << filter(0, 0) << false << true;
+        QTest::newRow("a league off") << filter(0, 1) << true << true;
+    }
+    void filterActiveWhenNotTheDefault()
+    {
+        QFETCH(QVariantList, choice);
+        QFETCH(bool, leagueOff);
+        QFETCH(bool, active);
+        m_model = std::make_unique<ScoresViewModel>();
+        m_model->handlePart(rows({{1}, {2, 1, 20}}), false);
+        QVERIFY(!m_model->filterActive());
+        m_model->handlePart({}, true);
+        QVERIFY(!m_model->filterActive());
+        if (leagueOff)
+            m_dao->getLeagueById(20)->setSelectedForUser(false);
+        m_model->filtersShowLivescore(choice);
+        QCOMPARE(m_model->filterActive(), active);
+        m_dao->getLeagueById(20)->setSelectedForUser(true);
+        m_model->filtersShowLivescore(filter(0, 1));
+        QVERIFY(!m_model->filterActive());
     }
 
     void goals_data()

@@ -1,6 +1,6 @@
-// The scores filter pop-up: OK hands the choices to the opener, closing keeps the shown
-// choices as the stored filter only once OK has been used, the league button opens the
-// chooser.
+// The scores filter pop-up: OK stores the choices and hands them to the opener; Cancel
+// and the league button forget what was not confirmed, before and after an OK; the
+// league button opens the chooser.
 
 #include "globe/StrovaModel.h"
 #include "model/StrovaPopUpLogic.h"
@@ -81,30 +81,36 @@ private Q_SLOTS:
         QCOMPARE(okSpy.at(0).at(0).toList(), (QVariantList{1, 0}));
         QCOMPARE(popUp.selectedArr(), (QList<int>{1, 0}));
         QCOMPARE(closed.count(), 1);
-        // Closing after OK stores what is shown.
+        // OK stores what it confirmed.
         QCOMPARE(m_model->filterScoreArr_scoreView(), (QList<int>{1, 0}));
     }
 
-    // After one OK, Cancel stores the choices on screen without filtering.
-    void cancelAfterOkStoresShownChoices()
+    // After an OK, Cancel and the league button forget the choices shown since: the stored
+    // filter stays as OK left it, and the choices show it again.
+    void cancelAfterOkDiscards()
     {
         StrovaPopUpLogic popUp;
         popUp.setModel(m_model);
         int calls = 0;
         popUp.setSaveOkCallBack([&calls](QList<int>) { ++calls; });
+        popUp.setStateChoice(1);
         popUp.okClick();
         QCOMPARE(calls, 1);
+        QCOMPARE(m_model->filterScoreArr_scoreView(), (QList<int>{1, 1}));
 
         popUp.setStateChoice(3);
+        popUp.setFeaturedChoice(0);
         popUp.closePopup();
         QCOMPARE(calls, 1);
-        QCOMPARE(m_model->filterScoreArr_scoreView(), (QList<int>{3, 1}));
-        // The pop-up's own list keeps what OK put in it.
-        QCOMPARE(popUp.selectedArr(), (QList<int>{0, 1}));
+        QCOMPARE(m_model->filterScoreArr_scoreView(), (QList<int>{1, 1}));
+        QCOMPARE(popUp.stateChoice(), 1);
+        QCOMPARE(popUp.featuredChoice(), 1);
+        QCOMPARE(popUp.selectedArr(), (QList<int>{1, 1}));
 
         popUp.setStateChoice(2);
         popUp.gotoLeagueChoiseView();
-        QCOMPARE(m_model->filterScoreArr_scoreView(), (QList<int>{2, 1}));
+        QCOMPARE(m_model->filterScoreArr_scoreView(), (QList<int>{1, 1}));
+        QCOMPARE(popUp.stateChoice(), 1);
     }
 
     // Callbacks tied to a receiver that is gone are skipped; the pop-up still closes.

@@ -335,6 +335,64 @@ private Q_SLOTS:
         }
     }
 
+    // The polls' alert shows once at a time: after OK, not again while the service stays
+    // away (a schedule reply lets the polls go out again, but answers no poll), only once a
+    // poll has been answered and then eight went unanswered; and never a second one while
+    // the first is still up.
+    void pollAlertOnceUntilAPollIsAnswered()
+    {
+        QSignalSpy shown(StrovaAlert::instance(), &StrovaAlert::alertRequested);
+        const QString day = QStringLiteral("js/db/mbschedule/2026-03-05.js");
+        m_http->reply(day, "s");
+        auto quietPolls = [&](int polls) {
+            m_http->fail(kPoll, 502);
+            const int before = m_http->count(kPoll);
+            for (int i = 0; i < polls; ++i)
+                m_client->getServerLivecoreVersion(receiver());
+            QTRY_COMPARE(m_http->count(kPoll), before + qMin(polls, 7));
+        };
+        auto scheduleReply = [&] {
+            int replies = 0;
+            m_client->scheduleRequest("2026-03-05", {this, [&](const QStringList &) { ++replies; }});
+            QTRY_COMPARE(replies, 1);
+            QCOMPARE(m_client->noResultCount(), 0);
+        };
+        auto okAlert = [&] { StrovaAlert::instance()->answer(shown.last().at(0).toInt(), 0); };
+
+        quietPolls(8);
+        QCOMPARE(shown.count(), 1);
+        okAlert();
+        // A minute of the service away: the schedule is looked at twice, the polls go out
+        // again and stay unanswered.
+        for (int round = 0; round < 2; ++round) {
+            scheduleReply();
+            quietPolls(30);
+        }
+        QCOMPARE(shown.count(), 1);
+
+        // The service answers a poll, then goes quiet again: one more alert.
+        m_http->reply(kPoll, version(7));
+        scheduleReply();
+        pollAnswered(m_http->count(kPoll) + 1);
+        quietPolls(8);
+        QCOMPARE(shown.count(), 2);
+
+        // While that alert is up, an answered poll and eight more quiet ones add none.
+        m_http->reply(kPoll, version(7));
+        scheduleReply();
+        pollAnswered(m_http->count(kPoll) + 1);
+        quietPolls(8);
+        QCOMPARE(shown.count(), 2);
+        okAlert();
+        m_http->reply(kPoll, version(7));
+        scheduleReply();
+        pollAnswered(m_http->count(kPoll) + 1);
+        quietPolls(8);
+        QCOMPARE(shown.count(), 3);
+        QCOMPARE(StrovaAlert::instance()->lastText(), qtTrId("General.NoNetwork"));
+        okAlert();
+    }
+
     void latePollReplyEndsTheSilence()
     {
         m_http->reply(kPoll, version(5));
@@ -540,7 +598,8 @@ private Q_SLOTS:
             m_client->getServerLivecoreVersion(receiver());
         STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(m_http->targets(), (QStringList{kPoll, heldPoll(100)}));
-        QCOMPARE(m_client->noResultCount(), 1);
+        // A held poll that waits is no unanswered poll.
+        QCOMPARE(m_client->noResultCount(), 0);
 
         for (int v = 101; v <= 103; ++v)
             m_http->reply(incrementPath(v), increment(v));
@@ -553,7 +612,7 @@ private Q_SLOTS:
         QCOMPARE(m_http->targets(), (QStringList{kPoll, heldPoll(100), incrementPath(101), incrementPath(102),
                                                  incrementPath(103), heldPoll(103)}));
         QCOMPARE(m_client->newestVersion_local(), 103);
-        QCOMPARE(m_client->noResultCount(), 1);
+        QCOMPARE(m_client->noResultCount(), 0);
         QCOMPARE(alerts(), 0);
     }
 
@@ -658,8 +717,52 @@ private Q_SLOTS:
         QCOMPARE(m_http->count(kPoll), seconds > 0 ? 2 : 1);
     }
 
-    // A held poll that never answers is given up once the hold and the transfer timeout
-    // have passed, and counts as unanswered: the eighth tick without a reply alerts.
+    // A held poll that ends without a reply it can read counts as unanswered, and the next
+    // tick sends a plain poll; the reply to that, offering held polls again, brings them back.
+    void heldPollUnanswered_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("error status") << "status";
+        QTest::newRow("not a version") << "garbage";
+        QTest::newRow("never answered") << "hold";
+    }
+    void heldPollUnanswered()
+    {
+        QFETCH(QString, how);
+        m_client->setTransferTimeout(50);
+        m_http->reply(kPoll, version(100));
+        m_http->setHeader(kPoll, "Strova-Hold", "1");
+        if (how == "status")
+            m_http->fail(heldPoll(100), 503);
+        else if (how == "garbage")
+            m_http->reply(heldPoll(100), "<html>busy</html>");
+        else
+            m_http->hold(heldPoll(100));
+        m_client->getServerLivecoreVersion(receiver());
+        QTRY_COMPARE(m_http->count(heldPoll(100)), 1);
+        QElapsedTimer clock;
+        clock.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_client->heldPollOut(), 3000);
+        // Given up no sooner than the hold of 1 s the service asked for.
+        if (how == "hold")
+            QVERIFY2(clock.elapsed() >= 900, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(m_client->noResultCount(), 1);
+        QCOMPARE(m_client->holdSeconds(), 0);
+
+        m_client->getServerLivecoreVersion(receiver());
+        QTRY_COMPARE(m_http->count(kPoll), 3);
+        QCOMPARE(m_http->requests().last().rawQuery, QString());
+        QTRY_COMPARE(m_client->noResultCount(), 0);
+        QCOMPARE(m_client->holdSeconds(), 1);
+        m_http->reset();
+        m_http->hold(heldPoll(100));
+        m_client->getServerLivecoreVersion(receiver());
+        QTRY_COMPARE(m_http->heldCount(heldPoll(100)), 1);
+        QCOMPARE(alerts(), 0);
+    }
+
+    // A service that holds every poll and answers none: the held poll ends unanswered after
+    // its hold, the ticks then poll as always, and the eighth unanswered one alerts.
     void heldPollThatNeverAnswers()
     {
         m_client->setTransferTimeout(50);
@@ -668,24 +771,20 @@ private Q_SLOTS:
         m_http->hold(heldPoll(100));
         m_client->getServerLivecoreVersion(receiver());
         QTRY_COMPARE(m_http->heldCount(heldPoll(100)), 1);
+        m_http->hold(kPoll);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_client->heldPollOut(), 3000);
         QCOMPARE(m_client->noResultCount(), 1);
-        QElapsedTimer clock;
-        clock.start();
-        for (int held = 1; held <= 7; ++held) {
-            QTRY_VERIFY_WITH_TIMEOUT(!m_client->heldPollOut(), 3000);
-            QCOMPARE(m_client->noResultCount(), held);
+        for (int tick = 2; tick <= 7; ++tick) {
+            m_client->getServerLivecoreVersion(receiver());
+            QTRY_COMPARE(m_http->count(kPoll), 1 + tick);
+            QCOMPARE(m_client->noResultCount(), tick);
             QCOMPARE(alerts(), 0);
-            if (held < 7) {
-                m_client->getServerLivecoreVersion(receiver());
-                QTRY_COMPARE(m_http->count(heldPoll(100)), held + 1);
-            }
         }
-        // Seven held polls, each given up no sooner than its hold of 1 s.
-        QVERIFY2(clock.elapsed() >= 6 * 1000, qPrintable(QString::number(clock.elapsed())));
         m_client->getServerLivecoreVersion(receiver());
         QCOMPARE(alerts(), 1);
+        QCOMPARE(m_client->noResultCount(), 8);
         STROVA_TRY_IDLE(m_http->baseUrl());
-        QCOMPARE(m_http->count(heldPoll(100)), 7);
+        QCOMPARE(m_http->count(kPoll), 8);
     }
 
     // The lock rule with held replies: while a fetch is stuck the ticks poll (held polls

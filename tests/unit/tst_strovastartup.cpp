@@ -1,12 +1,14 @@
 // The strova program against a scripted service on 127.0.0.1, offscreen: where the
 // service address comes from, the start-up requests, today's download in three parts,
 // one version poll a second and the missing increments fetched in order; its logging
-// categories follow QT_LOGGING_RULES.
+// categories follow QT_LOGGING_RULES; --language is stored, a bad one or a bad density
+// refused.
 
 #include "globe/StrovaConstant.h"
 #include "StrovaTestServer.h"
 
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -156,6 +158,33 @@ private Q_SLOTS:
         QCOMPARE(errors.contains("strova.network: GET " + m_http->baseUrl() + "mb/mbsysdate.html"), network);
         QCOMPARE(errors.contains("strova.network: GET " + m_http->baseUrl() + kPoll), network);
         QCOMPARE(errors.contains("strova.model: settings from "), model);
+    }
+
+    // --language on a fresh home: the choice is in the settings file as the settings
+    // screen writes it.
+    void languageFromTheCommandLineIsStored()
+    {
+        start({"--language", "en_US", "--service-url", m_http->baseUrl()});
+        QTRY_VERIFY_WITH_TIMEOUT(m_http->count(kPoll) >= 1, 15000);
+        const QSettings stored(m_home->filePath("config/Strova/Strova.ini"), QSettings::IniFormat);
+        QCOMPARE(stored.value("language").toString(), QStringLiteral("en_US"));
+    }
+
+    void badLanguageIsRefused_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("unknown") << "fr_FR";
+        QTest::newRow("lower case") << "en_us";
+        QTest::newRow("empty") << "";
+    }
+    void badLanguageIsRefused()
+    {
+        QFETCH(QString, language);
+        start({"--language", language, "--service-url", m_http->baseUrl()});
+        QVERIFY(m_app->waitForFinished(15000));
+        QCOMPARE(m_app->exitCode(), 2);
+        QVERIFY(m_http->requests().isEmpty());
+        QVERIFY(!QFile::exists(m_home->filePath("config/Strova/Strova.ini")));
     }
 
     void badDensityIsRefused()

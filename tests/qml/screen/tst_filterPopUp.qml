@@ -5,8 +5,9 @@ import Strova
 import StrovaTest
 
 // The filter pop-up on screen: its buttons drive the stored filter as the scores screen
-// expects (Cancel before the first OK leaves [0, 1]; after an OK, Cancel keeps the
-// choices shown), and it points at its anchor from inside the window.
+// expects (OK stores the choices; Cancel, before or after an OK, forgets what was not
+// confirmed and the next opening shows the stored filter), and it points at its anchor
+// from inside the window.
 Item {
     id: window
     width: 400
@@ -76,7 +77,7 @@ Item {
             compare(Fixture.storedFilter(), [0, 1])
         }
 
-        function test_okThenCancelStoresShownChoices() {
+        function test_okThenCancelKeepsConfirmedChoices() {
             const popUp = openPopUp()
             const okSpy = createTemporaryObject(spyComponent, tc, { target: popUp.logic, signalName: "saveOk" })
             mouseClick(child(popUp, "start"))
@@ -87,16 +88,22 @@ Item {
             compare(okSpy.signalArguments[0][0], [1, 0])
             compare(Fixture.storedFilter(), [1, 0])
 
-            // Reopened, the choices are as the user left them.
+            // Reopened, the choices are the confirmed ones; Cancel forgets a new one.
             popUp.open()
             tryCompare(popUp, "opened", true)
             verify(child(popUp, "start").checked)
             verify(child(popUp, "allMatches").checked)
             mouseClick(child(popUp, "wait"))
+            mouseClick(child(popUp, "featuredOnly"))
             mouseClick(child(popUp, "btnCnl"))
             closeAndWait(popUp)
             compare(okSpy.count, 1)
-            compare(Fixture.storedFilter(), [3, 0])
+            compare(Fixture.storedFilter(), [1, 0])
+            popUp.open()
+            tryCompare(popUp, "opened", true)
+            verify(child(popUp, "start").checked)
+            verify(!child(popUp, "wait").checked)
+            verify(child(popUp, "allMatches").checked)
         }
 
         // A tap outside counts as Cancel.
@@ -109,7 +116,10 @@ Item {
             mouseClick(child(popUp, "ft"))
             mouseClick(window.contentItem, 20, window.height - 20)
             closeAndWait(popUp)
-            compare(Fixture.storedFilter(), [2, 1])
+            compare(Fixture.storedFilter(), [0, 1])
+            popUp.open()
+            tryCompare(popUp, "opened", true)
+            verify(child(popUp, "all").checked)
         }
 
         // By a tap, or by the press action a screen reader uses.
@@ -132,7 +142,7 @@ Item {
         // radio buttons say which choice is on.
         function test_controlsForScreenReaders_data() {
             return [
-                { tag: "all", role: Accessible.RadioButton, en: "All", zh: "全部", checked: true },
+                { tag: "all", role: Accessible.RadioButton, en: "All states", zh: "全部状态", checked: true },
                 { tag: "start", role: Accessible.RadioButton, en: "In play", zh: "进行中", checked: false },
                 { tag: "ft", role: Accessible.RadioButton, en: "Finished", zh: "已完场", checked: false },
                 { tag: "wait", role: Accessible.RadioButton, en: "Not started", zh: "未开赛", checked: false },

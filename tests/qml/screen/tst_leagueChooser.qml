@@ -4,7 +4,8 @@ import Strova
 import StrovaTest
 
 // The league chooser screen: its tiles and buttons edit the pending flags of the screen
-// that opened it, OK applies them, pops and calls back, Cancel only pops, and the search
+// that opened it, OK applies them, pops and calls back, Cancel puts them back to what
+// applies and pops, select all and invert act on what the search shows, and the search
 // field narrows the tiles.
 Item {
     id: root
@@ -100,22 +101,41 @@ Item {
             }
         }
 
-        // Cancel pops without calling back; the pending flag shows on the next opening.
+        // Cancel pops without calling back and puts the ticks back to what applies, so the
+        // next opening shows the applied choice.
         function test_cancel() {
             let view = openChooser(true)
             mouseClick(tiles(view)[0])
+            compare(tiles(view)[0].checkBox.checked, false)
             mouseClick(button(view, "cancelBtn"))
             compare(Fixture.pops, 1)
             compare(Fixture.callbacks, 0)
             compare(leagues[0].selectedForUser, true)
+            compare(leagues[0].temporarySelected, true)
             view.deactivated()
             compare(view.allLeagues.count, 0)
             view.destroy()
 
             view = openChooser(true)
-            compare(tiles(view)[0].checkBox.checked, false)
+            compare(tiles(view)[0].checkBox.checked, true)
             mouseClick(button(view, "okBtn"))
-            compare(leagues[0].selectedForUser, false)
+            compare(leagues[0].selectedForUser, true)
+        }
+
+        // While a search is on, select all and invert act on the leagues it found.
+        function test_buttonsActOnSearchResult() {
+            const view = openChooser(true)
+            findChild(view, "searchField").text = "甲"
+            tryCompare(findChild(view, "datasList"), "count", 1)
+            mouseClick(button(view, "invertBtn"))
+            compare([leagues[0].temporarySelected, leagues[1].temporarySelected, leagues[2].temporarySelected],
+                    [true, true, false])
+            mouseClick(button(view, "selectAllBtn"))
+            compare(leagues[2].temporarySelected, true)
+            findChild(view, "searchField").text = ""
+            mouseClick(button(view, "invertBtn"))
+            compare([leagues[0].temporarySelected, leagues[1].temporarySelected, leagues[2].temporarySelected],
+                    [false, false, false])
         }
 
         function test_search() {

@@ -73,14 +73,18 @@ Item {
             compare(child(row, "halfScore").text, "HT 1:2")
             compare(child(row, "timeLabel").text, data.text)
             compare(marker.visible, data.blinks)
-            const before = row.needShowSecond
-            compare(before, data.blinks)
+            // The marker shows the second clock's phase, and flips without a fade.
+            compare(row.needShowSecond, data.blinks && Fixture.clockPhase())
             verify(Fixture.fireClock(row.clock))
-            compare(row.needShowSecond, false)
+            compare(row.needShowSecond, data.blinks && Fixture.clockPhase())
+            const lit = row.needShowSecond
             verify(Fixture.fireClock(row.clock))
-            compare(row.needShowSecond, data.blinks)
-            if (data.blinks)
-                tryCompare(marker, "opacity", 1)
+            compare(row.needShowSecond, data.blinks && !lit)
+            if (data.blinks) {
+                if (!row.needShowSecond)
+                    verify(Fixture.fireClock(row.clock))
+                compare(marker.opacity, 1)
+            }
         }
 
         function test_teamsScoresAndCards() {
@@ -130,6 +134,49 @@ Item {
                 compare(row.height, plain.height)
         }
 
+        // In the narrowest window (360 wide), a team name of twelve Chinese characters
+        // takes at most two lines and is shown whole; so does a long English one.
+        // The league badge shows its whole name (up to 16 Latin or 4 Chinese characters).
+        function test_longNamesInTheNarrowestWindow_data() {
+            return [
+                { tag: "twelve Chinese characters", name: "塔恩维尔流浪者二队预备队", league: "维德预备", locale: "zh_CN" },
+                { tag: "long English name", name: "Wolverhampton Wanderers", league: "Champions League", locale: "en_US" },
+            ]
+        }
+        function test_longNamesInTheNarrowestWindow(data) {
+            Fixture.setLocale(data.locale)
+            const row = createTemporaryObject(rowComponent, root,
+                                              { width: 360, rowData: Fixture.match({ state: 3, startMinutesAgo: 70, halfMinutesAgo: 10,
+                                                                                     home: data.name, guest: data.name,
+                                                                                     league: data.league, leagueId: 900 + data.league.length }) })
+            compare(child(row, "leagueName").text, data.league)
+            verify(!child(row, "leagueName").truncated, "badge cut")
+            for (const name of ["homeName", "guestName"]) {
+                const label = child(row, name)
+                verify(label.lineCount <= 2, name + ": " + label.lineCount + " lines")
+                verify(!label.truncated, name + " cut")
+            }
+            // The minute column and the league badge do not meet.
+            const badge = child(row, "leagueName").parent
+            const column = child(row, "minuteGroup")
+            verify(badge.mapToItem(row, badge.width, 0).x <= column.x, "badge runs into the minute column")
+        }
+
+        // The minute or state sits in one column, whatever the league's name and the state.
+        function test_minuteColumnIsFixed() {
+            const rows = [makeRow({ state: 3, startMinutesAgo: 70, halfMinutesAgo: 10, league: "CSL", leagueId: 801 }),
+                          makeRow({ state: 4, startMinutesAgo: 120, league: "Champions League", leagueId: 802 }),
+                          makeRow({ state: 0, startMinutesAgo: -30, league: "Scottish Prem", leagueId: 803 })]
+            const column = child(rows[0], "minuteGroup")
+            for (const r of rows) {
+                compare(child(r, "minuteGroup").x, column.x)
+                compare(child(r, "minuteGroup").width, column.width)
+                const label = child(r, "timeLabel")
+                compare(label.mapToItem(r, label.width, 0).x, child(rows[0], "timeLabel").mapToItem(rows[0], label.width, 0).x)
+                verify(!label.truncated, label.text + " cut")
+            }
+        }
+
         // A score shows once the match has kicked off; before that, and for a cancelled
         // or postponed match, a dash. Only a match in play blinks.
         function test_scoreByState_data() {
@@ -169,7 +216,7 @@ Item {
             verify(!child(row, "guestGlow").visible)
         }
 
-        // New data recomputes at once and restarts the interval; other values keep the match.
+        // New data recomputes at once; other values keep the match.
         function test_dataAssignment() {
             const row = makeRow({ state: 4 })
             compare(row.timeString, "Full time")

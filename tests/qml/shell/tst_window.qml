@@ -21,9 +21,10 @@ TestCase {
         return w
     }
 
+    // The resizable window goes down to 360 x 600, where the rows still hold their texts.
     function test_windowSize_data() {
-        return [ { tag: "window", windowed: true, w: 400, h: 700, resizable: false },
-                 { tag: "device", windowed: false, w: 420, h: 800, resizable: true } ]
+        return [ { tag: "window", windowed: true, w: 400, h: 700, resizable: false, minW: 400, minH: 700 },
+                 { tag: "device", windowed: false, w: 420, h: 800, resizable: true, minW: 360, minH: 600 } ]
     }
     function test_windowSize(data) {
         ShellFixture.setWindowed(data.windowed)
@@ -32,6 +33,8 @@ TestCase {
         compare(w.height, data.h)
         compare(w.minimumWidth === w.maximumWidth, !data.resizable)
         compare(w.minimumHeight === w.maximumHeight, !data.resizable)
+        compare(w.minimumWidth, data.minW)
+        compare(w.minimumHeight, data.minH)
         if (!data.resizable) {
             compare(w.minimumWidth, 400)
             compare(w.maximumHeight, 700)

@@ -1,0 +1,49 @@
+#include "model/MyLikeViewModel.h"
+
+#include "globe/StrovaConstant.h"
+#include "globe/StrovaModel.h"
+#include "vo/Livesource.h"
+
+#include <QDateTime>
+
+MyLikeViewModel::MyLikeViewModel(QObject *parent) : MyLikeViewModel(StrovaModel::getInstance(), parent) {}
+
+MyLikeViewModel::MyLikeViewModel(StrovaModel *shared, QObject *parent) : QObject(parent), m_shared(shared) {}
+
+void MyLikeViewModel::init()
+{
+    StrovaObjectList *list = m_shared ? m_shared->userLikeLiveScore() : nullptr;
+    if (list == m_userLikeDatas)
+        return;
+    m_userLikeDatas = list;
+    emit userLikeDatasChanged();
+}
+
+Livesource *MyLikeViewModel::recordAt(int index) const
+{
+    if (!m_userLikeDatas || index < 0 || index >= m_userLikeDatas->count())
+        return nullptr;
+    return qobject_cast<Livesource *>(m_userLikeDatas->at(index).data());
+}
+
+void MyLikeViewModel::deleteAllUserLike()
+{
+    if (m_shared)
+        m_shared->deleteAllUserLike();
+}
+
+QString MyLikeViewModel::dayText(Livesource *record, double nowMs) const
+{
+    if (!record)
+        return {};
+    const QString day = record->getStartOrGoingTime(QStringLiteral("YYYY-MM-DD"));
+    if (day.isEmpty())
+        return {};
+    const QDateTime now = nowMs > 0 ? QDateTime::fromMSecsSinceEpoch(qint64(nowMs)).toLocalTime()
+                                    : QDateTime::currentDateTime();
+    const QString today = StrovaConstant::formatDate(now, QStringLiteral("YYYY-MM-DD"));
+    if (day == today)
+        return {};
+    const bool sameYear = day.left(4) == today.left(4);
+    return record->getStartOrGoingTime(sameYear ? QStringLiteral("MM/DD EEE") : QStringLiteral("YYYY/MM/DD EEE"));
+}

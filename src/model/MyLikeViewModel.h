@@ -1,0 +1,48 @@
+#pragma once
+// The model of the favourites screen: the shared list of followed matches it shows, the
+// record behind a tapped row, unfollowing all of them, and the day a row names when its
+// match is not on the device's today.
+
+#include "platform/StrovaObjectList.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class Livesource;
+class StrovaModel;
+
+class MyLikeViewModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+    // The shared model's favourites (the same list object, not a copy); null until init().
+    Q_PROPERTY(StrovaObjectList *userLikeDatas READ userLikeDatas NOTIFY userLikeDatasChanged)
+
+public:
+    // On the shared model (the screen's model).
+    explicit MyLikeViewModel(QObject *parent = nullptr);
+    explicit MyLikeViewModel(StrovaModel *shared, QObject *parent = nullptr);
+
+    StrovaObjectList *userLikeDatas() const { return m_userLikeDatas; }
+
+    // Binds the list (the screen runs it once it has been built).
+    Q_INVOKABLE void init();
+    // The match of a row, null for a position that holds none.
+    Q_INVOKABLE Livesource *recordAt(int index) const;
+    // Unfollows every favourite and empties the list.
+    Q_INVOKABLE void deleteAllUserLike();
+    // "" when the match kicks off on the device's day of nowMs (the current time when 0),
+    // otherwise its local day: "03/04 Wed" ("03/04 周三"), with the year ("2025/12/30 Tue")
+    // when that differs too.
+    Q_INVOKABLE QString dayText(Livesource *record, double nowMs = 0) const;
+
+Q_SIGNALS:
+    void userLikeDatasChanged();
+
+private:
+    QPointer<StrovaModel> m_shared;
+    StrovaObjectList *m_userLikeDatas = nullptr;
+};

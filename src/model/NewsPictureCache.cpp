@@ -1,0 +1,107 @@
+#include "model/NewsPictureCache.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+NewsPictureCache::NewsPictureCache(QNetworkAccessManager *network, QObject *parent)
+    : QObject(parent), m_network(network)
+{
+    m_pictures.setMaxCost(CACHE_LIMIT_KB);
+}
+
+NewsPictureCache::~NewsPictureCache()
+{
+    // Replies still on their way belong to the shared network access: stop them, so
+    // none finishes into a cache that is gone.
+    const QList<QNetworkReply *> replies = m_replies;
+    m_replies.clear();
+    for (QNetworkReply *reply : replies) {
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+    // Whoever still waits hears that the picture will not come.
+    const QStringList keys = m_waiting.keys();
+    for (const QString &k : keys)
+        deliver(k, QImage());
+}
+
+void NewsPictureCache::fetch(const QUrl &url, Done done)
+{
+    const QString k = key(url);
+    if (const QImage *picture = m_pictures.object(k)) {
+        const QImage copy = *picture;
+        QMetaObject::invokeMethod(this, [done, copy] { done(copy); }, Qt::QueuedConnection);
+        return;
+    }
+    const QString scheme = url.scheme();
+    if (!url.isValid() || url.host().isEmpty()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        QMetaObject::invokeMethod(this, [done] { done(QImage()); }, Qt::QueuedConnection);
+        return;
+    }
+    auto waiting = m_waiting.find(k);
+    if (waiting != m_waiting.end()) {
+        waiting->append(std::move(done));
+        return;
+    }
+    m_waiting.insert(k, {std::move(done)});
+
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setTransferTimeout(TRANSFER_TIMEOUT_MS);
+    QNetworkReply *reply = m_network->get(request);
+    m_replies.append(reply);
+    connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64 total) {
+        if (received > MAX_PICTURE_BYTES || total > MAX_PICTURE_BYTES)
+            reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, k] { finished(reply, k); });
+}
+
+void NewsPictureCache::finished(QNetworkReply *reply, const QString &k)
+{
+    m_replies.removeOne(reply);
+    reply->deleteLater();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    QImage picture;
+    if (reply->error() == QNetworkReply::NoError && status >= 200 && status < 300)
+        picture = decode(reply->read(MAX_PICTURE_BYTES + 1));
+    if (!picture.isNull()) {
+        // Cost in KiB, at least 1, so even tiny pictures count.
+        const qsizetype cost = qMax<qsizetype>(1, picture.sizeInBytes() / 1024);
+        if (cost <= CACHE_LIMIT_KB)
+            m_pictures.insert(k, new QImage(picture), cost);
+    }
+    deliver(k, picture);
+}
+
+void NewsPictureCache::deliver(const QString &k, const QImage &picture)
+{
+    const QList<Done> waiting = m_waiting.take(k);
+    for (const Done &done : waiting)
+        done(picture);
+}
+
+QImage NewsPictureCache::decode(const QByteArray &bytes)
+{
+    if (bytes.isEmpty() || bytes.size() > MAX_PICTURE_BYTES)
+        return {};
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    if (!reader.canRead())
+        return {};
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > MAX_PICTURE_SIDE || size.height() > MAX_PICTURE_SIDE))
+        return {};
+    const QImage picture = reader.read();
+    if (picture.isNull() || picture.width() > MAX_PICTURE_SIDE || picture.height() > MAX_PICTURE_SIDE)
+        return {};
+    return picture;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The pictures of Strova's news, fetched over the shared network access and kept for the
+// run: decoded once, bounded in bytes and in size, requests for one address merged.
+
+#include "platform/StrovaCallback.h"
+
+#include <QCache>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+class NewsPictureCache : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A picture's reply may not be larger than this, nor its picture wider or higher.
+    static constexpr qint64 MAX_PICTURE_BYTES = 2 * 1024 * 1024;
+    static constexpr int MAX_PICTURE_SIDE = 4096;
+    static constexpr int TRANSFER_TIMEOUT_MS = 15000;
+    // Decoded pictures kept for the run, in KiB; the least recently used go first.
+    static constexpr int CACHE_LIMIT_KB = 48 * 1024;
+
+    // Hands on the picture, or a null image when it cannot be had.
+    using Done = StrovaCallback<const QImage &>;
+
+    explicit NewsPictureCache(QNetworkAccessManager *network, QObject *parent = nullptr);
+    ~NewsPictureCache() override;
+
+    // The picture at an http(s) address: from the cache, or fetched once for all who ask
+    // while it is on its way. done always runs later, never inside this call. Redirects
+    // are not followed, so a picture is only ever read from the address given.
+    void fetch(const QUrl &url, Done done);
+
+    bool contains(const QUrl &url) const { return m_pictures.contains(key(url)); }
+    int fetching() const { return int(m_waiting.size()); }
+
+private:
+    static QString key(const QUrl &url) { return url.toString(QUrl::FullyEncoded); }
+    void finished(QNetworkReply *reply, const QString &key);
+    void deliver(const QString &key, const QImage &picture);
+    // A picture of the allowed size from the bytes, or a null image.
+    static QImage decode(const QByteArray &bytes);
+
+    QNetworkAccessManager *m_network = nullptr;
+    QCache<QString, QImage> m_pictures;
+    QHash<QString, QList<Done>> m_waiting;
+    QList<QNetworkReply *> m_replies;
+};

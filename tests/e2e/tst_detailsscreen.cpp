@@ -1,0 +1,252 @@
+// End to end in the whole application window (STROVA.qml) on an in-process strova-feed:
+// a tap on a match in play in the scores list opens its page, which shows the match's
+// events (as many goals as its score), both starting elevens and twelve statistics a side
+// with the pie; a goal the feed publishes while the page is open shows in its header at
+// the next refresh; back leads to the scores list with its tab bar.
+
+#include "StrovaFeed.h"
+#include "StrovaTestFeed.h"
+#include "StrovaTestWindow.h"
+#include "globe/StrovaConstant.h"
+#include "globe/StrovaModel.h"
+#include "globe/StrovaServer.h"
+#include "model/ScheduleDetailsModel.h"
+#include "model/ScoresViewModel.h"
+#include "platform/StrovaApp.h"
+#include "platform/StrovaLocale.h"
+#include "platform/StrovaObjectList.h"
+#include "vo/GameEvent.h"
+#include "vo/Livesource.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(StrovaPlugin)
+
+namespace {
+
+// The visible item with this object name below root, or null.
+QQuickItem *visualChild(QQuickItem *root, const QString &objectName)
+{
+    if (!root)
+        return nullptr;
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == objectName && child->isVisible())
+            return child;
+        if (QQuickItem *found = visualChild(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+// Every visible item with this object name below root.
+void visualChildren(QQuickItem *root, const QString &objectName, QList<QQuickItem *> &out)
+{
+    if (!root || !root->isVisible())
+        return;
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == objectName && child->isVisible())
+            out.append(child);
+        visualChildren(child, objectName, out);
+    }
+}
+
+void tap(QQuickItem *item, QPointF at = QPointF(-1, -1))
+{
+    QVERIFY(item);
+    if (at.x() < 0)
+        at = QPointF(item->width() / 2, item->height() / 2);
+    QTest::mouseClick(item->window(), Qt::LeftButton, {}, item->mapToScene(at).toPoint());
+}
+
+int goalsIn(const StrovaObjectList *events)
+{
+    int goals = 0;
+    for (const GameEventPtr &e : events->itemsAs<GameEvent>())
+        if (e->eventstype() <= GameEvent::PENALTY)
+            ++goals;
+    return goals;
+}
+
+bool inPlay(int state)
+{
+    return state == 1 || state == 3;
+}
+
+} // namespace
+
+class TstDetailsScreen : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<StrovaFeed> m_feed;
+    std::unique_ptr<StrovaCore> m_core;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+    QObject *m_shell = nullptr;
+    QQuickItem *m_navigator = nullptr;
+    QQuickItem *m_scores = nullptr;
+    ScoresViewModel *m_model = nullptr;
+
+    QQuickItem *activeScreen() const { return m_navigator->property("activeScreen").value<QQuickItem *>(); }
+    int depth() const { return m_navigator->property("depth").toInt(); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        StrovaTestFeed::wipeStrovaHome();
+        m_feed = StrovaTestFeed::start(11);
+        QVERIFY(m_feed);
+        m_core = StrovaTestFeed::core(m_feed->baseUrl());
+        StrovaApp::instance()->setServiceUrl(m_core->server()->baseUrl());
+        StrovaApp::instance()->setWindowed(true);
+        StrovaModel::getInstance()->setHasVoice(false);
+
+        m_engine = StrovaTestWindow::engine();
+        m_window = StrovaTestWindow::load(*m_engine, QUrl(QStringLiteral("qrc:/Strova/app/STROVA.qml")));
+        QVERIFY(m_window);
+        StrovaModel::getInstance()->setLanguage(StrovaConstant::EN_US);
+
+        // The tab shell comes after the first frame.
+        QTRY_VERIFY(m_window->property("shell").value<QObject *>());
+        m_shell = m_window->property("shell").value<QObject *>();
+        m_navigator = m_window->findChild<QQuickItem *>(QStringLiteral("scoreNavgator"));
+        QVERIFY(m_navigator);
+        QTRY_VERIFY(activeScreen() != nullptr);
+        m_scores = activeScreen();
+        m_model = m_scores->property("svModel").value<ScoresViewModel *>();
+        QVERIFY(m_model);
+        QTRY_VERIFY_WITH_TIMEOUT(m_model->hasDownLoadData(), 10000);
+        auto *splashTimer = m_window->property("splashTimer").value<QObject *>();
+        QVERIFY(splashTimer);
+        QMetaObject::invokeMethod(splashTimer, "triggered");
+        QTRY_VERIFY(!m_window->property("splash").value<QQuickItem *>()->isVisible());
+    }
+
+    void cleanupTestCase()
+    {
+        m_engine.reset();
+        m_core.reset();
+        m_feed.reset();
+    }
+
+    void tapOnAMatchInPlayOpensItsPage()
+    {
+        // A match in play with goals on both sides if there is one, else with any goal.
+        LivesourcePtr match;
+        for (const LivesourcePtr &r : m_model->shownRecords())
+            if (inPlay(r->state()) && r->hometeamsource() + r->guestteamsource() > 0
+                && (!match || (r->hometeamsource() > 0 && r->guestteamsource() > 0)))
+                match = r;
+        QVERIFY2(match, "no match in play with a goal at the feed's start time");
+        const int index = m_model->showLiveScores()->indexOf(match.data());
+        auto *list = m_scores->property("scoreList").value<QQuickItem *>();
+        QVERIFY(list);
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1));
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(([&] {
+            auto *content = list->property("contentItem").value<QQuickItem *>();
+            for (QQuickItem *item : content->childItems())
+                if (item->isVisible() && item->property("liveScore").value<QObject *>() == match.data())
+                    row = item;
+            return row != nullptr;
+        }()), 3000);
+        QVERIFY(QQuickTest::qWaitForPolish(list));
+        tap(row, QPointF(12, row->height() - 8));
+
+        QTRY_COMPARE(depth(), 2);
+        QQuickItem *view = activeScreen();
+        QCOMPARE(view->objectName(), QStringLiteral("ScheduleDetailsView"));
+        QVERIFY(!m_shell->property("tabBarShown").toBool());
+        auto *details = view->property("sdMdel").value<ScheduleDetailsModel *>();
+        QVERIFY(details);
+        QTRY_COMPARE(details->selectedScheduled(), match.data());
+
+        // The header: teams and score of the match.
+        QTRY_COMPARE(visualChild(view, QStringLiteral("homeName"))->property("text").toString(),
+                     match->homeTeam()->getTeamname());
+        QCOMPARE(visualChild(view, QStringLiteral("guestName"))->property("text").toString(),
+                 match->guestTeam()->getTeamname());
+        const QString score = QStringLiteral("%1 : %2").arg(match->hometeamsource()).arg(match->guestteamsource());
+        QCOMPARE(visualChild(view, QStringLiteral("score"))->property("text").toString(), score);
+
+        // Events: each side's goals agree with the score, one row each.
+        auto *homeList = view->property("homeEventList").value<QQuickItem *>();
+        auto *guestList = view->property("guestEventList").value<QQuickItem *>();
+        QVERIFY(homeList && guestList);
+        QTRY_VERIFY_WITH_TIMEOUT(details->homeTeamGameEvents()->count() + details->guestTeamGameEvents()->count() > 0,
+                                 5000);
+        QCOMPARE(goalsIn(details->homeTeamGameEvents()), match->hometeamsource());
+        QCOMPARE(goalsIn(details->guestTeamGameEvents()), match->guestteamsource());
+        QTRY_COMPARE(homeList->property("count").toInt(), details->homeTeamGameEvents()->count());
+        QCOMPARE(guestList->property("count").toInt(), details->guestTeamGameEvents()->count());
+        QList<QQuickItem *> icons;
+        visualChildren(view, QStringLiteral("eventIcon"), icons);
+        QVERIFY(icons.size() >= match->hometeamsource() + match->guestteamsource());
+        QVERIFY(!visualChild(view, QStringLiteral("eventsNotice")));
+
+        // Statistics, the first panel: twelve rows a side and the pie of the shares.
+        QObject *area = view->property("gameEventNavigator").value<QObject *>();
+        QVERIFY(area);
+        QTRY_VERIFY_WITH_TIMEOUT(details->pieDrawable(), 5000);
+        auto *chart = area->property("dataChart").value<QQuickItem *>();
+        QVERIFY(chart && chart->isVisible());
+        QList<QQuickItem *> homeBars, guestBars;
+        visualChildren(chart, QStringLiteral("homeBarRow"), homeBars);
+        visualChildren(chart, QStringLiteral("guestBarRow"), guestBars);
+        QCOMPARE(homeBars.size(), 12);
+        QCOMPARE(guestBars.size(), 12);
+        QCOMPARE(homeBars.at(2)->property("value").toInt(), match->hometeamsource());
+        QCOMPARE(guestBars.at(2)->property("value").toInt(), match->guestteamsource());
+        QVERIFY(visualChild(chart, QStringLiteral("pie")));
+        const QString homeShare = visualChild(chart, QStringLiteral("homeShareLabel"))->property("text").toString();
+        const QString guestShare = visualChild(chart, QStringLiteral("guestShareLabel"))->property("text").toString();
+        QVERIFY2(homeShare.endsWith(QLatin1Char('%')) && guestShare.endsWith(QLatin1Char('%')),
+                 qPrintable(homeShare + QLatin1Char(' ') + guestShare));
+        QVERIFY(qAbs(homeShare.chopped(1).toInt() + guestShare.chopped(1).toInt() - 100) <= 1);
+
+        // Line-ups: a tap on the second entry of the panel switch, then both elevens.
+        tap(visualChild(view, QStringLiteral("btnBarEntry1")));
+        auto *lineups = area->property("lineupList").value<QQuickItem *>();
+        QTRY_VERIFY(lineups && lineups->isVisible());
+        QVERIFY(!chart->isVisible());
+        const auto rowsOf = [lineups](const char *column) {
+            QList<QQuickItem *> rows;
+            visualChildren(visualChild(lineups, QLatin1String(column)), QStringLiteral("lineupRow"), rows);
+            return rows;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(rowsOf("homeLineupColumn").size() >= 11, 5000);
+        QVERIFY(rowsOf("guestLineupColumn").size() >= 11);
+        QCOMPARE(details->homeStarters()->count(), 11);
+        QCOMPARE(details->guestStarters()->count(), 11);
+        QVERIFY(visualChild(lineups, QStringLiteral("substitutesHeading")));
+
+        // A goal published by the feed while the page is open: the next refresh brings it
+        // into the shared record, and the header shows it.
+        StrovaModel *shared = StrovaModel::getInstance();
+        QTimer *refresh = shared->timer();
+        QVERIFY(refresh && refresh->isActive());
+        QMetaObject::invokeMethod(refresh, "timeout", Qt::DirectConnection);
+        QTRY_COMPARE(shared->strovaServer()->newestVersion_local(), m_feed->currentVersion());
+        const int before = match->hometeamsource();
+        QVERIFY(m_feed->injectGoal(match->livesourceid(), true));
+        QMetaObject::invokeMethod(refresh, "timeout", Qt::DirectConnection);
+        QTRY_COMPARE_WITH_TIMEOUT(match->hometeamsource(), before + 1, 5000);
+        QCOMPARE(visualChild(view, QStringLiteral("score"))->property("text").toString(),
+                 QStringLiteral("%1 : %2").arg(before + 1).arg(match->guestteamsource()));
+
+        // Back: the scores list with its tab bar.
+        tap(visualChild(m_navigator, QStringLiteral("backBtn")));
+        QTRY_COMPARE(depth(), 1);
+        QTRY_VERIFY(m_shell->property("tabBarShown").toBool());
+        QCOMPARE(activeScreen(), m_scores);
+    }
+};
+
+QTEST_MAIN(TstDetailsScreen)
+#include "tst_detailsscreen.moc"

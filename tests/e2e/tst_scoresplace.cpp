@@ -1,0 +1,145 @@
+// End to end in the whole window on an in-process feed at a fixed seed and clock (seed 7,
+// 08:00 service time): where the list of today's matches stands. The morning's finished
+// matches come first in the download, and the list opens at the first match in play; a
+// refresh after scrolling comes back with the same match at the top; a goal shown in the
+// panel while the user is scrolled down moves no row.
+
+#include "StrovaFeed.h"
+#include "StrovaTestApp.h"
+#include "globe/StrovaConstant.h"
+#include "globe/StrovaCore.h"
+#include "globe/StrovaModel.h"
+#include "globe/StrovaServer.h"
+#include "model/ScoresViewModel.h"
+#include "vo/Livesource.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(StrovaPlugin)
+
+namespace {
+
+Livesource *matchOf(QQuickItem *row)
+{
+    return row ? qobject_cast<Livesource *>(row->property("liveScore").value<QObject *>()) : nullptr;
+}
+
+bool inPlay(const Livesource *match)
+{
+    return StrovaConstant::IS_GOING_SATATE.contains(match->state());
+}
+
+} // namespace
+
+class TstScoresPlace : public QObject
+{
+    Q_OBJECT
+
+    StrovaTestApp m_app;
+
+    // Scrolls the list so the row at index is at its top.
+    void scrollTo(int index)
+    {
+        QMetaObject::invokeMethod(m_app.list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 0));
+        QTRY_VERIFY(!m_app.rowsInView().isEmpty());
+        QTRY_COMPARE(matchOf(m_app.rowsInView().first()), m_app.model->shownRecords().at(index).data());
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        StrovaTestApp::Options morning;
+        morning.seed = 7;
+        morning.serviceTime = QTime(8, 0);
+        QVERIFY(m_app.start(morning));
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.model->hasDownLoadData(), 10000);
+    }
+
+    // At this hour 29 featured matches of the night and morning are over before the first
+    // one in play; the view opens at that one, not at the top of the list.
+    void opensAtTheFirstMatchInPlay()
+    {
+        const QList<LivesourcePtr> shown = m_app.model->shownRecords();
+        int firstInPlay = -1;
+        for (int i = 0; i < shown.size() && firstInPlay < 0; ++i)
+            if (inPlay(shown.at(i).data()))
+                firstInPlay = i;
+        QCOMPARE(firstInPlay, 29);
+        for (int i = 0; i < firstInPlay; ++i)
+            QCOMPARE(shown.at(i)->state(), 4);
+
+        QTRY_VERIFY(!m_app.rowsInView().isEmpty());
+        QQuickItem *top = m_app.rowsInView().first();
+        QCOMPARE(matchOf(top), shown.at(firstInPlay).data());
+        // The list keeps the download order: what came before is above the view.
+        QCOMPARE(m_app.model->showLiveScores()->indexOf(matchOf(top)), firstInPlay);
+        QVERIFY(m_app.list->property("contentY").toDouble() > 0);
+    }
+
+    // Scrolled down and refreshed: the day is downloaded anew (new records), and the match
+    // that was at the top is at the top again.
+    void refreshKeepsTheTopMatch()
+    {
+        scrollTo(45);
+        const int topId = matchOf(m_app.rowsInView().first())->livesourceid();
+        QQuickItem *refresh = StrovaTestApp::visualChild(m_app.navigator, QStringLiteral("toResushBtn"));
+        QVERIFY(refresh);
+        const Livesource *before = matchOf(m_app.rowsInView().first());
+        StrovaTestApp::tap(refresh);
+        QTRY_VERIFY(!m_app.model->hasDownLoadData());
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.model->hasDownLoadData(), 10000);
+        QTRY_VERIFY(!m_app.rowsInView().isEmpty());
+        QTRY_COMPARE(matchOf(m_app.rowsInView().first())->livesourceid(), topId);
+        QVERIFY(matchOf(m_app.rowsInView().first()) != before);
+        QCOMPARE(m_app.model->showLiveScores()->indexOf(matchOf(m_app.rowsInView().first())), 45);
+    }
+
+    // A goal while the user is scrolled down: the panel opens over the list and rolls the
+    // line in, and every row stays where it was on the screen.
+    void goalWhileScrolledMovesNoRow()
+    {
+        StrovaServer *server = m_app.core->server();
+        m_app.poll();
+        QTRY_COMPARE(server->newestVersion_local(), m_app.feed->currentVersion());
+
+        // A match in play with rows above it in the view.
+        const QList<LivesourcePtr> shown = m_app.model->shownRecords();
+        int target = -1;
+        for (int i = 33; i < shown.size() && target < 0; ++i)
+            if (shown.at(i)->state() == 1 || shown.at(i)->state() == 3)
+                target = i;
+        QVERIFY(target > 0);
+        scrollTo(target - 2);
+        QList<QPair<QQuickItem *, double>> placed;
+        for (QQuickItem *row : m_app.rowsInView())
+            placed.append({row, row->mapToScene(QPointF(0, 0)).y()});
+        QVERIFY(placed.size() >= 4);
+        const double contentY = m_app.list->property("contentY").toDouble();
+
+        LivesourcePtr match = shown.at(target);
+        const int score = match->hometeamsource();
+        QVERIFY(m_app.feed->injectGoal(match->livesourceid(), true));
+        m_app.poll();
+        QTRY_COMPARE(match->hometeamsource(), score + 1);
+        auto *panel = m_app.scores->findChild<QQuickItem *>(QStringLiteral("dataGroup"));
+        auto *line = m_app.scores->findChild<QQuickItem *>(QStringLiteral("myTextArea"));
+        QVERIFY(panel && line);
+        QTRY_COMPARE(panel->height(), double(StrovaConstant::getGoalShowPannelHeight_60()));
+        QTRY_COMPARE(line->y(), 0.0);
+        QVERIFY(line->property("text").toString().contains(match->homeTeam()->getTeamname()));
+
+        QCOMPARE(m_app.list->property("contentY").toDouble(), contentY);
+        for (const auto &[row, y] : std::as_const(placed)) {
+            QVERIFY(row->isVisible());
+            QCOMPARE(row->mapToScene(QPointF(0, 0)).y(), y);
+        }
+        // The panel lies over the top of the list, not above it.
+        QCOMPARE(panel->mapToScene(QPointF(0, 0)).y(), m_app.list->mapToScene(QPointF(0, 0)).y());
+    }
+};
+
+QTEST_MAIN(TstScoresPlace)
+#include "tst_scoresplace.moc"

@@ -1,0 +1,148 @@
+#include "StrovaTestApp.h"
+
+#include "../StrovaTestFeed.h"
+#include "StrovaTestWindow.h"
+
+#include "globe/StrovaConstant.h"
+#include "globe/StrovaCore.h"
+#include "globe/StrovaModel.h"
+#include "model/ScoresViewModel.h"
+#include "platform/StrovaApp.h"
+#include "platform/StrovaLocale.h"
+#include "platform/StrovaSecondClock.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTimer>
+
+StrovaTestApp::StrovaTestApp() = default;
+
+StrovaTestApp::~StrovaTestApp()
+{
+    engine.reset();
+    core.reset();
+    feed.reset();
+}
+
+bool StrovaTestApp::start(const Options &options)
+{
+    StrovaTestFeed::wipeStrovaHome();
+    feed = StrovaTestFeed::start(options.seed, options.serviceTime);
+    if (!feed) {
+        qWarning("StrovaTestApp: the feed did not listen");
+        return false;
+    }
+    core = StrovaTestFeed::core(feed->baseUrl(), options.language);
+    StrovaModel *shared = core->model();
+    shared->secondClock()->setSteady([this] { return m_steadyMs; });
+    // The test fires both clocks itself.
+    shared->secondClock()->timer()->stop();
+    StrovaApp::instance()->setServiceUrl(core->server()->baseUrl());
+    StrovaApp::instance()->setWindowed(options.windowSize == QSize(400, 700));
+    // Qt's media back end falls over on a machine without audio output.
+    shared->setHasVoice(false);
+
+    engine = StrovaTestWindow::engine();
+    window = StrovaTestWindow::load(*engine, QUrl(QStringLiteral("qrc:/Strova/app/STROVA.qml")));
+    if (!window)
+        return false;
+    if (options.language.isEmpty())
+        StrovaLocale::setLocale(StrovaConstant::EN_US);
+    if (!StrovaApp::instance()->windowed()) {
+        window->resize(options.windowSize);
+        if (!QTest::qWaitFor([this, &options] { return window->size() == options.windowSize; }))
+            qWarning("StrovaTestApp: the window kept its size");
+    }
+    if (!QTest::qWaitFor([shared] { return shared->timer() != nullptr; })) {
+        qWarning("StrovaTestApp: the start-up step did not run");
+        return false;
+    }
+    shared->timer()->stop();
+
+    shell = window->property("shell").value<QObject *>();
+    navigator = window->findChild<QQuickItem *>(QStringLiteral("scoreNavgator"));
+    if (!shell || !navigator) {
+        qWarning("StrovaTestApp: no tab shell or scores navigator");
+        return false;
+    }
+    if (!QTest::qWaitFor([this] { return navigator->property("activeScreen").value<QQuickItem *>() != nullptr; }))
+        return false;
+    scores = navigator->property("activeScreen").value<QQuickItem *>();
+    model = scores->property("svModel").value<ScoresViewModel *>();
+    list = scores->property("scoreList").value<QQuickItem *>();
+    if (!model || !list) {
+        qWarning("StrovaTestApp: no scores model or list");
+        return false;
+    }
+    // Past the splash.
+    if (auto *splashTimer = window->property("splashTimer").value<QObject *>())
+        QMetaObject::invokeMethod(splashTimer, "triggered");
+    auto *splash = window->property("splash").value<QQuickItem *>();
+    return QTest::qWaitFor([splash] { return splash && !splash->isVisible(); });
+}
+
+void StrovaTestApp::advance(qint64 seconds)
+{
+    feed->advance(seconds);
+    m_steadyMs += seconds * 1000;
+}
+
+void StrovaTestApp::advanceSteady(qint64 msecs)
+{
+    m_steadyMs += msecs;
+}
+
+void StrovaTestApp::poll()
+{
+    QTimer *timer = core->model()->timer();
+    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+}
+
+void StrovaTestApp::tickSecond()
+{
+    QMetaObject::invokeMethod(core->model()->secondClock()->timer(), "timeout", Qt::DirectConnection);
+}
+
+void StrovaTestApp::stopFeed()
+{
+    feed.reset();
+}
+
+QList<QQuickItem *> StrovaTestApp::rowsInView() const
+{
+    QList<QQuickItem *> rows;
+    auto *content = list->property("contentItem").value<QQuickItem *>();
+    if (!content)
+        return rows;
+    const double top = list->property("contentY").toDouble();
+    const double bottom = top + list->height();
+    for (QQuickItem *item : content->childItems())
+        if (item->isVisible() && item->property("liveScore").value<QObject *>() && item->y() >= top - 0.5
+            && item->y() + item->height() <= bottom + 0.5)
+            rows.append(item);
+    std::sort(rows.begin(), rows.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
+    return rows;
+}
+
+QQuickItem *StrovaTestApp::visualChild(QQuickItem *root, const QString &objectName)
+{
+    if (!root)
+        return nullptr;
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == objectName && child->isVisible())
+            return child;
+        if (QQuickItem *found = visualChild(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+void StrovaTestApp::tap(QQuickItem *item)
+{
+    if (!item)
+        return;
+    QTest::mouseClick(item->window(), Qt::LeftButton, {},
+                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The whole Strova window (STROVA.qml) of an end-to-end test, on an in-process feed whose
+// clock the test moves: a fresh home, Strova's parts, the window past its splash, the
+// scores screen and its model. Time is the test's: the feed's clock and the steady clock
+// the server time advances on move together (advance), and the refresh timer and the
+// screens' second clock run only when the test fires them.
+//
+//   StrovaTestApp app;
+//   StrovaTestApp::Options morning;  morning.serviceTime = QTime(8, 0);
+//   QVERIFY(app.start(morning));
+//   QTRY_VERIFY(app.model->hasDownLoadData());
+//   app.advance(60); app.poll(); app.tickSecond();
+
+#include <QSize>
+#include <QString>
+#include <QTime>
+#include <memory>
+
+class QQmlApplicationEngine;
+class QQuickItem;
+class QQuickWindow;
+class ScoresViewModel;
+class StrovaCore;
+class StrovaFeed;
+
+class StrovaTestApp
+{
+public:
+    struct Options
+    {
+        quint64 seed = 7;
+        QTime serviceTime = QTime(21, 0);
+        // --language; empty: none (then English is switched on after the start, as the
+        // older tests read English texts).
+        QString language;
+        QSize windowSize = QSize(400, 700);
+    };
+
+    StrovaTestApp();
+    ~StrovaTestApp();
+
+    // False (with a warning) when a part did not come up.
+    bool start(const Options &options);
+
+    // The feed's clock and Strova's steady clock, seconds on.
+    void advance(qint64 seconds);
+    // The steady clock alone (a tick that comes late, a busy loop).
+    void advanceSteady(qint64 msecs);
+    // One refresh tick (the live-feed poll, the server-time schedule).
+    void poll();
+    // One tick of the screens' second clock.
+    void tickSecond();
+    // Stops the feed: from now on the service does not answer.
+    void stopFeed();
+
+    // The match rows in the list's view, top first.
+    QList<QQuickItem *> rowsInView() const;
+    // A child item of root by objectName, visible ones only; null when there is none.
+    static QQuickItem *visualChild(QQuickItem *root, const QString &objectName);
+    // A mouse click at the item's centre.
+    static void tap(QQuickItem *item);
+
+    std::unique_ptr<StrovaFeed> feed;
+    std::unique_ptr<StrovaCore> core;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow *window = nullptr;
+    QObject *shell = nullptr;
+    QQuickItem *navigator = nullptr;
+    QQuickItem *scores = nullptr;
+    QQuickItem *list = nullptr;
+    ScoresViewModel *model = nullptr;
+
+private:
+    qint64 m_steadyMs = 0;
+};
