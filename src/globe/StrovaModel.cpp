@@ -134,9 +134,9 @@ void StrovaModel::loadPersistence()
     if (!store->isOpen()) {
         // Strova runs on its defaults, refreshing every second as on a first start.
         qCInfo(lcModel).noquote() << "settings file" << store->fileName() << "unreadable; defaults used";
-        m_settingsApplied = true;
         setFushTime(StrovaConstant::DEFAULTREFRESHTIME);
         tellCannotSave();
+        m_settingsApplied = true;
         return;
     }
     qCDebug(lcModel).noquote() << "settings from" << store->fileName();

@@ -181,10 +181,10 @@ private:
     // A persisted setting changed: the store gets every setting at once.
     void settingChanged();
     void fetchServerTime();
-    void advanceServerTime();
-    void storeServerTime(double v);
     // Tells the user, once a run, that settings and favourites cannot be saved.
     void tellCannotSave();
+    void advanceServerTime();
+    void storeServerTime(double v);
 
     bool m_hasVoice = true;
     bool m_beginGameWarn = true;
@@ -212,9 +212,9 @@ private:
     QList<int> m_filterScoreArr_scoreView{0, 1};
     QStringList m_goalArr;
     bool m_restoringFavourites = false;
+    bool m_toldCannotSave = false;
     // True once the stored settings have been applied (or found unreadable): from then on
     // the values in memory are the ones to keep. Before that a write would put defaults
     // over what the store holds.
     bool m_settingsApplied = false;
-    bool m_toldCannotSave = false;
 };

@@ -80,6 +80,7 @@ Bounds boundsOf(StrovaServer::Kind kind)
         return {StrovaServer::SMALL_MAX_BYTES, Channel::General};
     case Kind::Details:
     case Kind::Statistics:
+    case Kind::News:
         break;
     }
     return {StrovaHTTPServer::DEFAULT_MAX_BYTES, Channel::General};
@@ -222,8 +223,12 @@ QList<QTimer *> StrovaServer::partPauses() const
     return running;
 }
 
-bool StrovaServer::startPoll()
+bool StrovaServer::startPoll(bool held)
 {
+    // A held poll waits by design: it counts once it ends unanswered, not while it waits,
+    // unless the tick that sends it finds the polls already in trouble.
+    if (held && m_noResultCount + 1 < NORESULTTOALETNUM)
+        return true;
     ++m_noResultCount;
     emit stateChanged();
     if (m_noResultCount == NORESULTTOALETNUM) {
@@ -265,23 +270,42 @@ void StrovaServer::getServerLivecoreVersion(IncrementReceiver receiver)
 
 void StrovaServer::poll(IncrementReceiver receiver)
 {
-    if (!startPoll())
-        return;
     const int after = m_newestVersion_local;
     const bool held = m_useHeldPolls && m_holdSeconds > 0 && after != -1;
+    const int countBefore = m_noResultCount;
+    if (!startPoll(held))
+        return;
+    // Whether this poll counts when it ends unanswered (a held poll not counted at its start).
+    const bool countAtEnd = held && m_noResultCount == countBefore;
     QString address = StrovaConstant::LIVESCORE_VERSION_URL(m_baseUrl) + QStringLiteral("mnb.js");
     if (held)
         address += QStringLiteral("?after=%1").arg(after);
+    // A held poll without a reply it can read (a failure, a time-out, a reply that is no
+    // version) is unanswered, and the next tick sends a plain poll, counted as always,
+    // until a version reply offers held polls again: a service that stopped holding, or
+    // stopped answering, is polled each tick as any other.
+    auto unansweredHeld = [this, held, countAtEnd] {
+        if (!held)
+            return;
+        if (m_holdSeconds > 0)
+            qCInfo(lcFeed) << "held poll unanswered; plain polls until the service offers them again";
+        m_holdSeconds = 0;
+        if (!countAtEnd)
+            return;
+        ++m_noResultCount;
+        emit stateChanged();
+    };
     StrovaCallback<const StrovaHTTPServer::Reply &> answered(
-            this, [this, held, after, receiver](const StrovaHTTPServer::Reply &reply) {
+            this, [this, held, after, receiver, unansweredHeld](const StrovaHTTPServer::Reply &reply) {
                 if (held)
                     m_heldOut = false;
-                pollReplied(reply, after, receiver);
+                if (!pollReplied(reply, after, receiver))
+                    unansweredHeld();
             });
-    StrovaCallback<> unanswered(this, [this, held] {
-        // The next tick polls again.
+    StrovaCallback<> unanswered(this, [this, held, unansweredHeld] {
         if (held)
             m_heldOut = false;
+        unansweredHeld();
     });
     auto *http = prepare(Kind::Version, new StrovaHTTPServer(address, std::move(answered), std::move(unanswered)));
     if (held) {
@@ -303,12 +327,12 @@ int StrovaServer::holdOffered(const QByteArray &header)
     return std::min(seconds, MAX_HOLD_SECONDS);
 }
 
-void StrovaServer::pollReplied(const StrovaHTTPServer::Reply &reply, int after, const IncrementReceiver &receiver)
+bool StrovaServer::pollReplied(const StrovaHTTPServer::Reply &reply, int after, const IncrementReceiver &receiver)
 {
     int serverVersion = 0;
     if (!readFileId(reply.body, &serverVersion)) {
         qCDebug(lcFeed) << "version poll reply without a file id";
-        return;
+        return false;
     }
     m_noResultCount = 0;
     m_pollAnsweredSinceAlert = true;
@@ -344,6 +368,7 @@ void StrovaServer::pollReplied(const StrovaHTTPServer::Reply &reply, int after, 
     // fetched, the ticks poll, as they always do.
     if (serverVersion > after)
         holdNext();
+    return true;
 }
 
 void StrovaServer::holdNext()
@@ -482,13 +507,14 @@ void StrovaServer::sendUserInfo(const QVariantMap &fields)
 
 void StrovaServer::sendUserFeedBack(const QVariantMap &fields, StrovaCallback<bool> answered)
 {
-    const QString address = m_baseUrl + QStringLiteral("mbbf.html");
-    if (!answered) {
-        request(Kind::Unread, address, {}, false, fields);
-        return;
+    StrovaCallback<const QString &> ok;
+    StrovaCallback<> fault;
+    if (answered) {
+        ok = StrovaCallback<const QString &>(this, [answered](const QString &) { answered(true); });
+        fault = StrovaCallback<>(this, [answered] { answered(false); });
     }
-    request(Kind::Unread, address, [answered](const QString &) { answered(true); }, false, fields,
-            StrovaCallback<>(this, [answered] { answered(false); }));
+    prepare(Kind::Unread, new StrovaHTTPServer(m_baseUrl + QStringLiteral("mbbf.html"), std::move(ok), std::move(fault)))
+            ->send(fields);
 }
 
 void StrovaServer::getNewestSoftVersion(const QString &softType, StrovaCallback<const QString &> callback)
@@ -527,9 +553,9 @@ void StrovaServer::requestWithFault(const QString &address, std::function<void(c
     StrovaCallback<> faultCallback;
     if (fault)
         faultCallback = StrovaCallback<>(this, [fault] { fault(); });
-    auto *http = new StrovaHTTPServer(address, StrovaCallback<const QString &>(this, std::move(ok)),
-                                      std::move(faultCallback));
-    http->send(fields);
+    prepare(Kind::News, new StrovaHTTPServer(address, StrovaCallback<const QString &>(this, std::move(ok)),
+                                             std::move(faultCallback)))
+            ->send(fields);
 }
 
 void StrovaServer::requestNews(const QString &path, const QString &member, bool onlyWhenPresent,

@@ -72,6 +72,8 @@ public:
     int newestVersion_local() const { return m_newestVersion_local; }
     bool updateLock() const { return m_updateLock; }
     int effectCount() const { return m_effectCount; }
+    // Polls unanswered since the last reset: each plain poll from its start, a held poll
+    // once it ends unanswered (so one that waits leaves it at 0).
     int noResultCount() const { return m_noResultCount; }
     // Seconds the service holds a poll for, as its last version reply offered; 0: it
     // does not, and a poll goes out each tick.
@@ -141,7 +143,7 @@ Q_SIGNALS:
 
 public:
     // What a reply is, for its size limit and the connections it waits for.
-    enum class Kind { DayPart, Day, Increment, Version, Names, ServerTime, Details, Statistics, NewestVersion, Unread };
+    enum class Kind { DayPart, Day, Increment, Version, Names, ServerTime, Details, Statistics, NewestVersion, Unread, News };
 
 private:
     // GET of one service address, bounded by its kind; ok runs only while this client
@@ -154,11 +156,13 @@ private:
     void lookUp(const QString &address, Records callback, StrovaCallback<> failed);
     void resetNoResultCount();
     // Whether a poll may go out now, counting it as started (the network alert at the
-    // eighth without a reset, the slower pace after it).
-    bool startPoll();
+    // eighth without a reset, the slower pace after it). A held poll counts when it ends
+    // unanswered instead, so a held poll that waits leaves the count at 0.
+    bool startPoll(bool held);
     // One version poll: held when the service offers it, plain otherwise.
     void poll(IncrementReceiver receiver);
-    void pollReplied(const StrovaHTTPServer::Reply &reply, int after, const IncrementReceiver &receiver);
+    // False when the reply cannot be read (it answers nothing).
+    bool pollReplied(const StrovaHTTPServer::Reply &reply, int after, const IncrementReceiver &receiver);
     // Sends the next held poll now, when the service offers them and nothing stands in
     // the way (one out already, a fetch of increments, the silence after the alert).
     void holdNext();
@@ -176,6 +180,7 @@ private:
     void requestNews(const QString &path, const QString &member, bool onlyWhenPresent, NewsMember callback,
                      StrovaCallback<> fault);
 
+
     QString m_baseUrl;
     Language m_language;
     int m_transferTimeoutMs = StrovaHTTPServer::DEFAULT_TIMEOUT_MS;
@@ -187,10 +192,6 @@ private:
     int m_noResultCount = 0;
     // Bumped when a running fetch of increments is given up, so its late replies are dropped.
     int m_fetchGeneration = 0;
-    // The polls' network alert: up until OK, and whether a poll has been answered since
-    // it was last shown (true before the first).
-    bool m_pollAlertOpen = false;
-    bool m_pollAnsweredSinceAlert = true;
     // After the network alert: when the next poll may go out, and the pause after it.
     qint64 m_silentPollAt = 0;
     int m_silentPauseMs = SILENT_FIRST_PAUSE_MS;
@@ -200,4 +201,8 @@ private:
     int m_heldSinceTick = 0;
     // The receiver of the latest tick, for held polls sent between ticks.
     IncrementReceiver m_receiver;
+    // The polls' network alert: up until OK, and whether a poll has been answered since
+    // it was last shown (true before the first).
+    bool m_pollAlertOpen = false;
+    bool m_pollAnsweredSinceAlert = true;
 };

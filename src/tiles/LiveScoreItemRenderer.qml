@@ -215,11 +215,11 @@ Item {
         Text {
             id: timeLabel
             objectName: "timeLabel"
+            textFormat: Text.PlainText
             anchors { right: secondMarker.left; rightMargin: 5; verticalCenter: parent.verticalCenter }
             width: parent.width - secondMarker.width - 5
             horizontalAlignment: Text.AlignRight
             elide: Text.ElideRight
-            textFormat: Text.PlainText
             text: row.timeString
             color: row.inPlay ? StrovaStyle.inPlayColor
                               : (row.liveScore && row.liveScore.state === 4 ? StrovaStyle.mutedTextColor : StrovaStyle.accentLightColor)

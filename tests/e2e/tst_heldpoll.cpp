@@ -75,7 +75,7 @@ private Q_SLOTS:
             tick();
         STROVA_TRY_IDLE(m_feed->baseUrl());
         QCOMPARE(m_feed->heldPolls(), 1);
-        QCOMPARE(client->noResultCount(), 1);
+        QCOMPARE(client->noResultCount(), 0);
 
         const int before = m_feed->currentVersion();
         for (int goal = 1; goal <= 3; ++goal)
@@ -87,7 +87,7 @@ private Q_SLOTS:
         QTRY_COMPARE(client->newestVersion_local(), before + 3);
         QTRY_COMPARE(m_feed->heldPolls(), 1);
         QVERIFY(!client->updateLock());
-        QCOMPARE(client->noResultCount(), 1);
+        QCOMPARE(client->noResultCount(), 0);
     }
 };
 

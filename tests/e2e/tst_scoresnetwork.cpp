@@ -59,7 +59,12 @@ private Q_SLOTS:
         const QString noNetwork = qtTrId("General.NoNetwork");
         QCOMPARE(noNetwork, QStringLiteral("Cannot reach the network. Please check your connection and try again."));
 
-        for (int tick = 1; tick <= 7; ++tick) {
+        // The feed holds Strova's poll until it has news: the held poll out when it went
+        // away ends unanswered, the first of the eight; the ticks then poll as always.
+        StrovaServer *server = m_app.core->server();
+        QTRY_VERIFY(!server->heldPollOut());
+        QCOMPARE(server->noResultCount(), 1);
+        for (int tick = 2; tick <= 7; ++tick) {
             m_app.poll();
             m_app.tickSecond();
         }

@@ -294,6 +294,47 @@ private Q_SLOTS:
         QCOMPARE(alerts(), 1);
     }
 
+    // After the alert the polls go on, slower and slower down to one each 30 s, and the
+    // first reply brings back one poll a tick.
+    void pollsAfterTheAlertBackOffAndRecover()
+    {
+        qint64 clock = 1000000;
+        m_client->setClock([&clock] { return clock; });
+        m_http->fail(kPoll, 503);
+        for (int i = 1; i <= 7; ++i)
+            m_client->getServerLivecoreVersion(receiver());
+        QTRY_COMPARE(m_http->count(kPoll), 7);
+        m_client->getServerLivecoreVersion(receiver());
+        QCOMPARE(alerts(), 1);
+
+        // Ticks once a second; the polls go out these many seconds after the alert (pauses
+        // of 2, 4, 8, 16, then 30 s), and no other tick sends one.
+        const QList<int> expected{2, 6, 14, 30, 60, 90, 120, 150};
+        int sent = 7;
+        const qint64 alertAt = clock;
+        for (int second = 1; second <= 150; ++second) {
+            clock = alertAt + second * 1000;
+            if (second == 150)
+                m_http->reply(kPoll, version(40)); // the service is back
+            m_client->getServerLivecoreVersion(receiver());
+            if (expected.contains(second)) {
+                ++sent;
+                QTRY_COMPARE(m_http->count(kPoll), sent);
+            } else
+                QCOMPARE(m_http->count(kPoll), sent);
+        }
+        STROVA_TRY_IDLE(m_http->baseUrl());
+        QCOMPARE(m_http->count(kPoll), 7 + int(expected.size()));
+        QCOMPARE(alerts(), 1);
+        QTRY_COMPARE(m_client->noResultCount(), 0);
+        QCOMPARE(m_client->newestVersion_local(), 40);
+        // One poll a tick again, whatever the clock says.
+        for (int i = 1; i <= 3; ++i) {
+            m_client->getServerLivecoreVersion(receiver());
+            QTRY_COMPARE(m_http->count(kPoll), sent + i);
+        }
+    }
+
     // The polls' alert shows once at a time: after OK, not again while the service stays
     // away (a schedule reply lets the polls go out again, but answers no poll), only once a
     // poll has been answered and then eight went unanswered; and never a second one while
@@ -350,47 +391,6 @@ private Q_SLOTS:
         QCOMPARE(shown.count(), 3);
         QCOMPARE(StrovaAlert::instance()->lastText(), qtTrId("General.NoNetwork"));
         okAlert();
-    }
-
-    // After the alert the polls go on, slower and slower down to one each 30 s, and the
-    // first reply brings back one poll a tick.
-    void pollsAfterTheAlertBackOffAndRecover()
-    {
-        qint64 clock = 1000000;
-        m_client->setClock([&clock] { return clock; });
-        m_http->fail(kPoll, 503);
-        for (int i = 1; i <= 7; ++i)
-            m_client->getServerLivecoreVersion(receiver());
-        QTRY_COMPARE(m_http->count(kPoll), 7);
-        m_client->getServerLivecoreVersion(receiver());
-        QCOMPARE(alerts(), 1);
-
-        // Ticks once a second; the polls go out these many seconds after the alert (pauses
-        // of 2, 4, 8, 16, then 30 s), and no other tick sends one.
-        const QList<int> expected{2, 6, 14, 30, 60, 90, 120, 150};
-        int sent = 7;
-        const qint64 alertAt = clock;
-        for (int second = 1; second <= 150; ++second) {
-            clock = alertAt + second * 1000;
-            if (second == 150)
-                m_http->reply(kPoll, version(40)); // the service is back
-            m_client->getServerLivecoreVersion(receiver());
-            if (expected.contains(second)) {
-                ++sent;
-                QTRY_COMPARE(m_http->count(kPoll), sent);
-            } else
-                QCOMPARE(m_http->count(kPoll), sent);
-        }
-        STROVA_TRY_IDLE(m_http->baseUrl());
-        QCOMPARE(m_http->count(kPoll), 7 + int(expected.size()));
-        QCOMPARE(alerts(), 1);
-        QTRY_COMPARE(m_client->noResultCount(), 0);
-        QCOMPARE(m_client->newestVersion_local(), 40);
-        // One poll a tick again, whatever the clock says.
-        for (int i = 1; i <= 3; ++i) {
-            m_client->getServerLivecoreVersion(receiver());
-            QTRY_COMPARE(m_http->count(kPoll), sent + i);
-        }
     }
 
     void latePollReplyEndsTheSilence()
@@ -598,7 +598,8 @@ private Q_SLOTS:
             m_client->getServerLivecoreVersion(receiver());
         STROVA_TRY_IDLE(m_http->baseUrl());
         QCOMPARE(m_http->targets(), (QStringList{kPoll, heldPoll(100)}));
-        QCOMPARE(m_client->noResultCount(), 1);
+        // A held poll that waits is no unanswered poll.
+        QCOMPARE(m_client->noResultCount(), 0);
 
         for (int v = 101; v <= 103; ++v)
             m_http->reply(incrementPath(v), increment(v));
@@ -611,7 +612,7 @@ private Q_SLOTS:
         QCOMPARE(m_http->targets(), (QStringList{kPoll, heldPoll(100), incrementPath(101), incrementPath(102),
                                                  incrementPath(103), heldPoll(103)}));
         QCOMPARE(m_client->newestVersion_local(), 103);
-        QCOMPARE(m_client->noResultCount(), 1);
+        QCOMPARE(m_client->noResultCount(), 0);
         QCOMPARE(alerts(), 0);
     }
 
@@ -716,8 +717,52 @@ private Q_SLOTS:
         QCOMPARE(m_http->count(kPoll), seconds > 0 ? 2 : 1);
     }
 
-    // A held poll that never answers is given up once the hold and the transfer timeout
-    // have passed, and counts as unanswered: the eighth tick without a reply alerts.
+    // A held poll that ends without a reply it can read counts as unanswered, and the next
+    // tick sends a plain poll; the reply to that, offering held polls again, brings them back.
+    void heldPollUnanswered_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("error status") << "status";
+        QTest::newRow("not a version") << "garbage";
+        QTest::newRow("never answered") << "hold";
+    }
+    void heldPollUnanswered()
+    {
+        QFETCH(QString, how);
+        m_client->setTransferTimeout(50);
+        m_http->reply(kPoll, version(100));
+        m_http->setHeader(kPoll, "Strova-Hold", "1");
+        if (how == "status")
+            m_http->fail(heldPoll(100), 503);
+        else if (how == "garbage")
+            m_http->reply(heldPoll(100), "<html>busy</html>");
+        else
+            m_http->hold(heldPoll(100));
+        m_client->getServerLivecoreVersion(receiver());
+        QTRY_COMPARE(m_http->count(heldPoll(100)), 1);
+        QElapsedTimer clock;
+        clock.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_client->heldPollOut(), 3000);
+        // Given up no sooner than the hold of 1 s the service asked for.
+        if (how == "hold")
+            QVERIFY2(clock.elapsed() >= 900, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(m_client->noResultCount(), 1);
+        QCOMPARE(m_client->holdSeconds(), 0);
+
+        m_client->getServerLivecoreVersion(receiver());
+        QTRY_COMPARE(m_http->count(kPoll), 3);
+        QCOMPARE(m_http->requests().last().rawQuery, QString());
+        QTRY_COMPARE(m_client->noResultCount(), 0);
+        QCOMPARE(m_client->holdSeconds(), 1);
+        m_http->reset();
+        m_http->hold(heldPoll(100));
+        m_client->getServerLivecoreVersion(receiver());
+        QTRY_COMPARE(m_http->heldCount(heldPoll(100)), 1);
+        QCOMPARE(alerts(), 0);
+    }
+
+    // A service that holds every poll and answers none: the held poll ends unanswered after
+    // its hold, the ticks then poll as always, and the eighth unanswered one alerts.
     void heldPollThatNeverAnswers()
     {
         m_client->setTransferTimeout(50);
@@ -726,24 +771,20 @@ private Q_SLOTS:
         m_http->hold(heldPoll(100));
         m_client->getServerLivecoreVersion(receiver());
         QTRY_COMPARE(m_http->heldCount(heldPoll(100)), 1);
+        m_http->hold(kPoll);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_client->heldPollOut(), 3000);
         QCOMPARE(m_client->noResultCount(), 1);
-        QElapsedTimer clock;
-        clock.start();
-        for (int held = 1; held <= 7; ++held) {
-            QTRY_VERIFY_WITH_TIMEOUT(!m_client->heldPollOut(), 3000);
-            QCOMPARE(m_client->noResultCount(), held);
+        for (int tick = 2; tick <= 7; ++tick) {
+            m_client->getServerLivecoreVersion(receiver());
+            QTRY_COMPARE(m_http->count(kPoll), 1 + tick);
+            QCOMPARE(m_client->noResultCount(), tick);
             QCOMPARE(alerts(), 0);
-            if (held < 7) {
-                m_client->getServerLivecoreVersion(receiver());
-                QTRY_COMPARE(m_http->count(heldPoll(100)), held + 1);
-            }
         }
-        // Seven held polls, each given up no sooner than its hold of 1 s.
-        QVERIFY2(clock.elapsed() >= 6 * 1000, qPrintable(QString::number(clock.elapsed())));
         m_client->getServerLivecoreVersion(receiver());
         QCOMPARE(alerts(), 1);
+        QCOMPARE(m_client->noResultCount(), 8);
         STROVA_TRY_IDLE(m_http->baseUrl());
-        QCOMPARE(m_http->count(heldPoll(100)), 7);
+        QCOMPARE(m_http->count(kPoll), 8);
     }
 
     // The lock rule with held replies: while a fetch is stuck the ticks poll (held polls

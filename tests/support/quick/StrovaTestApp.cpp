@@ -36,9 +36,6 @@ bool StrovaTestApp::start(const Options &options)
     }
     core = StrovaTestFeed::core(feed->baseUrl(), options.language);
     StrovaModel *shared = core->model();
-    // These screens are driven poll by poll from the refresh tick (fired by the tests), as
-    // with a service that does not hold polls.
-    core->server()->setUseHeldPolls(false);
     shared->secondClock()->setSteady([this] { return m_steadyMs; });
     // The test fires both clocks itself.
     shared->secondClock()->timer()->stop();
