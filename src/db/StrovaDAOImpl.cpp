@@ -4,11 +4,11 @@
 #include "globe/StrovaFactory.h"
 #include "platform/StrovaLog.h"
 #include "platform/StrovaPaths.h"
+#include "platform/StrovaSecondClock.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QSet>
 #include <QFile>
 #include <QFileInfo>
@@ -272,12 +272,7 @@ StrovaDAOImpl::Asked<Leaguecn> &StrovaDAOImpl::asked<Leaguecn>()
 
 qint64 StrovaDAOImpl::now() const
 {
-    if (m_clock)
-        return m_clock();
-    static QElapsedTimer monotonic;
-    if (!monotonic.isValid())
-        monotonic.start();
-    return monotonic.elapsed();
+    return m_clock ? m_clock() : StrovaSecondClock::monotonicMsecs();
 }
 
 template <typename Record>

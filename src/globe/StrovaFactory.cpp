@@ -1,5 +1,7 @@
 #include "globe/StrovaFactory.h"
 
+#include "platform/StrovaVariant.h"
+
 #include <QDate>
 #include <QRegularExpression>
 #include <QTime>
@@ -58,7 +60,7 @@ bool equalsOne(const QVariant &value)
         return false;
     if (value.typeId() == QMetaType::Bool)
         return value.toBool();
-    if (StrovaFactory::isNumber(value))
+    if (StrovaVariant::isNumber(value))
         return value.toDouble() == 1.0;
     if (isText(value))
         return value.toString().trimmed() == QLatin1String("1");
@@ -66,28 +68,6 @@ bool equalsOne(const QVariant &value)
 }
 
 } // namespace
-
-bool StrovaFactory::isNumber(const QVariant &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // ---- text fields ----
 
@@ -207,7 +187,7 @@ int StrovaFactory::integerValue(const QVariant &value)
         return 0;
     if (value.typeId() == QMetaType::Bool)
         return value.toBool() ? 1 : 0;
-    if (StrovaFactory::isNumber(value)) {
+    if (StrovaVariant::isNumber(value)) {
         if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
             return clampToInt(value.toDouble());
         const qlonglong v = value.toLongLong();
@@ -251,7 +231,7 @@ bool StrovaFactory::booleanValue(const QVariant &value)
         return false;
     if (value.typeId() == QMetaType::Bool)
         return value.toBool();
-    if (StrovaFactory::isNumber(value))
+    if (StrovaVariant::isNumber(value))
         return value.toDouble() != 0.0;
     if (isText(value))
         return !value.toString().isEmpty();

@@ -81,8 +81,6 @@ public:
     static QDateTime dateValue(const QVariant &value);
     static bool booleanValue(const QVariant &value);
     static QString textValue(const QVariant &value);
-    // Whether a keyed value holds a number of any width.
-    static bool isNumber(const QVariant &value);
 
     // Objects of the news section, by their single-letter keys. Every key is optional;
     // a value of the wrong JSON type reads as absent.

@@ -5,9 +5,9 @@
 #include "platform/StrovaAlert.h"
 #include "platform/StrovaDesktop.h"
 #include "platform/StrovaLog.h"
+#include "platform/StrovaSecondClock.h"
 #include "vo/Comment.h"
 
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -112,12 +112,7 @@ void StrovaServer::setClock(Clock clock)
 
 qint64 StrovaServer::now() const
 {
-    if (m_clock)
-        return m_clock();
-    static QElapsedTimer monotonic;
-    if (!monotonic.isValid())
-        monotonic.start();
-    return monotonic.elapsed();
+    return m_clock ? m_clock() : StrovaSecondClock::monotonicMsecs();
 }
 
 QString StrovaServer::language() const

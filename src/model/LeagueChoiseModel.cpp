@@ -120,6 +120,19 @@ void LeagueChoiseModel::applyFilter()
         m_shownLeagues->reset(shown);
 }
 
+QVariantMap LeagueChoiseModel::viewData(const StrovaObjectList &leagues, StrovaCallback<> chosen, bool isSourceView)
+{
+    QVariantList list;
+    list.reserve(leagues.count());
+    for (const StrovaObjectList::Ptr &p : leagues.items())
+        list.append(QVariant::fromValue(p.data()));
+    QVariantMap data;
+    data.insert(StrovaConstant::ALLLEAGUES_DATA, list);
+    data.insert(StrovaConstant::LEAGUECHOISE_CLLBACK, QVariant::fromValue(std::move(chosen)));
+    data.insert(StrovaConstant::ISSOURCEVIEW, isSourceView);
+    return data;
+}
+
 void LeagueChoiseModel::init(const QVariant &data)
 {
     const QVariantMap map = data.toMap();

@@ -12,6 +12,7 @@
 //                           callable QJSValue (a function from QML);
 //   "isSourceView"          true: the scores screen's flags, false: the schedule's.
 
+#include "platform/StrovaCallback.h"
 #include "platform/StrovaObjectList.h"
 #include "vo/Leaguecn.h"
 
@@ -44,6 +45,10 @@ public:
     void setSearchText(const QString &text);
     int selectedCount() const;
     bool hasData() const { return m_hasData; }
+
+    // The data object a screen opens the chooser with: its leagues, what to do after OK,
+    // and whose flags they are (true: the scores screen's).
+    static QVariantMap viewData(const StrovaObjectList &leagues, StrovaCallback<> chosen, bool isSourceView);
 
     // Activation: takes the leagues, the callback and the kind from the data object; the
     // ticks start from the applied flags.

@@ -8,6 +8,7 @@
 #include "globe/StrovaServer.h"
 #include "platform/StrovaShell.h"
 #include "globe/UserLikeList.h"
+#include "model/LeagueChoiseModel.h"
 
 #include <QSet>
 #include <QTimer>
@@ -453,16 +454,7 @@ void ScheduleViewModel::gameFiltersChise()
 
 QVariantMap ScheduleViewModel::leagueChoiseData()
 {
-    QVariantList leagues;
-    leagues.reserve(m_onedayLeagues->count());
-    for (const StrovaObjectList::Ptr &p : m_onedayLeagues->items())
-        leagues.append(QVariant::fromValue(p.data()));
-    QVariantMap data;
-    data.insert(StrovaConstant::ALLLEAGUES_DATA, leagues);
-    data.insert(StrovaConstant::LEAGUECHOISE_CLLBACK,
-                QVariant::fromValue(StrovaCallback<>(this, [this] { filtershowSchedule(); })));
-    data.insert(StrovaConstant::ISSOURCEVIEW, false);
-    return data;
+    return LeagueChoiseModel::viewData(*m_onedayLeagues, StrovaCallback<>(this, [this] { filtershowSchedule(); }), false);
 }
 
 void ScheduleViewModel::goToDetailsView(int index)

@@ -7,6 +7,7 @@
 #include "globe/StrovaServer.h"
 #include "platform/StrovaShell.h"
 #include "model/FollowedMatchNotifier.h"
+#include "model/LeagueChoiseModel.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -434,17 +435,8 @@ void ScoresViewModel::gameFiltersChise()
 
 QVariantMap ScoresViewModel::leagueChoiseData()
 {
-    QVariantList leagues;
-    leagues.reserve(m_onedayLeagues->count());
-    for (const StrovaObjectList::Ptr &p : m_onedayLeagues->items())
-        leagues.append(QVariant::fromValue(p.data()));
-    QVariantMap data;
-    data.insert(StrovaConstant::ALLLEAGUES_DATA, leagues);
     // The chooser calls it without arguments: filter with the stored choice.
-    data.insert(StrovaConstant::LEAGUECHOISE_CLLBACK,
-                QVariant::fromValue(StrovaCallback<>(this, [this] { filtersShowLivescore(); })));
-    data.insert(StrovaConstant::ISSOURCEVIEW, true);
-    return data;
+    return LeagueChoiseModel::viewData(*m_onedayLeagues, StrovaCallback<>(this, [this] { filtersShowLivescore(); }), true);
 }
 
 void ScoresViewModel::gotoLeagueView()

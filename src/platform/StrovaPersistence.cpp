@@ -1,5 +1,7 @@
 #include "platform/StrovaPersistence.h"
 
+#include "platform/StrovaVariant.h"
+
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -119,25 +121,6 @@ QVariant decode(const QVariant &raw)
     if (in.status() != QDataStream::Ok)
         return {};
     return value;
-}
-
-bool isNumber(const QVariant &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-        return true;
-    default:
-        return false;
-    }
 }
 }
 
@@ -269,7 +252,7 @@ std::optional<double> StrovaPersistence::number(const QString &key) const
     bool plain = false;
     const QVariant v = read(key, &plain);
     if (!plain)
-        return isNumber(v) ? std::optional<double>(v.toDouble()) : std::nullopt;
+        return StrovaVariant::isNumber(v) ? std::optional<double>(v.toDouble()) : std::nullopt;
     // Decimal point only, no group separators: "2,500" is no number.
     QLocale c = QLocale::c();
     c.setNumberOptions(QLocale::RejectGroupSeparator);

@@ -13,6 +13,14 @@ StrovaSecondClock::StrovaSecondClock(QObject *parent) : QObject(parent), m_timer
     m_timer->start();
 }
 
+qint64 StrovaSecondClock::monotonicMsecs()
+{
+    static QElapsedTimer monotonic;
+    if (!monotonic.isValid())
+        monotonic.start();
+    return monotonic.elapsed();
+}
+
 qint64 StrovaSecondClock::steadyMsecs() const
 {
     return m_steady ? m_steady() : m_elapsed.elapsed();

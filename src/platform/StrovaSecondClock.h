@@ -25,6 +25,8 @@ public:
 
     bool phase() const { return m_phase; }
     qint64 steadyMsecs() const;
+    // Milliseconds since the first call, on the system's monotonic clock.
+    static qint64 monotonicMsecs();
     // Another steady time source (a manual clock, when time is simulated); empty: the
     // system's monotonic clock.
     void setSteady(Steady source);
