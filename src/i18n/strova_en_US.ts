@@ -151,10 +151,6 @@
         <source>Kick-off reminder</source>
         <translation>Kick-off reminder</translation>
     </message>
-    <message id="Settings.RedYellowCardWarn">
-        <source>Card reminder</source>
-        <translation>Card reminder</translation>
-    </message>
     <message id="Settings.RefreshInterval">
         <source>Refresh interval</source>
         <translation>Refresh interval</translation>
@@ -170,18 +166,6 @@
     <message id="Settings.ClearData">
         <source>Clear data</source>
         <translation>Clear data</translation>
-    </message>
-    <message id="Language.zh_CN">
-        <source>Simplified Chinese</source>
-        <translation>Simplified Chinese</translation>
-    </message>
-    <message id="Language.zh_TW">
-        <source>Traditional Chinese</source>
-        <translation>Traditional Chinese</translation>
-    </message>
-    <message id="Language.en_US">
-        <source>English</source>
-        <translation>English</translation>
     </message>
     <message id="Feedback.Send">
         <source>Send</source>

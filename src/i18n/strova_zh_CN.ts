@@ -151,10 +151,6 @@
         <source>Kick-off reminder</source>
         <translation>开赛提醒</translation>
     </message>
-    <message id="Settings.RedYellowCardWarn">
-        <source>Card reminder</source>
-        <translation>红黄牌提醒</translation>
-    </message>
     <message id="Settings.RefreshInterval">
         <source>Refresh interval</source>
         <translation>刷新频率</translation>
@@ -170,18 +166,6 @@
     <message id="Settings.ClearData">
         <source>Clear data</source>
         <translation>清除数据</translation>
-    </message>
-    <message id="Language.zh_CN">
-        <source>Simplified Chinese</source>
-        <translation>简体中文</translation>
-    </message>
-    <message id="Language.zh_TW">
-        <source>Traditional Chinese</source>
-        <translation>繁體中文</translation>
-    </message>
-    <message id="Language.en_US">
-        <source>English</source>
-        <translation>English</translation>
     </message>
     <message id="Feedback.Send">
         <source>Send</source>

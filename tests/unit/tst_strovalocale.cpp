@@ -22,15 +22,6 @@ const QStringList kKeys{
     "Filter.Leagues", "Button.OK", "Button.Cancel", "League.SelectAll", "League.Invert", "League.Search",
     "Scores.Refresh", "Scores.Loading", "Scores.NoFilterResult"};
 
-// Texts written ahead for screens still to come: no code looks them up yet, so lupdate
-// marks them vanished. Nothing else may vanish.
-const QStringList kWrittenAhead{
-    "ScheduleDetailsVeiw.Statistics", "ScheduleDetailsVeiw.Lineup", "More.Settings", "More.Feedback", "More.Exit",
-    "Settings.GoalSound", "Settings.BeginGameWarn", "Settings.RedYellowCardWarn", "Settings.RefreshInterval",
-    "Settings.Seconds", "Settings.Language", "Settings.ClearData", "Language.zh_CN", "Language.zh_TW",
-    "Language.en_US", "Feedback.Send", "Feedback.Update", "Feedback.CurrentVersion", "Feedback.NewestVersion",
-    "Favourites.Empty", "Favourites.RemoveAll", "Schedule.Today"};
-
 // One <message> of a .ts file.
 struct CatalogueEntry
 {
@@ -173,8 +164,7 @@ private Q_SLOTS:
             QStringList present;
             for (const CatalogueEntry &e : readCatalogue(copies.filePath(name))) {
                 if (e.type == QLatin1String("vanished") || e.type == QLatin1String("obsolete")) {
-                    if (!kWrittenAhead.contains(e.id))
-                        problems << e.id + QStringLiteral(" vanished from the code");
+                    problems << e.id + QStringLiteral(" vanished from the code");
                     continue;
                 }
                 present << e.id;
