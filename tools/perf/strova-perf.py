@@ -626,9 +626,12 @@ class Harness:
                 print(f"    {label:38}{statistics.median(values):>8.0f}{percentile(values, 99):>8.0f}"
                       f"{max(values):>8.0f}")
             print(f"    connections Strova opened meanwhile: {run['connections']}")
-        print(f"idle, first screen, {self.args.idle:g} s          requests/min  polls/min  CPU (% of one core)")
+        # CPU in % of one core, all threads
+        label = f"idle, first screen, {self.args.idle:g} s"
+        print(f"{label:38}{'requests/min':>14}{'polls/min':>11}{'CPU (%)':>9}{'frames/s':>10}")
         for run in runs:
-            print(f"  {run['name']:38}{run['idle requests']:>8.1f}{run['idle polls']:>11.1f}{run['idle cpu']:>11.2f}")
+            print(f"  {run['name']:36}{run['idle requests']:>14.1f}{run['idle polls']:>11.1f}{run['idle cpu']:>9.2f}"
+                  f"{run['idle fps']:>10.1f}")
 
 
 def percentile(values, p):
