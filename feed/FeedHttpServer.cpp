@@ -47,7 +47,7 @@ qint64 FeedHttpServer::heldAfter(const QString &rawQuery)
 void FeedHttpServer::write(QHttpServerResponder &responder, const FeedReply &reply, bool versionFile) const
 {
     const auto status = QHttpServerResponder::StatusCode(reply.status);
-    if (!versionFile) {
+    if (!versionFile || !m_holdOffered) {
         responder.write(reply.body, reply.mime, status);
         return;
     }
@@ -74,7 +74,7 @@ bool FeedHttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocket
     const QString rawQuery = url.query(QUrl::FullyEncoded);
     const bool versionFile = path == kVersionPath;
 
-    if (versionFile) {
+    if (versionFile && m_holdOffered) {
         const qint64 after = heldAfter(rawQuery);
         if (after >= 0 && m_currentVersion() <= after) {
             Held held;
@@ -139,6 +139,13 @@ void FeedHttpServer::heldConnectionClosed()
     const QObject *socket = sender();
     std::erase_if(m_held, [socket](const Held &h) { return !h.socket || h.socket == socket; });
     armHoldTimer();
+}
+
+void FeedHttpServer::setHoldOffered(bool offered)
+{
+    m_holdOffered = offered;
+    if (!offered)
+        answerWhere([](const Held &) { return true; });
 }
 
 void FeedHttpServer::versionPublished(int version)

@@ -5,7 +5,8 @@
 // poll of the version file: the reply of js/newlive/mnb.js says "Strova-Hold: 25", and
 // js/newlive/mnb.js?after=N is answered once a version above N exists, or when the hold
 // runs out, with exactly the plain version reply. Held requests wait in a list; the
-// thread goes on serving.
+// thread goes on serving. With the offer switched off it is a service like any other: no
+// header, and "?after=N" is answered at once.
 
 #include <QAbstractHttpServer>
 #include <QElapsedTimer>
@@ -40,6 +41,9 @@ public:
     int holdMsecs() const { return m_holdMsecs; }
     void setHoldMsecs(int msecs) { m_holdMsecs = qMax(1, msecs); }
     int heldCount() const { return int(m_held.size()); }
+    bool holdOffered() const { return m_holdOffered; }
+    // Off: polls still held are answered now.
+    void setHoldOffered(bool offered);
     const QTimer &holdTimer() const { return m_holdTimer; }
 
 public Q_SLOTS:
@@ -73,6 +77,7 @@ private:
     std::function<int()> m_currentVersion;
     FeedTcpServer *m_tcp = nullptr;
     int m_holdMsecs = kHoldMsecs;
+    bool m_holdOffered = true;
     std::vector<Held> m_held; // in arrival order
     QElapsedTimer m_since;
     QTimer m_holdTimer;

@@ -83,6 +83,7 @@ bool StrovaFeed::listen(const QHostAddress &address, quint16 port)
         m_server = new FeedHttpServer(*m_endpoints, [this] { return currentVersion(); }, this);
         if (m_options.holdMsecs > 0)
             m_server->setHoldMsecs(m_options.holdMsecs);
+        m_server->setHoldOffered(m_options.offerHold);
         connect(this, &StrovaFeed::published, m_server, &FeedHttpServer::versionPublished);
     }
     m_port = m_server->listenLimited(address, port);
@@ -199,6 +200,13 @@ int StrovaFeed::currentVersion() const
 }
 
 int StrovaFeed::builtDays() const { return m_sim->builtDays(); }
+void StrovaFeed::setHoldOffered(bool offered)
+{
+    m_options.offerHold = offered;
+    if (m_server)
+        m_server->setHoldOffered(offered);
+}
+
 int StrovaFeed::heldPolls() const { return m_server ? m_server->heldCount() : 0; }
 int StrovaFeed::openConnections() const { return m_server && m_server->tcpServer() ? m_server->tcpServer()->openConnections() : 0; }
 int StrovaFeed::teamCount() const { return int(m_reference->teams().size()); }

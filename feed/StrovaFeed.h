@@ -13,6 +13,7 @@
 //   feed.injectGoal(livesourceid, true);           // a home goal now, published at once
 //   feed.currentVersion();                         // newest live-feed version (js/newlive/mnb.js)
 //   feed.heldPolls();                              // mnb.js?after=N requests waiting for N+1
+//   feed.setHoldOffered(false);                    // a service that does not hold polls
 // With a manual clock nothing moves until advance() is called; otherwise the clock runs at
 // `speed` times real time and changes are published by an internal timer, once a real second.
 // From outside the process (loopback clients only): POST /operator/goal?id=LIVESOURCEID&side=home
@@ -58,6 +59,7 @@ public:
         int maxConnections = 0;
         int idleTimeoutMsecs = 0;
         int holdMsecs = 0;
+        bool offerHold = true;                     // false: no held poll (a plain service)
         int matchesPerDay = 0;                     // 0: the usual day (about 130); else that many
         QString publicUrl;                         // base URL clients reach the feed by (behind a
                                                    // proxy); empty: the address listened on
@@ -111,6 +113,8 @@ public:
     int currentVersion() const;
     // Held polls of the version file waiting for a newer version; open HTTP connections.
     int heldPolls() const;
+    // Switches the held poll's offer on or off (off answers the polls still held at once).
+    void setHoldOffered(bool offered);
     int openConnections() const;
     int teamCount() const;
     // Days of fixtures built so far (each is built when first needed).

@@ -33,7 +33,8 @@ int main(int argc, char **argv)
     const QCommandLineOption publicUrl(QStringLiteral("public-url"), QStringLiteral("Base URL clients reach the service by, if not the address listened on (names the news pictures)."), QStringLiteral("url"));
     const QCommandLineOption start(QStringLiteral("start"), QStringLiteral("Service time to start the clock at, yyyy-MM-ddTHH:mm[:ss] in UTC+8 (default: now)."), QStringLiteral("time"));
     const QCommandLineOption fixedClock(QStringLiteral("fixed-clock"), QStringLiteral("The clock stands still at the start (only goals from /operator/goal change anything)."));
-    parser.addOptions({ host, port, seed, speed, newest, data, exportDir, matches, publicUrl, start, fixedClock, maxConnections, idleTimeout });
+    const QCommandLineOption noHold(QStringLiteral("no-hold"), QStringLiteral("Offer no held poll: the version file says nothing of it and answers \"?after=N\" at once, as a service that does not hold."));
+    parser.addOptions({ host, port, seed, speed, newest, data, exportDir, matches, publicUrl, start, fixedClock, maxConnections, idleTimeout, noHold });
     parser.process(app);
 
     StrovaFeed::Options options;
@@ -93,6 +94,7 @@ int main(int argc, char **argv)
         options.start = QDateTime(t.date(), t.time(), QTimeZone(8 * 3600));
     }
     options.manualClock = parser.isSet(fixedClock);
+    options.offerHold = !parser.isSet(noHold);
     options.newestVersion = parser.value(newest);
     options.dataDir = FeedReference::findDataDir(parser.value(data));
     if (!QFileInfo::exists(options.dataDir + QStringLiteral("/teams.csv"))) {

@@ -159,16 +159,27 @@ private Q_SLOTS:
     }
 
     // The options a performance harness starts the program with: a day of its size on a clock
-    // that stands still at a chosen service time, and goals sent from outside.
+    // that stands still at a chosen service time, goals sent from outside, and the held poll
+    // offered or (--no-hold) not.
+    void programForAHarness_data()
+    {
+        QTest::addColumn<bool>("holds");
+        QTest::newRow("held poll offered") << true;
+        QTest::newRow("--no-hold") << false;
+    }
     void programForAHarness()
     {
+        QFETCH(bool, holds);
         const QString program = QStringLiteral(STROVA_BINARY_DIR "/bin/strova-feed");
         if (!QFile::exists(program))
             QSKIP("strova-feed is not built");
         QProcess feed;
-        feed.start(program, { QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--seed"), QStringLiteral("2"),
-                              QStringLiteral("--start"), QStringLiteral("2026-03-05T20:00"), QStringLiteral("--fixed-clock"),
-                              QStringLiteral("--matches"), QStringLiteral("300") });
+        QStringList arguments { QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--seed"), QStringLiteral("2"),
+                                QStringLiteral("--start"), QStringLiteral("2026-03-05T20:00"), QStringLiteral("--fixed-clock"),
+                                QStringLiteral("--matches"), QStringLiteral("300") };
+        if (!holds)
+            arguments << QStringLiteral("--no-hold");
+        feed.start(program, arguments);
         QVERIFY(feed.waitForStarted());
         QByteArray err;
         QRegularExpressionMatch served;
@@ -184,6 +195,14 @@ private Q_SLOTS:
         QCOMPARE(QJsonDocument::fromJson(goal.body).object().value(QStringLiteral("version")).toInt(), version + 1);
         QCOMPARE(QJsonDocument::fromJson(feedGet(m_nam, base, "js/newlive/mnb.js").body).object().value(QStringLiteral("fileid")).toInt(), version + 1);
         QCOMPARE(feedGet(m_nam, base, "mb/mbsysdate.html").body, eight); // still standing
+        // a poll at the newest version waits where the hold is offered, and is answered at
+        // once, as the plain version file, where it is not
+        const FeedHttpReply plain = feedGet(m_nam, base, "js/newlive/mnb.js");
+        QCOMPARE(plain.headers.value("strova-hold"), holds ? QByteArray("25") : QByteArray());
+        const FeedHttpReply asked = feedGet(m_nam, QUrl(base + QStringLiteral("js/newlive/mnb.js?after=%1").arg(version + 1)), 500);
+        QCOMPARE(asked.finished, !holds);
+        if (!holds)
+            QCOMPARE(asked.body, plain.body);
         feed.terminate();
         QVERIFY(feed.waitForFinished(5000));
 

@@ -277,6 +277,49 @@ private Q_SLOTS:
         QCOMPARE(feed.heldPolls(), 0);
     }
 
+    // With the offer off the feed is a service that does not hold: no header, and a poll
+    // that asks to be held is answered at once with the plain version reply. Switched off
+    // while a poll waits, that poll is answered at once too.
+    void withoutTheOffer_data()
+    {
+        QTest::addColumn<bool>("offAtStart");
+        QTest::newRow("off from the start") << true;
+        QTest::newRow("switched off while held") << false;
+    }
+    void withoutTheOffer()
+    {
+        QFETCH(bool, offAtStart);
+        StrovaFeed::Options o = options();
+        o.offerHold = !offAtStart;
+        StrovaFeed feed(o);
+        QVERIFY(feed.listen());
+        const int v = feed.currentVersion();
+        Client c;
+        QVERIFY(c.open(feed.serverPort()));
+        c.get("js/newlive/mnb.js?after=" + QByteArray::number(v));
+        if (!offAtStart) {
+            QTRY_COMPARE(feed.heldPolls(), 1);
+            QVERIFY(c.responses().isEmpty());
+            feed.setHoldOffered(false);
+        }
+        QTRY_COMPARE(c.responses().size(), 1);
+        QCOMPARE(feed.heldPolls(), 0);
+        const FeedRawResponse r = c.responses().first();
+        const FeedHttpReply plain = feedGet(m_nam, feed.baseUrl(), "js/newlive/mnb.js");
+        QCOMPARE(r.status, 200);
+        QCOMPARE(r.body, plain.body);
+        QCOMPARE(fileid(r.body), v);
+        QVERIFY(!r.headers.contains("strova-hold"));
+        QVERIFY(!plain.headers.contains("strova-hold"));
+        // the next one is not held either, and a goal still makes a new version
+        c.get("js/newlive/mnb.js?after=" + QByteArray::number(v));
+        QTRY_COMPARE(c.responses().size(), 2);
+        QCOMPARE(fileid(c.responses().last().body), v);
+        QCOMPARE(feed.heldPolls(), 0);
+        QVERIFY(feed.injectGoal(matchInPlay(feed), true));
+        QCOMPARE(fileid(feedGet(m_nam, feed.baseUrl(), "js/newlive/mnb.js").body), v + 1);
+    }
+
     // Idle clients cannot lock the others out: with more idle connections than the feed
     // keeps, the extra ones are closed at once, the idle ones go after the idle timeout
     // (short here), and then clients are served again. A held poll is not idle.

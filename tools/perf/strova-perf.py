@@ -13,9 +13,14 @@ Runs both under Xvfb with Mesa's software renderer, each against nothing but its
   memory     resident and anonymous memory on a normal day (the feed's default seed,
              clock held at 20:00 service time) and on a day of 1000 matches, the
              median of --memory-runs runs
-  goals      publish to frame over --goals goals sent to the feed's /operator/goal:
-             publish to increment fetched (seen on a proxy between app and feed),
-             fetched to the first frame whose sync began after it
+  goals      publish to frame over --goals goals sent to the feed's /operator/goal, once
+             against strova-feed offering the held poll and once against it started with
+             --no-hold (a service that does not offer it, polled once a second): publish
+             to increment fetched (seen on a proxy between app and feed), fetched to the
+             first frame whose sync began after it, and publish to frame (median, 99th
+             percentile, max); before the goals, for both, the requests per minute Strova
+             sends and its CPU over --idle seconds on the first screen with nothing
+             happening
   growth     resident and anonymous memory growth over one hour of a day played at
              60 times speed (--no-growth leaves it out)
 
@@ -23,8 +28,8 @@ Both apps get libstrova-perf-probe.so by LD_PRELOAD (see perfprobe.cpp), which w
 the start-up moments and every frame with a CLOCK_MONOTONIC time stamp.
 
 Usage: build/tools/strova-perf [--build DIR] [--display :N] [--runs N] [--seconds S]
-                               [--memory-runs N] [--goals N] [--settle S] [--no-growth]
-                               [--verbose]
+                               [--memory-runs N] [--goals N] [--idle S] [--settle S]
+                               [--no-growth] [--only latency] [--verbose]
 Python 3 standard library only.
 """
 
@@ -38,6 +43,7 @@ import random
 import re
 import shutil
 import signal
+import socket
 import statistics
 import subprocess
 import sys
@@ -117,22 +123,29 @@ def libraries(pid):
 
 class Proxy:
     """Forwards every request to the feed on one keep-alive connection per client
-    connection and notes when each reply has been handed to the client."""
+    connection and notes when each reply has been handed to the client.
+
+    A reply goes out in one write with Nagle off, as the feed sends it: head and body
+    in two small writes would wait for the client's delayed acknowledgement of the
+    head (40 ms on Linux) and add that to the figures."""
 
     HOP = {"connection", "keep-alive", "proxy-connection", "transfer-encoding", "te", "trailer", "upgrade",
            "content-length"}
 
     def __init__(self, upstream_port):
         self.replies = []   # (path, monotonic time the reply was written)
+        self.requests = []  # (path, monotonic time the request came in)
         self.connections = 0
         self.lock = threading.Lock()
         proxy = self
 
         class Handler(http.server.BaseHTTPRequestHandler):
             protocol_version = "HTTP/1.1"
+            wbufsize = 1 << 20  # head and body leave together, at the flush
 
             def setup(self):
                 super().setup()
+                self.connection.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
                 self.upstream = None
                 with proxy.lock:
                     proxy.connections += 1
@@ -141,13 +154,17 @@ class Proxy:
                 pass
 
             def forward(self):
+                with proxy.lock:
+                    proxy.requests.append((urllib.parse.urlsplit(self.path).path, time.monotonic()))
                 length = int(self.headers.get("Content-Length") or 0)
                 body = self.rfile.read(length) if length else None
                 headers = {k: v for k, v in self.headers.items() if k.lower() not in Proxy.HOP}
                 for attempt in (0, 1):
-                    if self.upstream is None:
-                        self.upstream = http.client.HTTPConnection("127.0.0.1", upstream_port, timeout=30)
                     try:
+                        if self.upstream is None:
+                            self.upstream = http.client.HTTPConnection("127.0.0.1", upstream_port, timeout=30)
+                            self.upstream.connect()
+                            self.upstream.sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
                         self.upstream.request(self.command, self.path, body, headers)
                         reply = self.upstream.getresponse()
                         data = reply.read()
@@ -185,6 +202,10 @@ class Proxy:
                 if p == path:
                     return t
         return None
+
+    def requests_between(self, t0, t1):
+        with self.lock:
+            return [p for p, t in self.requests if t0 <= t < t1]
 
     def close(self):
         self.server.shutdown()
@@ -442,6 +463,8 @@ class Harness:
         return self.xvfb.pid if self.xvfb else None
 
     def goals(self, app, feed, proxy):
+        """Latencies (publish to fetched, fetched to frame, publish to frame, in s) of
+        --goals goals, and the connections Strova opened meanwhile."""
         rnd = random.Random(16)
         latencies = []
         connections_before = proxy.connections
@@ -456,21 +479,52 @@ class Harness:
             if self.args.verbose:
                 print(f"goal {n + 1:2}: version {version}, fetched after {(fetched - published) * 1000:.0f} ms, "
                       f"on the screen {(framed - fetched) * 1000:.0f} ms later", file=sys.stderr)
-        self.results["strova"]["goals"] = latencies
-        self.results["strova"]["goal connections"] = proxy.connections - connections_before
+        return latencies, proxy.connections - connections_before
+
+    # The service with the held poll, and the same service without it (a plain one that
+    # Strova polls once a second).
+    LATENCY_SERVICES = (("held poll", "strova-feed", ()), ("one-second poll", "strova-feed --no-hold", ("--no-hold",)))
+
+    def latency(self, today):
+        """For each service: what Strova costs while nothing happens (requests through the
+        proxy and CPU over --idle seconds on the first screen), then the goals, with
+        matches in play on screen."""
+        self.results["latency"] = []
+        for name, label, options in self.LATENCY_SERVICES:
+            feed = self.feed("--start", f"{today}T20:00", "--fixed-clock", *options)
+            proxy = Proxy(feed.port)
+            strova = App(self, self.strova_argv(f"http://127.0.0.1:{proxy.port}/"), call=IN_PLAY_FILTER)
+            _, _, self.results["strova"]["qt"] = self.settled(strova)
+            t0 = time.monotonic()
+            idle = strova.measure(self.args.idle)
+            sent = proxy.requests_between(t0, time.monotonic())
+            polls = sum(1 for p in sent if p.endswith("/mnb.js"))
+            strova.call()
+            time.sleep(2)
+            goals, connections = self.goals(strova, feed, proxy)
+            strova.stop()
+            proxy.close()
+            feed.stop()
+            self.results["latency"].append({
+                "name": name, "service": label, "goals": goals, "connections": connections,
+                "idle requests": len(sent) * 60 / self.args.idle, "idle polls": polls * 60 / self.args.idle,
+                "idle cpu": idle["cpu"], "idle fps": idle["fps"]})
 
     def run(self):
         self.start_xvfb()
         today = datetime.datetime.now(SERVICE_ZONE).date().isoformat()
         self.results = {"empty": {}, "strova": {}, "load": os.getloadavg()[0]}
         self.results["renderer"] = self.renderer()
+        if self.args.only == "latency":
+            self.latency(today)
+            return
         normal = self.feed("--start", f"{today}T20:00", "--fixed-clock")
         big = self.feed("--start", f"{today}T20:00", "--fixed-clock", "--matches", "1000")
 
         self.start_up(normal)
 
         # Memory varies by a few MB from run to run (thread arenas): the median of
-        # --memory-runs runs of each. The first Strova run also gives frames and goals.
+        # --memory-runs runs of each. The first Strova run also gives frames.
         samples = {"empty": [], "strova": [], "1000": []}
         for n in range(self.args.memory_runs):
             empty = App(self, [self.empty])
@@ -489,7 +543,6 @@ class Harness:
                 strova.call()
                 time.sleep(2)
                 self.results["strova"]["live rows"] = strova.measure(self.args.seconds, self.xserver())
-                self.goals(strova, normal, proxy)
             strova.stop()
             proxy.close()
 
@@ -502,6 +555,8 @@ class Harness:
         self.results["empty"]["memory"] = median(samples["empty"])
         self.results["strova"]["memory"] = median(samples["strova"])
         self.results["strova"]["1000 memory"] = median(samples["1000"])
+
+        self.latency(today)
 
         if not self.args.no_growth:
             played = self.feed("--start", f"{today}T19:00", "--speed", "60")
@@ -525,6 +580,9 @@ class Harness:
               f"{os.cpu_count()} cores")
         # Other work on the machine shows in the CPU and start-up figures.
         print(f"load average (1 min) at the start {self.results['load']:.1f}, at the end {os.getloadavg()[0]:.1f}")
+        if self.args.only == "latency":
+            self.report_latency()
+            return
         print(f"{'':46}{'empty app':>11}{'Strova':>11}{'ratio':>8}")
 
         def row(label, a, b, fmt="{:.1f}", ratio=True):
@@ -551,17 +609,40 @@ class Harness:
         row("1000 matches: resident memory (MB)", e["memory"]["VmRSS"] / mb, s["1000 memory"]["VmRSS"] / mb)
         row("1000 matches: anonymous memory (MB)", e["memory"]["RssAnon"] / mb, s["1000 memory"]["RssAnon"] / mb)
 
-        goals = s["goals"]
-        print(f"goal latency over {len(goals)} goals (ms)          median     max")
-        for i, label in enumerate(("publish to increment fetched", "fetched to frame", "publish to frame")):
-            values = [g[i] * 1000 for g in goals]
-            print(f"  {label:42}{statistics.median(values):>8.0f}{max(values):>8.0f}")
-        print(f"  connections Strova opened meanwhile: {s['goal connections']}")
+        self.report_latency()
         if "growth" in s:
             before, after = s["growth"]
             print("growth over an hour played at 60x (MB): resident "
                   f"{(after['VmRSS'] - before['VmRSS']) / mb:+.1f} (to {after['VmRSS'] / mb:.1f}), anonymous "
                   f"{(after['RssAnon'] - before['RssAnon']) / mb:+.1f} (to {after['RssAnon'] / mb:.1f})")
+
+    def report_latency(self):
+        runs = self.results["latency"]
+        print(f"goal latency over {self.args.goals} goals (ms)            median     p99     max")
+        for run in runs:
+            print(f"  {run['name']} ({run['service']})")
+            for i, label in enumerate(("publish to increment fetched", "fetched to frame", "publish to frame")):
+                values = [g[i] * 1000 for g in run["goals"]]
+                print(f"    {label:38}{statistics.median(values):>8.0f}{percentile(values, 99):>8.0f}"
+                      f"{max(values):>8.0f}")
+            print(f"    connections Strova opened meanwhile: {run['connections']}")
+        # CPU in % of one core, all threads
+        label = f"idle, first screen, {self.args.idle:g} s"
+        print(f"{label:38}{'requests/min':>14}{'polls/min':>11}{'CPU (%)':>9}{'frames/s':>10}")
+        for run in runs:
+            print(f"  {run['name']:36}{run['idle requests']:>14.1f}{run['idle polls']:>11.1f}{run['idle cpu']:>9.2f}"
+                  f"{run['idle fps']:>10.1f}")
+
+
+def percentile(values, p):
+    """The p-th percentile, interpolated between the nearest ranks."""
+    ordered = sorted(values)
+    if len(ordered) == 1:
+        return ordered[0]
+    rank = (len(ordered) - 1) * p / 100
+    low = int(rank)
+    high = min(low + 1, len(ordered) - 1)
+    return ordered[low] + (ordered[high] - ordered[low]) * (rank - low)
 
 
 def main():
@@ -572,13 +653,17 @@ def main():
     parser.add_argument("--runs", type=int, default=5, help="start-ups of each app to take the median of")
     parser.add_argument("--seconds", type=float, default=10, help="length of each frame and CPU measurement")
     parser.add_argument("--memory-runs", type=int, default=3, help="runs of each app to take memory medians of")
-    parser.add_argument("--goals", type=int, default=20, help="goals to measure the latency of")
+    parser.add_argument("--goals", type=int, default=50, help="goals to measure the latency of, for each service")
+    parser.add_argument("--idle", type=float, default=60,
+                        help="seconds of the idle window (requests and CPU with nothing happening)")
     parser.add_argument("--settle", type=float, default=8, help="seconds after the first frame before measuring")
     parser.add_argument("--no-growth", action="store_true", help="leave out the hour at 60 times speed")
+    parser.add_argument("--only", choices=("latency",),
+                        help="run only that part: latency (the goals and the idle cost, with and without the held poll)")
     parser.add_argument("--verbose", action="store_true", help="print each goal's latency on stderr")
     args = parser.parse_args()
-    if min(args.runs, args.memory_runs, args.goals) < 1 or args.seconds <= 0 or args.settle < 0:
-        parser.error("--runs, --memory-runs and --goals need at least 1, --seconds more than 0")
+    if min(args.runs, args.memory_runs, args.goals) < 1 or args.seconds <= 0 or args.settle < 0 or args.idle <= 0:
+        parser.error("--runs, --memory-runs and --goals need at least 1, --seconds and --idle more than 0")
     # Stopped from outside, it still stops what it started.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     harness = Harness(args)
