@@ -9,6 +9,7 @@
 #include "globe/StrovaServer.h"
 #include "platform/StrovaApp.h"
 #include "platform/StrovaLocale.h"
+#include "platform/StrovaMemory.h"
 #include "model/FollowedMatchNotifier.h"
 #include "model/NewsPictureProvider.h"
 #include "platform/StrovaDesktop.h"
@@ -66,6 +67,12 @@ int main(int argc, char *argv[])
     if (onlyPrints(argc, argv) && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "minimal");
     StrovaSoundPlayer::chooseBackend();
+    StrovaMemory::tuneAllocator();
+    // The window is drawn on the GUI thread: a render thread would hold font faces of its
+    // own (the CJK fonts mapped and read twice) and an allocator arena full of what the
+    // software renderer's shader compilation left. QSG_RENDER_LOOP still wins.
+    if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP"))
+        qputenv("QSG_RENDER_LOOP", "basic");
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Strova"));
     QCoreApplication::setApplicationName(QStringLiteral("Strova"));
@@ -153,6 +160,9 @@ int main(int argc, char *argv[])
     StrovaNotifications notifications;
     FollowedMatchNotifier notifier(model, &notifications);
     FollowedMatchNotifier::setCurrent(&notifier);
+
+    // What start-up built and dropped goes back to the system once it is over.
+    StrovaMemory memory;
 
     engine.load(QUrl(QStringLiteral("qrc:/Strova/app/STROVA.qml")));
     if (engine.rootObjects().isEmpty())

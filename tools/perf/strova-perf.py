@@ -490,6 +490,8 @@ class Harness:
                 time.sleep(2)
                 self.results["strova"]["live rows"] = strova.measure(self.args.seconds, self.xserver())
                 self.goals(strova, normal, proxy)
+                # The sound backend comes with the first goal's sound, not before.
+                self.results["strova"]["libraries after goals"] = len(libraries(strova.pid))
             strova.stop()
             proxy.close()
 
@@ -538,6 +540,8 @@ class Harness:
         row(f"start: window shown (ms, median of {runs})", e["start"]["window"], s["start"]["window"])
         row(f"start: first frame (ms, median of {runs})", e["start"]["frame"], s["start"]["frame"])
         row("shared libraries loaded", e["libraries"], s["libraries"], "{:d}")
+        if "libraries after goals" in s:
+            row("shared libraries loaded after the goals", None, s["libraries after goals"], "{:d}", ratio=False)
         secs = self.args.seconds
         row(f"first screen: frames per second ({secs:g} s)", e["first screen"]["fps"], s["first screen"]["fps"])
         row("first screen: CPU (% of one core)", e["first screen"]["cpu"], s["first screen"]["cpu"], "{:.2f}")
