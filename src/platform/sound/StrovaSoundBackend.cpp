@@ -1,4 +1,4 @@
-#include "StrovaSoundBackend.h"
+#include "platform/sound/StrovaSoundBackend.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
