@@ -73,6 +73,11 @@ int main(int argc, char *argv[])
     // software renderer's shader compilation left. QSG_RENDER_LOOP still wins.
     if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP"))
         qputenv("QSG_RENDER_LOOP", "basic");
+    // Mesa's software renderer (where there is no GPU) draws the phone-sized window on the
+    // drawing thread itself: a frame of live rows costs a third less than with a raster
+    // thread per core woken for it. Hardware drivers ignore it; LP_NUM_THREADS still wins.
+    if (!qEnvironmentVariableIsSet("LP_NUM_THREADS"))
+        qputenv("LP_NUM_THREADS", "1");
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Strova"));
     QCoreApplication::setApplicationName(QStringLiteral("Strova"));
