@@ -5,8 +5,9 @@ Runs both under Xvfb with Mesa's software renderer, each against nothing but its
 (Strova against strova-feed instances started here), and prints for both:
 
   start      time from the process start to the application object, to the window
-             shown and to the first frame on the screen (warm caches: one run of each
-             is thrown away first; the median of --runs is shown)
+             shown and to the first frame on the screen (warm caches: one run of each,
+             left running a few seconds so its shader caches are written, is thrown away
+             first; the median of --runs is shown)
   frames     frames per second and CPU (% of one core, all threads) over --seconds,
              on the first screen and with matches in play on screen, no goal coming
              (the feed's clock stands still; Strova is switched to "in play")
@@ -48,6 +49,8 @@ import urllib.parse
 
 IN_PLAY_FILTER = "svModel.filtersShowLivescore:1,0"
 SERVICE_ZONE = datetime.timezone(datetime.timedelta(hours=8))
+# How long the first (thrown away) start-up of each app runs on after its first frame.
+WARM_UP_SECONDS = 3
 
 
 def fail(message):
@@ -422,6 +425,10 @@ class Harness:
                 events = app.events()
                 moments = {w: t - app.spawned for w, t, _ in reversed(events) if w in ("app", "window")}
                 moments["frame"] = swap - app.spawned
+                if n == 0:
+                    # The warm-up run writes the shader caches (Mesa's and Qt's) as it goes,
+                    # some of them after its first frame: it is stopped once they are written.
+                    time.sleep(WARM_UP_SECONDS)
                 app.stop()
                 if n > 0:  # the first run of each only warms the caches
                     runs[name].append(moments)
