@@ -12,6 +12,7 @@
 #include "platform/StrovaMemory.h"
 #include "model/FollowedMatchNotifier.h"
 #include "model/NewsPictureProvider.h"
+#include "model/SplashPictureProvider.h"
 #include "platform/StrovaDesktop.h"
 #include "platform/StrovaNotifications.h"
 #include "platform/StrovaSoundPlayer.h"
@@ -153,6 +154,8 @@ int main(int argc, char *argv[])
     StrovaLocale::registerEngine(&engine);
     // News pictures ("image://strovanews/...") come from the service's own host only.
     NewsPictureProvider::install(&engine, core.server()->baseUrl());
+    // The splash ("image://strovasplash/splash") read at the window's height.
+    SplashPictureProvider::install(&engine);
     // The start-up step itself (requestData) is run by the application object once shown.
     // Every setting and the favourites once more at quit and suspend.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, model, [model] { model->saveOnQuit(); });
