@@ -79,6 +79,13 @@ int main(int argc, char *argv[])
     // thread per core woken for it. Hardware drivers ignore it; LP_NUM_THREADS still wins.
     if (!qEnvironmentVariableIsSet("LP_NUM_THREADS"))
         qputenv("LP_NUM_THREADS", "1");
+    // One texture atlas of 256 x 256 for the small pictures (icons of at most 64 px): the
+    // default for a 400 x 700 window is 512 x 1024, mostly empty and held in memory all the
+    // same. A picture that finds no room gets a texture of its own. QSG_ATLAS_* still win.
+    if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") && !qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) {
+        qputenv("QSG_ATLAS_WIDTH", "256");
+        qputenv("QSG_ATLAS_HEIGHT", "256");
+    }
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Strova"));
     QCoreApplication::setApplicationName(QStringLiteral("Strova"));
