@@ -110,6 +110,8 @@ ApplicationWindow {
             id: splashPicture
             anchors.fill: parent
             source: splash.visible ? "image://strovasplash/splash" : ""
+            // Not kept in the engine's picture cache once the splash is gone.
+            cache: false
             sourceSize.height: Math.ceil(strova.height * Screen.devicePixelRatio)
             fillMode: Image.PreserveAspectFit
             smooth: true
