@@ -104,12 +104,14 @@ ApplicationWindow {
             GradientStop { position: 0.55; color: StrovaStyle.splashMiddleColor }
             GradientStop { position: 1; color: StrovaStyle.splashBottomColor }
         }
-        // Decoded at the window's height (the picture is taller than most windows) and
-        // released once the splash is gone.
+        // Read at the window's height (the picture is taller than most windows; the fixed
+        // window's height has a rendering of its own) and released once the splash is gone.
         Image {
             id: splashPicture
             anchors.fill: parent
-            source: splash.visible ? "../assets/splash.png" : ""
+            source: splash.visible ? "image://strovasplash/splash" : ""
+            // Not kept in the engine's picture cache once the splash is gone.
+            cache: false
             sourceSize.height: Math.ceil(strova.height * Screen.devicePixelRatio)
             fillMode: Image.PreserveAspectFit
             smooth: true

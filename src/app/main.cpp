@@ -9,8 +9,10 @@
 #include "globe/StrovaServer.h"
 #include "platform/StrovaApp.h"
 #include "platform/StrovaLocale.h"
+#include "platform/StrovaMemory.h"
 #include "model/FollowedMatchNotifier.h"
 #include "model/NewsPictureProvider.h"
+#include "model/SplashPictureProvider.h"
 #include "platform/StrovaDesktop.h"
 #include "platform/StrovaNotifications.h"
 #include "platform/StrovaSoundPlayer.h"
@@ -66,6 +68,24 @@ int main(int argc, char *argv[])
     if (onlyPrints(argc, argv) && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "minimal");
     StrovaSoundPlayer::chooseBackend();
+    StrovaMemory::tuneAllocator();
+    // The window is drawn on the GUI thread: a render thread would hold font faces of its
+    // own (the CJK fonts mapped and read twice) and an allocator arena full of what the
+    // software renderer's shader compilation left. QSG_RENDER_LOOP still wins.
+    if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP"))
+        qputenv("QSG_RENDER_LOOP", "basic");
+    // Mesa's software renderer (where there is no GPU) draws the phone-sized window on the
+    // drawing thread itself: a frame of live rows costs a third less than with a raster
+    // thread per core woken for it. Hardware drivers ignore it; LP_NUM_THREADS still wins.
+    if (!qEnvironmentVariableIsSet("LP_NUM_THREADS"))
+        qputenv("LP_NUM_THREADS", "1");
+    // One texture atlas of 256 x 256 for the small pictures (icons of at most 64 px): the
+    // default for a 400 x 700 window is 512 x 1024, mostly empty and held in memory all the
+    // same. A picture that finds no room gets a texture of its own. QSG_ATLAS_* still win.
+    if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") && !qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) {
+        qputenv("QSG_ATLAS_WIDTH", "256");
+        qputenv("QSG_ATLAS_HEIGHT", "256");
+    }
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Strova"));
     QCoreApplication::setApplicationName(QStringLiteral("Strova"));
@@ -141,6 +161,8 @@ int main(int argc, char *argv[])
     StrovaLocale::registerEngine(&engine);
     // News pictures ("image://strovanews/...") come from the service's own host only.
     NewsPictureProvider::install(&engine, core.server()->baseUrl());
+    // The splash ("image://strovasplash/splash") read at the window's height.
+    SplashPictureProvider::install(&engine);
     // The start-up step itself (requestData) is run by the application object once shown.
     // Every setting and the favourites once more at quit and suspend.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, model, [model] { model->saveOnQuit(); });
@@ -153,6 +175,9 @@ int main(int argc, char *argv[])
     StrovaNotifications notifications;
     FollowedMatchNotifier notifier(model, &notifications);
     FollowedMatchNotifier::setCurrent(&notifier);
+
+    // What start-up built and dropped goes back to the system once it is over.
+    StrovaMemory memory;
 
     engine.load(QUrl(QStringLiteral("qrc:/Strova/app/STROVA.qml")));
     if (engine.rootObjects().isEmpty())

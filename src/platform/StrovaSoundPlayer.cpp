@@ -1,18 +1,16 @@
 #include "platform/StrovaSoundPlayer.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
+#include "platform/IStrovaSoundBackend.h"
+#include "platform/StrovaLog.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
-#include <QMediaDevices>
-#include <QMediaPlayer>
+#include <QPluginLoader>
 #include <QQuickWindow>
 #include <QTimer>
 
 namespace {
-// A player that neither ends nor fails (no audio device answering) is dropped after this.
-constexpr int kLongestSoundMs = 30000;
-// The next sound's player is set up this long after a sound starts.
-constexpr int kPrepareDelayMs = 1000;
 // A sound waits for the next frame of a shown window, at most this long.
 constexpr int kFrameWaitMs = 100;
 
@@ -44,29 +42,37 @@ StrovaSoundPlayer *StrovaSoundPlayer::instance()
 
 int StrovaSoundPlayer::activeCount() const
 {
-    const auto players = findChildren<QMediaPlayer *>(QString(), Qt::FindDirectChildrenOnly);
-    return int(players.size()) - (m_ready && players.contains(m_ready.data()) ? 1 : 0);
+    return m_backend ? m_backend->activeCount() : 0;
 }
 
-QMediaPlayer *StrovaSoundPlayer::makePlayer(const QUrl &source)
+bool StrovaSoundPlayer::hasReadyPlayer() const
 {
-    // Without an audio device there is nothing to play on (and Qt's players misbehave).
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull())
-        return nullptr;
-    auto *player = new QMediaPlayer(this);
-    auto *output = new QAudioOutput(device, player);
-    player->setAudioOutput(output);
-    player->setSource(source);
-    return player;
+    return m_backend && m_backend->hasReadyPlayer();
 }
 
-void StrovaSoundPlayer::prepare(const QUrl &source)
+IStrovaSoundBackend *StrovaSoundPlayer::backend()
 {
-    if (m_ready && m_ready->source() == source)
-        return;
-    delete m_ready.data();
-    m_ready = makePlayer(source);
+    if (m_backendTried)
+        return m_backend;
+    m_backendTried = true;
+    // Beside the program as installed (and as built), else in the build tree it was built in
+    // (the tests' programs live elsewhere).
+    const QStringList places = {
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(STROVA_SOUND_FROM_BIN)),
+        QStringLiteral(STROVA_SOUND_BUILD_DIR),
+    };
+    for (const QString &place : places) {
+        const QString file = QDir(place).filePath(QStringLiteral("libstrovasound.so"));
+        if (!QFileInfo::exists(file))
+            continue;
+        QPluginLoader loader(file);
+        if (auto *backend = qobject_cast<IStrovaSoundBackend *>(loader.instance())) {
+            m_backend = backend;
+            return m_backend;
+        }
+        qCWarning(lcModel) << "sound module not loaded:" << loader.errorString();
+    }
+    return m_backend;
 }
 
 void StrovaSoundPlayer::play(const QUrl &source)
@@ -100,23 +106,6 @@ void StrovaSoundPlayer::play(const QUrl &source)
 
 void StrovaSoundPlayer::start(const QUrl &source)
 {
-    QMediaPlayer *player = nullptr;
-    if (m_ready && m_ready->source() == source && m_ready->error() == QMediaPlayer::NoError) {
-        player = m_ready.data();
-        m_ready.clear();
-    } else {
-        player = makePlayer(source);
-    }
-    if (!player)
-        return;
-
-    auto release = [player] { player->deleteLater(); };
-    connect(player, &QMediaPlayer::mediaStatusChanged, player, [player, release](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)
-            release();
-    });
-    connect(player, &QMediaPlayer::errorOccurred, player, release);
-    QTimer::singleShot(kLongestSoundMs, player, release);
-    player->play();
-    QTimer::singleShot(kPrepareDelayMs, this, [this, source] { prepare(source); });
+    if (IStrovaSoundBackend *players = backend())
+        players->start(source);
 }

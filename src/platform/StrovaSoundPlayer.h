@@ -1,12 +1,14 @@
 #pragma once
 // Plays a sound file once: a player of its own per call, so sounds close together
-// overlap; each player is released when it ends or fails. Failures are silent. Nothing of
-// the media backend is made before the first sound; after a sound, the player of the next
-// one is set up a moment later (off the frame that shows what the sound is for) and kept.
+// overlap; each player is released when it ends or fails. Failures are silent. The media
+// players live in the sound module (libstrovasound with Qt Multimedia and the audio
+// libraries), which is loaded at the first sound, after the frame that shows what the
+// sound is for; after a sound, the player of the next one is set up a moment later.
 
 #include <QObject>
-#include <QPointer>
 #include <QUrl>
+
+class IStrovaSoundBackend;
 
 class StrovaSoundPlayer : public QObject
 {
@@ -22,7 +24,9 @@ public:
     // Players still alive (started and not yet ended).
     int activeCount() const;
     // Whether a player stands ready for the next sound.
-    bool hasReadyPlayer() const { return !m_ready.isNull(); }
+    bool hasReadyPlayer() const;
+    // Whether the sound module has been loaded (it is, from the first sound on, if found).
+    bool backendLoaded() const { return m_backend != nullptr; }
 
 Q_SIGNALS:
     // Emitted for every play(), also when no audio device is there to play it.
@@ -30,9 +34,9 @@ Q_SIGNALS:
 
 private:
     explicit StrovaSoundPlayer(QObject *parent = nullptr) : QObject(parent) {}
-    class QMediaPlayer *makePlayer(const QUrl &source);
-    void prepare(const QUrl &source);
+    IStrovaSoundBackend *backend();
     void start(const QUrl &source);
 
-    QPointer<class QMediaPlayer> m_ready;
+    IStrovaSoundBackend *m_backend = nullptr;
+    bool m_backendTried = false;
 };

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Strova
 
 // One match of a list: league, kick-off, running minute or state, teams and scores,
@@ -81,13 +80,12 @@ Item {
         // What the name needs; both sides are as tall as the taller name.
         readonly property real nameHeight: label.implicitHeight
 
-        RectangularGlow {
+        // Made while the side glows, gone after.
+        Loader {
             anchors.fill: highlight
-            visible: half.glowing
-            glowRadius: 6
-            spread: 0.2
-            color: StrovaStyle.goalGlowColor
-            cornerRadius: highlight.radius + glowRadius
+            active: half.glowing
+            source: "GoalGlow.qml"
+            onLoaded: item.highlightRadius = Qt.binding(() => highlight.radius)
         }
         Rectangle {
             id: highlight
@@ -373,22 +371,17 @@ Item {
             visible: followGroup.followed
             smooth: true
         }
-        Desaturate {
-            id: myMatrix
-            objectName: "myMatrix"
+        // Grey while not followed: the star's grey picture (drawn without an effect, so a
+        // row needs no shader and no texture of its own for it).
+        Image {
+            id: greyIcon
+            objectName: "greyLikeIcon"
             anchors.fill: likeIcon
-            source: likeIcon
-            desaturation: 1.0
+            source: StrovaPictures.of("like_grey")
             opacity: 0.55
             visible: !followGroup.followed
-        }
-        // Where effects cannot draw, keep a grey stand-in so the control stays visible.
-        Image {
-            anchors.fill: likeIcon
-            source: likeIcon.source
-            opacity: 0.35
-            visible: !followGroup.followed && GraphicsInfo.api === GraphicsInfo.Software
             fillMode: Image.PreserveAspectFit
+            smooth: true
         }
         MouseArea {
             id: followArea

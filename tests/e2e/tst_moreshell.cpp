@@ -16,6 +16,7 @@
 #include "globe/StrovaModel.h"
 #include "globe/StrovaServer.h"
 #include "model/ScoresViewModel.h"
+#include "model/SplashPictureProvider.h"
 #include "platform/StrovaApp.h"
 #include "platform/StrovaLocale.h"
 #include "vo/Livesource.h"
@@ -93,6 +94,7 @@ public:
         engine = std::make_unique<QQmlApplicationEngine>();
         engine->addImportPath(QStringLiteral("qrc:/"));
         StrovaLocale::registerEngine(engine.get());
+        SplashPictureProvider::install(engine.get());
         engine->load(QUrl(QStringLiteral("qrc:/Strova/app/STROVA.qml")));
         if (engine->rootObjects().size() != 1)
             return false;

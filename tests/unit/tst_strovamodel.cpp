@@ -562,14 +562,19 @@ private Q_SLOTS:
     {
         auto m = model();
         QSignalSpy played(StrovaSoundPlayer::instance(), &StrovaSoundPlayer::playStarted);
+        const bool loadedBefore = StrovaSoundPlayer::instance()->backendLoaded();
         m->setHasVoice(false);
         m->playGoalSound();
         QCOMPARE(played.count(), 0);
         QCOMPARE(StrovaSoundPlayer::instance()->activeCount(), 0);
+        // No sound, no sound module (Qt Multimedia and the audio libraries).
+        QCOMPARE(StrovaSoundPlayer::instance()->backendLoaded(), loadedBefore);
         m->setHasVoice(true);
         m->playGoalSound();
         m->playGoalSound(); // two goals close together: two players
         QCOMPARE(played.count(), 2);
+        // The first sound loads the module from the build tree.
+        QVERIFY(StrovaSoundPlayer::instance()->backendLoaded());
         QCOMPARE(played.first().first().toUrl(), QUrl("qrc:/Strova/assets/dodo.mp3"));
         // Each player goes away once it ends or fails.
         QTRY_COMPARE_WITH_TIMEOUT(StrovaSoundPlayer::instance()->activeCount(), 0, 10000);

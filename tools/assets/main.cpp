@@ -1,6 +1,8 @@
 // strova-assets: renders Strova's pictures from their SVG sources into PNG files.
 // Usage: strova-assets <list file> <svg folder> <output folder>
-// Each line of the list: <source name> <output file> <width> <height>; "#" starts a comment.
+// Each line of the list: <source name> <output file> <width> <height> [grey]; "#" starts a
+// comment. "grey" writes the picture with each pixel's colour the mean of its red, green and
+// blue (alpha as it is): the greyed follow star of a row, drawn without an effect.
 
 #include <QFile>
 #include <QDir>
@@ -40,7 +42,8 @@ int main(int argc, char *argv[])
         bool okH = false;
         const int w = f.value(2).toInt(&okW);
         const int h = f.value(3).toInt(&okH);
-        if (f.size() != 4 || !okW || !okH || w <= 0 || h <= 0) {
+        const bool grey = f.size() == 5 && f[4] == QStringLiteral("grey");
+        if ((f.size() != 4 && !grey) || !okW || !okH || w <= 0 || h <= 0) {
             std::fprintf(stderr, "strova-assets: bad line: %s\n", qPrintable(line));
             ++failures;
             continue;
@@ -61,7 +64,19 @@ int main(int argc, char *argv[])
             p.setRenderHint(QPainter::SmoothPixmapTransform);
             svg.render(&p, QRectF(0, 0, w * s, h * s));
         }
-        const QImage image = s == 1 ? big : big.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage image = s == 1 ? big : big.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (grey) {
+            // On premultiplied pixels, as a desaturating shader sees them.
+            image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            for (int y = 0; y < image.height(); ++y) {
+                auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+                for (int x = 0; x < image.width(); ++x) {
+                    const QRgb px = line[x];
+                    const int mean = (qRed(px) + qGreen(px) + qBlue(px) + 1) / 3;
+                    line[x] = qRgba(mean, mean, mean, qAlpha(px));
+                }
+            }
+        }
         const QString out = outDir.filePath(f[1]);
         if (!image.convertToFormat(QImage::Format_ARGB32).save(out, "PNG", 9)) {
             std::fprintf(stderr, "strova-assets: cannot write %s\n", qPrintable(out));

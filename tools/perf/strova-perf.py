@@ -5,8 +5,9 @@ Runs both under Xvfb with Mesa's software renderer, each against nothing but its
 (Strova against strova-feed instances started here), and prints for both:
 
   start      time from the process start to the application object, to the window
-             shown and to the first frame on the screen (warm caches: one run of each
-             is thrown away first; the median of --runs is shown)
+             shown and to the first frame on the screen (warm caches: one run of each,
+             left running a few seconds so its shader caches are written, is thrown away
+             first; the median of --runs is shown)
   frames     frames per second and CPU (% of one core, all threads) over --seconds,
              on the first screen and with matches in play on screen, no goal coming
              (the feed's clock stands still; Strova is switched to "in play")
@@ -54,6 +55,8 @@ import urllib.parse
 
 IN_PLAY_FILTER = "svModel.filtersShowLivescore:1,0"
 SERVICE_ZONE = datetime.timezone(datetime.timedelta(hours=8))
+# How long the first (thrown away) start-up of each app runs on after its first frame.
+WARM_UP_SECONDS = 3
 
 
 def fail(message):
@@ -443,6 +446,10 @@ class Harness:
                 events = app.events()
                 moments = {w: t - app.spawned for w, t, _ in reversed(events) if w in ("app", "window")}
                 moments["frame"] = swap - app.spawned
+                if n == 0:
+                    # The warm-up run writes the shader caches (Mesa's and Qt's) as it goes,
+                    # some of them after its first frame: it is stopped once they are written.
+                    time.sleep(WARM_UP_SECONDS)
                 app.stop()
                 if n > 0:  # the first run of each only warms the caches
                     runs[name].append(moments)
@@ -502,6 +509,9 @@ class Harness:
             strova.call()
             time.sleep(2)
             goals, connections = self.goals(strova, feed, proxy)
+            if "libraries after goals" not in self.results["strova"]:
+                # The sound backend comes with the first goal's sound, not before.
+                self.results["strova"]["libraries after goals"] = len(libraries(strova.pid))
             strova.stop()
             proxy.close()
             feed.stop()
@@ -596,6 +606,8 @@ class Harness:
         row(f"start: window shown (ms, median of {runs})", e["start"]["window"], s["start"]["window"])
         row(f"start: first frame (ms, median of {runs})", e["start"]["frame"], s["start"]["frame"])
         row("shared libraries loaded", e["libraries"], s["libraries"], "{:d}")
+        if "libraries after goals" in s:
+            row("shared libraries loaded after the goals", None, s["libraries after goals"], "{:d}", ratio=False)
         secs = self.args.seconds
         row(f"first screen: frames per second ({secs:g} s)", e["first screen"]["fps"], s["first screen"]["fps"])
         row("first screen: CPU (% of one core)", e["first screen"]["cpu"], s["first screen"]["cpu"], "{:.2f}")

@@ -1,6 +1,7 @@
 #include "StrovaQuickTestSetup.h"
 
 #include "StrovaAccessibility.h"
+#include "model/SplashPictureProvider.h"
 #include "platform/StrovaLocale.h"
 
 #include <QQmlEngine>
@@ -9,6 +10,7 @@ void StrovaQuickTestSetup::qmlEngineAvailable(QQmlEngine *engine)
 {
     engine->addImportPath(QStringLiteral("qrc:/")); // the Strova module lives at qrc:/Strova
     StrovaLocale::registerEngine(engine); // texts follow a change of language, as in the app
+    SplashPictureProvider::install(engine); // the window's splash picture, as in the app
     StrovaAccessibility::registerForQml();
     prepare(engine);
 }

@@ -1,5 +1,6 @@
 #include "StrovaTestWindow.h"
 
+#include "model/SplashPictureProvider.h"
 #include "platform/StrovaLocale.h"
 
 #include <QQmlApplicationEngine>
@@ -35,6 +36,7 @@ std::unique_ptr<QQmlApplicationEngine> engine()
     auto engine = std::make_unique<QQmlApplicationEngine>();
     engine->addImportPath(QStringLiteral("qrc:/")); // the Strova module lives at qrc:/Strova
     StrovaLocale::registerEngine(engine.get()); // texts follow a change of language, as in the app
+    SplashPictureProvider::install(engine.get()); // the splash picture, as in the app
     return engine;
 }
 
