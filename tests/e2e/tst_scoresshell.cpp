@@ -134,14 +134,15 @@ private Q_SLOTS:
         QCOMPARE(depth(), 1);
         auto *list = m_scores->property("scoreList").value<QQuickItem *>();
         QVERIFY(list);
-        // A row in the view (the list opens at the first match in play; rows made ahead
-        // lie outside it).
+        // The row in the middle of the view (the list opens at the first match in play;
+        // rows made ahead lie outside it, and a goal of the live feed may open the goal
+        // panel over the top of the list meanwhile).
         QQuickItem *row = nullptr;
         auto *content = list->property("contentItem").value<QQuickItem *>();
-        const double top = list->property("contentY").toDouble();
+        const double middle = list->property("contentY").toDouble() + list->height() / 2;
         for (QQuickItem *item : content->childItems())
-            if (item->isVisible() && item->property("liveScore").value<QObject *>() && item->y() >= top
-                && item->y() + item->height() <= top + list->height()) {
+            if (item->isVisible() && item->property("liveScore").value<QObject *>() && item->y() <= middle
+                && item->y() + item->height() > middle) {
                 row = item;
                 break;
             }
