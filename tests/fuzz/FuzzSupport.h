@@ -7,6 +7,7 @@
 #include "db/IStrovaDao.h"
 #include "vo/Livesource.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -24,6 +25,8 @@ void start();
 void endInput();
 // The input as a reply body is read (UTF-8).
 QString text(const uint8_t *data, size_t size);
+// The input's bytes, not copied (valid while the input is).
+QByteArray bytes(const uint8_t *data, size_t size);
 // Everything a row shows of a match: state, half-time score, start times, running minute.
 void readRow(Livesource &match);
 // Reads every property of the object, as a view bound to all of them would.

@@ -17,8 +17,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QList<QByteArray> replies =
-            QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)).split('\0');
+    const QList<QByteArray> replies = StrovaFuzz::bytes(data, size).split('\0');
     {
         const LivesourcePtr match = StrovaFactory::createLiveScore(
                 QStringLiteral("7,102,101,3007,2,1,0,1,2024-06-10 19:30:00,2024-06-10 19:30:00,0,1,2,3,3,"

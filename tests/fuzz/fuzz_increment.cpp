@@ -52,8 +52,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QList<QByteArray> replies =
-            QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)).split('\0');
+    const QList<QByteArray> replies = StrovaFuzz::bytes(data, size).split('\0');
     {
         ScoresViewModel model;
         FakeGoalPanelView panel;

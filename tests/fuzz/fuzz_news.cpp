@@ -36,8 +36,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromRawData(reinterpret_cast<const char *>(data),
-                                                                              qsizetype(size)));
+    const QJsonDocument doc = QJsonDocument::fromJson(StrovaFuzz::bytes(data, size));
     QList<QJsonObject> objects;
     if (doc.isObject()) {
         objects.append(doc.object());
