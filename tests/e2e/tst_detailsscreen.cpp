@@ -17,6 +17,7 @@
 #include "platform/StrovaObjectList.h"
 #include "vo/GameEvent.h"
 #include "vo/Livesource.h"
+#include "StrovaTestApp.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -31,19 +32,6 @@ Q_IMPORT_QML_PLUGIN(StrovaPlugin)
 namespace {
 
 // The visible item with this object name below root, or null.
-QQuickItem *visualChild(QQuickItem *root, const QString &objectName)
-{
-    if (!root)
-        return nullptr;
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == objectName && child->isVisible())
-            return child;
-        if (QQuickItem *found = visualChild(child, objectName))
-            return found;
-    }
-    return nullptr;
-}
-
 // Every visible item with this object name below root.
 void visualChildren(QQuickItem *root, const QString &objectName, QList<QQuickItem *> &out)
 {
@@ -54,14 +42,6 @@ void visualChildren(QQuickItem *root, const QString &objectName, QList<QQuickIte
             out.append(child);
         visualChildren(child, objectName, out);
     }
-}
-
-void tap(QQuickItem *item, QPointF at = QPointF(-1, -1))
-{
-    QVERIFY(item);
-    if (at.x() < 0)
-        at = QPointF(item->width() / 2, item->height() / 2);
-    QTest::mouseClick(item->window(), Qt::LeftButton, {}, item->mapToScene(at).toPoint());
 }
 
 int goalsIn(const StrovaObjectList *events)
@@ -157,7 +137,7 @@ private Q_SLOTS:
             return row != nullptr;
         }()), 3000);
         QVERIFY(QQuickTest::qWaitForPolish(list));
-        tap(row, QPointF(12, row->height() - 8));
+        StrovaTestApp::tap(row, QPointF(12, row->height() - 8));
 
         QTRY_COMPARE(depth(), 2);
         QQuickItem *view = activeScreen();
@@ -168,12 +148,12 @@ private Q_SLOTS:
         QTRY_COMPARE(details->selectedScheduled(), match.data());
 
         // The header: teams and score of the match.
-        QTRY_COMPARE(visualChild(view, QStringLiteral("homeName"))->property("text").toString(),
+        QTRY_COMPARE(StrovaTestApp::visualChild(view, QStringLiteral("homeName"))->property("text").toString(),
                      match->homeTeam()->getTeamname());
-        QCOMPARE(visualChild(view, QStringLiteral("guestName"))->property("text").toString(),
+        QCOMPARE(StrovaTestApp::visualChild(view, QStringLiteral("guestName"))->property("text").toString(),
                  match->guestTeam()->getTeamname());
         const QString score = QStringLiteral("%1 : %2").arg(match->hometeamsource()).arg(match->guestteamsource());
-        QCOMPARE(visualChild(view, QStringLiteral("score"))->property("text").toString(), score);
+        QCOMPARE(StrovaTestApp::visualChild(view, QStringLiteral("score"))->property("text").toString(), score);
 
         // Events: each side's goals agree with the score, one row each.
         auto *homeList = view->property("homeEventList").value<QQuickItem *>();
@@ -188,7 +168,7 @@ private Q_SLOTS:
         QList<QQuickItem *> icons;
         visualChildren(view, QStringLiteral("eventIcon"), icons);
         QVERIFY(icons.size() >= match->hometeamsource() + match->guestteamsource());
-        QVERIFY(!visualChild(view, QStringLiteral("eventsNotice")));
+        QVERIFY(!StrovaTestApp::visualChild(view, QStringLiteral("eventsNotice")));
 
         // Statistics, the first panel: twelve rows a side and the pie of the shares.
         QObject *area = view->property("gameEventNavigator").value<QObject *>();
@@ -203,28 +183,28 @@ private Q_SLOTS:
         QCOMPARE(guestBars.size(), 12);
         QCOMPARE(homeBars.at(2)->property("value").toInt(), match->hometeamsource());
         QCOMPARE(guestBars.at(2)->property("value").toInt(), match->guestteamsource());
-        QVERIFY(visualChild(chart, QStringLiteral("pie")));
-        const QString homeShare = visualChild(chart, QStringLiteral("homeShareLabel"))->property("text").toString();
-        const QString guestShare = visualChild(chart, QStringLiteral("guestShareLabel"))->property("text").toString();
+        QVERIFY(StrovaTestApp::visualChild(chart, QStringLiteral("pie")));
+        const QString homeShare = StrovaTestApp::visualChild(chart, QStringLiteral("homeShareLabel"))->property("text").toString();
+        const QString guestShare = StrovaTestApp::visualChild(chart, QStringLiteral("guestShareLabel"))->property("text").toString();
         QVERIFY2(homeShare.endsWith(QLatin1Char('%')) && guestShare.endsWith(QLatin1Char('%')),
                  qPrintable(homeShare + QLatin1Char(' ') + guestShare));
         QVERIFY(qAbs(homeShare.chopped(1).toInt() + guestShare.chopped(1).toInt() - 100) <= 1);
 
         // Line-ups: a tap on the second entry of the panel switch, then both elevens.
-        tap(visualChild(view, QStringLiteral("btnBarEntry1")));
+        StrovaTestApp::tap(StrovaTestApp::visualChild(view, QStringLiteral("btnBarEntry1")));
         auto *lineups = area->property("lineupList").value<QQuickItem *>();
         QTRY_VERIFY(lineups && lineups->isVisible());
         QVERIFY(!chart->isVisible());
         const auto rowsOf = [lineups](const char *column) {
             QList<QQuickItem *> rows;
-            visualChildren(visualChild(lineups, QLatin1String(column)), QStringLiteral("lineupRow"), rows);
+            visualChildren(StrovaTestApp::visualChild(lineups, QLatin1String(column)), QStringLiteral("lineupRow"), rows);
             return rows;
         };
         QTRY_VERIFY_WITH_TIMEOUT(rowsOf("homeLineupColumn").size() >= 11, 5000);
         QVERIFY(rowsOf("guestLineupColumn").size() >= 11);
         QCOMPARE(details->homeStarters()->count(), 11);
         QCOMPARE(details->guestStarters()->count(), 11);
-        QVERIFY(visualChild(lineups, QStringLiteral("substitutesHeading")));
+        QVERIFY(StrovaTestApp::visualChild(lineups, QStringLiteral("substitutesHeading")));
 
         // A goal published by the feed while the page is open: the next refresh brings it
         // into the shared record, and the header shows it.
@@ -237,11 +217,11 @@ private Q_SLOTS:
         QVERIFY(m_feed->injectGoal(match->livesourceid(), true));
         QMetaObject::invokeMethod(refresh, "timeout", Qt::DirectConnection);
         QTRY_COMPARE_WITH_TIMEOUT(match->hometeamsource(), before + 1, 5000);
-        QCOMPARE(visualChild(view, QStringLiteral("score"))->property("text").toString(),
+        QCOMPARE(StrovaTestApp::visualChild(view, QStringLiteral("score"))->property("text").toString(),
                  QStringLiteral("%1 : %2").arg(before + 1).arg(match->guestteamsource()));
 
         // Back: the scores list with its tab bar.
-        tap(visualChild(m_navigator, QStringLiteral("backBtn")));
+        StrovaTestApp::tap(StrovaTestApp::visualChild(m_navigator, QStringLiteral("backBtn")));
         QTRY_COMPARE(depth(), 1);
         QTRY_VERIFY(m_shell->property("tabBarShown").toBool());
         QCOMPARE(activeScreen(), m_scores);

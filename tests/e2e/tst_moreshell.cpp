@@ -20,6 +20,7 @@
 #include "platform/StrovaApp.h"
 #include "platform/StrovaLocale.h"
 #include "vo/Livesource.h"
+#include "StrovaTestApp.h"
 
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -46,19 +47,6 @@ Q_IMPORT_QML_PLUGIN(StrovaPlugin)
 namespace {
 
 const char *kChildVariable = "STROVA_E2E_CHILD";
-
-QQuickItem *visualChild(QQuickItem *root, const QString &objectName)
-{
-    if (!root)
-        return nullptr;
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == objectName && child->isVisible())
-            return child;
-        if (QQuickItem *found = visualChild(child, objectName))
-            return found;
-    }
-    return nullptr;
-}
 
 bool tap(QQuickItem *item, QPointF at = QPointF(-1, -1))
 {
@@ -205,12 +193,12 @@ int childMain(int argc, char **argv)
     }
     const QString control = mode.section(QLatin1Char(':'), 1);
     QQuickItem *settings = w.openMoreEntry(0, QStringLiteral("SettingsView"));
-    QQuickItem *box = settings ? visualChild(settings, control) : nullptr;
+    QQuickItem *box = settings ? StrovaTestApp::visualChild(settings, control) : nullptr;
     if (!box) {
         std::fprintf(stdout, "no control %s on %p\n", qPrintable(control), static_cast<void *>(settings));
         return 3;
     }
-    reveal(visualChild(settings, QStringLiteral("settingsPage")), box);
+    reveal(StrovaTestApp::visualChild(settings, QStringLiteral("settingsPage")), box);
     QQuickTest::qWaitForPolish(settings);
     const bool checkedBefore = box->property("checked").toBool();
     tap(box);
@@ -290,7 +278,7 @@ private Q_SLOTS:
         QVERIFY(form);
         auto *page = form->property("fbGroup").value<QQuickItem *>();
         for (const char *choice : {"choice_viewfd_2", "choice_functionfd_1", "choice_speedfd_3"}) {
-            QQuickItem *radio = visualChild(form, QLatin1String(choice));
+            QQuickItem *radio = StrovaTestApp::visualChild(form, QLatin1String(choice));
             QVERIFY2(radio, choice);
             reveal(page, radio);
             QVERIFY(QQuickTest::qWaitForPolish(form));
@@ -328,7 +316,7 @@ private Q_SLOTS:
         QCOMPARE(m_core->model()->language(), StrovaConstant::ZH_CN);
         QQuickItem *settings = m_w.openMoreEntry(0, QStringLiteral("SettingsView"));
         QVERIFY(settings);
-        QQuickItem *english = visualChild(settings, QStringLiteral("language_en_US"));
+        QQuickItem *english = StrovaTestApp::visualChild(settings, QStringLiteral("language_en_US"));
         QVERIFY(english);
         QVERIFY(tap(english));
         QCOMPARE(m_core->model()->language(), StrovaConstant::EN_US);
@@ -341,7 +329,7 @@ private Q_SLOTS:
         QCOMPARE(tabTexts, QStringList({"Scores", "Schedule", "Favourites", "More"}));
         QVERIFY(!scoreRows().isEmpty());
         for (QQuickItem *row : scoreRows()) {
-            QQuickItem *minute = visualChild(row, QStringLiteral("timeLabel"));
+            QQuickItem *minute = StrovaTestApp::visualChild(row, QStringLiteral("timeLabel"));
             QVERIFY(minute);
             QVERIFY2(!cjk(minute->property("text").toString()), qPrintable(minute->property("text").toString()));
         }
@@ -354,7 +342,7 @@ private Q_SLOTS:
             QStringList wrong;
             for (QQuickItem *row : scoreRows()) {
                 for (const char *name : {"homeName", "guestName", "leagueName"}) {
-                    QQuickItem *label = visualChild(row, QLatin1String(name));
+                    QQuickItem *label = StrovaTestApp::visualChild(row, QLatin1String(name));
                     const QString text = label ? label->property("text").toString() : QString();
                     if (text.isEmpty() || cjk(text))
                         wrong << QLatin1String(name) + QLatin1Char('=') + text;
@@ -378,7 +366,7 @@ private Q_SLOTS:
         QVERIFY(rows.size() >= 2);
         QList<QObject *> followed;
         for (QQuickItem *row : rows.mid(0, 2)) {
-            QVERIFY(tap(visualChild(row, QStringLiteral("followGroup"))));
+            QVERIFY(tap(StrovaTestApp::visualChild(row, QStringLiteral("followGroup"))));
             followed << row->property("liveScore").value<QObject *>();
             QVERIFY(followed.last()->property("isUserLike").toBool());
         }

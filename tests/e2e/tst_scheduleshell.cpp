@@ -12,6 +12,7 @@
 #include "platform/StrovaLocale.h"
 #include "vo/Livesource.h"
 #include "StrovaTestFeed.h"
+#include "StrovaTestApp.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -26,27 +27,6 @@
 Q_IMPORT_QML_PLUGIN(StrovaPlugin)
 
 namespace {
-
-QQuickItem *visualChild(QQuickItem *root, const QString &objectName)
-{
-    if (!root)
-        return nullptr;
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == objectName && child->isVisible())
-            return child;
-        if (QQuickItem *found = visualChild(child, objectName))
-            return found;
-    }
-    return nullptr;
-}
-
-void tap(QQuickItem *item, QPointF at = QPointF(-1, -1))
-{
-    QVERIFY(item);
-    if (at.x() < 0)
-        at = QPointF(item->width() / 2, item->height() / 2);
-    QTest::mouseClick(item->window(), Qt::LeftButton, {}, item->mapToScene(at).toPoint());
-}
 
 // The schedule rows of a day as the service serves them: the 15 fields of each.
 QList<QStringList> serviceDay(const QString &baseUrl, const QDate &day)
@@ -174,8 +154,8 @@ private Q_SLOTS:
         // The schedule tab, as a tap on its tab button.
         QQuickItem *tabBar = m_window->findChild<QQuickItem *>(QStringLiteral("tabBar"));
         QVERIFY(tabBar);
-        QQuickItem *scheduleTab = visualChild(tabBar, QStringLiteral("scheduleTab"));
-        tap(scheduleTab);
+        QQuickItem *scheduleTab = StrovaTestApp::visualChild(tabBar, QStringLiteral("scheduleTab"));
+        StrovaTestApp::tap(scheduleTab);
         QTRY_COMPARE(currentTab(), 1);
         QQuickItem *view = activeScreen();
         QVERIFY(view);
@@ -204,7 +184,7 @@ private Q_SLOTS:
         auto *okBtn = popup->property("okBtn").value<QQuickItem *>();
         QTRY_VERIFY(okBtn->isVisible() && okBtn->width() > 0);
         QVERIFY(QQuickTest::qWaitForPolish(okBtn));
-        tap(okBtn);
+        StrovaTestApp::tap(okBtn);
         QTRY_VERIFY(!popup->property("visible").toBool());
 
         // The past day: no match in play or still to start, most of them finished (a few
@@ -222,20 +202,20 @@ private Q_SLOTS:
         QVERIFY2(finished * 10 >= pastRows.size() * 9, qPrintable(QString::number(finished)));
         auto *list = view->property("scoreList").value<QQuickItem *>();
         QVERIFY(list);
-        QQuickItem *dateBtn = visualChild(view, QStringLiteral("dateBtn"));
+        QQuickItem *dateBtn = StrovaTestApp::visualChild(view, QStringLiteral("dateBtn"));
         QVERIFY(dateBtn);
         QCOMPARE(dateBtn->property("text").toString(), model->requestDateString());
         QQuickItem *firstRow = nullptr;
         QTRY_VERIFY((firstRow = rowAt(list, 0)) != nullptr);
         const LivesourcePtr first = model->shownRecords().first();
         QCOMPARE(firstRow->property("liveScore").value<QObject *>(), first.data());
-        QCOMPARE(visualChild(firstRow, QStringLiteral("homeScore"))->property("text").toString(),
+        QCOMPARE(StrovaTestApp::visualChild(firstRow, QStringLiteral("homeScore"))->property("text").toString(),
                  QString::number(first->hometeamsource()));
-        QCOMPARE(visualChild(firstRow, QStringLiteral("guestScore"))->property("text").toString(),
+        QCOMPARE(StrovaTestApp::visualChild(firstRow, QStringLiteral("guestScore"))->property("text").toString(),
                  QString::number(first->guestteamsource()));
 
         // The next day, by its control.
-        tap(visualChild(view, QStringLiteral("nextBtn")));
+        StrovaTestApp::tap(StrovaTestApp::visualChild(view, QStringLiteral("nextBtn")));
         const QDate next = past.addDays(1);
         QTRY_COMPARE(dateBtn->property("text").toString(),
                      QLocale(QLocale::English).toString(next, QStringLiteral("yyyy/MM/dd dddd")));
@@ -247,7 +227,7 @@ private Q_SLOTS:
         QTRY_VERIFY((row = rowAt(list, 0)) != nullptr);
         QObject *record = row->property("liveScore").value<QObject *>();
         QCOMPARE(record, model->shownRecords().first().data());
-        tap(row, QPointF(12, row->height() - 8));
+        StrovaTestApp::tap(row, QPointF(12, row->height() - 8));
         QTRY_COMPARE(depth(), 2);
         QCOMPARE(activeScreen()->objectName(), QStringLiteral("ScheduleDetailsView"));
         QCOMPARE(activeScreen()->property("viewData").value<QObject *>(), record);

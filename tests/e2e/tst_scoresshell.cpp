@@ -13,6 +13,7 @@
 #include "StrovaTestFeed.h"
 #include "StrovaTestWindow.h"
 #include "vo/Livesource.h"
+#include "StrovaTestApp.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>
@@ -27,33 +28,12 @@ Q_IMPORT_QML_PLUGIN(StrovaPlugin)
 
 namespace {
 
-QQuickItem *visualChild(QQuickItem *root, const QString &objectName)
-{
-    if (!root)
-        return nullptr;
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == objectName && child->isVisible())
-            return child;
-        if (QQuickItem *found = visualChild(child, objectName))
-            return found;
-    }
-    return nullptr;
-}
-
-void tap(QQuickItem *item, QPointF at = QPointF(-1, -1))
-{
-    QVERIFY(item);
-    if (at.x() < 0)
-        at = QPointF(item->width() / 2, item->height() / 2);
-    QTest::mouseClick(item->window(), Qt::LeftButton, {}, item->mapToScene(at).toPoint());
-}
-
 // The chooser's buttons have their places (a tap before that would land elsewhere).
 void waitLaidOut(QQuickItem *chooser)
 {
-    QTRY_VERIFY(visualChild(chooser, QStringLiteral("okBtn")));
-    QQuickItem *first = visualChild(chooser, QStringLiteral("selectAllBtn"));
-    QQuickItem *last = visualChild(chooser, QStringLiteral("okBtn"));
+    QTRY_VERIFY(StrovaTestApp::visualChild(chooser, QStringLiteral("okBtn")));
+    QQuickItem *first = StrovaTestApp::visualChild(chooser, QStringLiteral("selectAllBtn"));
+    QQuickItem *last = StrovaTestApp::visualChild(chooser, QStringLiteral("okBtn"));
     QTRY_VERIFY(last->x() > first->x() + first->width());
     QVERIFY(QQuickTest::qWaitForPolish(chooser));
 }
@@ -149,7 +129,7 @@ private Q_SLOTS:
         QVERIFY(row);
         auto *record = row->property("liveScore").value<QObject *>();
 
-        tap(row, QPointF(12, row->height() - 8));
+        StrovaTestApp::tap(row, QPointF(12, row->height() - 8));
         QTRY_COMPARE(depth(), 2);
         QCOMPARE(activeScreen()->objectName(), QStringLiteral("ScheduleDetailsView"));
         QCOMPARE(activeScreen()->property("viewData").value<QObject *>(), record);
@@ -159,9 +139,9 @@ private Q_SLOTS:
         if (byBackKey) {
             QTest::keyClick(m_window, Qt::Key_Escape);
         } else {
-            QQuickItem *back = visualChild(m_navigator, QStringLiteral("backBtn"));
+            QQuickItem *back = StrovaTestApp::visualChild(m_navigator, QStringLiteral("backBtn"));
             QVERIFY(back);
-            tap(back);
+            StrovaTestApp::tap(back);
         }
         QTRY_COMPARE(depth(), 1);
         QTRY_VERIFY(tabBarShown());
@@ -186,14 +166,14 @@ private Q_SLOTS:
         const int shownBefore = m_model->showLiveScores()->count();
         QVERIFY(shownBefore > 0);
 
-        QQuickItem *filterButton = visualChild(m_navigator, QStringLiteral("gameChoiseBtn"));
+        QQuickItem *filterButton = StrovaTestApp::visualChild(m_navigator, QStringLiteral("gameChoiseBtn"));
         QVERIFY(filterButton);
-        tap(filterButton);
+        StrovaTestApp::tap(filterButton);
         QObject *popUp = nullptr;
         QTRY_VERIFY((popUp = m_scores->property("filterPopUp").value<QObject *>()) != nullptr);
         QTRY_VERIFY(popUp->property("opened").toBool());
         auto *popUpContent = popUp->property("contentItem").value<QQuickItem *>();
-        tap(visualChild(popUpContent, QStringLiteral("LeagueChoocebtn")));
+        StrovaTestApp::tap(StrovaTestApp::visualChild(popUpContent, QStringLiteral("LeagueChoocebtn")));
 
         QTRY_COMPARE(depth(), 2);
         QQuickItem *chooser = activeScreen();
@@ -206,27 +186,27 @@ private Q_SLOTS:
         QCOMPARE(leagues->property("count").toInt(), m_model->oneday_leagues()->count());
 
         waitLaidOut(chooser);
-        tap(visualChild(chooser, QStringLiteral("selectAllBtn")));
-        tap(visualChild(chooser, QStringLiteral("invertBtn")));
-        tap(visualChild(chooser, QStringLiteral("okBtn")));
+        StrovaTestApp::tap(StrovaTestApp::visualChild(chooser, QStringLiteral("selectAllBtn")));
+        StrovaTestApp::tap(StrovaTestApp::visualChild(chooser, QStringLiteral("invertBtn")));
+        StrovaTestApp::tap(StrovaTestApp::visualChild(chooser, QStringLiteral("okBtn")));
         QTRY_COMPARE(depth(), 1);
         QCOMPARE(m_model->showLiveScores()->count(), 0);
         QCOMPARE(m_model->filterResultString(), QStringLiteral("没有筛选结果"));
-        QQuickItem *notice = visualChild(m_scores, QStringLiteral("filterResult"));
+        QQuickItem *notice = StrovaTestApp::visualChild(m_scores, QStringLiteral("filterResult"));
         QVERIFY(notice);
         // The notice speaks the user's language (English here), not the model's words.
         QCOMPARE(notice->property("text").toString(), QStringLiteral("No matches fit this filter"));
         QVERIFY(notice->isVisible());
 
         // The chooser again: everything back on.
-        tap(visualChild(m_navigator, QStringLiteral("gameChoiseBtn")));
+        StrovaTestApp::tap(StrovaTestApp::visualChild(m_navigator, QStringLiteral("gameChoiseBtn")));
         QTRY_VERIFY(popUp->property("opened").toBool());
-        tap(visualChild(popUpContent, QStringLiteral("LeagueChoocebtn")));
+        StrovaTestApp::tap(StrovaTestApp::visualChild(popUpContent, QStringLiteral("LeagueChoocebtn")));
         QTRY_COMPARE(depth(), 2);
         QTRY_VERIFY(!popUp->property("visible").toBool());
         waitLaidOut(activeScreen());
-        tap(visualChild(activeScreen(), QStringLiteral("selectAllBtn")));
-        tap(visualChild(activeScreen(), QStringLiteral("okBtn")));
+        StrovaTestApp::tap(StrovaTestApp::visualChild(activeScreen(), QStringLiteral("selectAllBtn")));
+        StrovaTestApp::tap(StrovaTestApp::visualChild(activeScreen(), QStringLiteral("okBtn")));
         QTRY_COMPARE(depth(), 1);
         QCOMPARE(m_model->showLiveScores()->count(), shownBefore);
         QCOMPARE(m_model->filterResultString(), QString());

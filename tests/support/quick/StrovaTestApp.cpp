@@ -139,10 +139,10 @@ QQuickItem *StrovaTestApp::visualChild(QQuickItem *root, const QString &objectNa
     return nullptr;
 }
 
-void StrovaTestApp::tap(QQuickItem *item)
+void StrovaTestApp::tap(QQuickItem *item, QPointF at)
 {
-    if (!item)
-        return;
-    QTest::mouseClick(item->window(), Qt::LeftButton, {},
-                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    QVERIFY(item);
+    if (at.x() < 0)
+        at = QPointF(item->width() / 2, item->height() / 2);
+    QTest::mouseClick(item->window(), Qt::LeftButton, {}, item->mapToScene(at).toPoint());
 }

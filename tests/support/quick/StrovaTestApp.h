@@ -11,6 +11,7 @@
 //   QTRY_VERIFY(app.model->hasDownLoadData());
 //   app.advance(60); app.poll(); app.tickSecond();
 
+#include <QPointF>
 #include <QSize>
 #include <QString>
 #include <QTime>
@@ -57,8 +58,9 @@ public:
     QList<QQuickItem *> rowsInView() const;
     // A child item of root by objectName, visible ones only; null when there is none.
     static QQuickItem *visualChild(QQuickItem *root, const QString &objectName);
-    // A mouse click at the item's centre.
-    static void tap(QQuickItem *item);
+    // A mouse click at a point of the item (its centre unless given); a missing item fails
+    // the test.
+    static void tap(QQuickItem *item, QPointF at = QPointF(-1, -1));
 
     std::unique_ptr<StrovaFeed> feed;
     std::unique_ptr<StrovaCore> core;
