@@ -173,7 +173,6 @@ StrovaDAOImpl::StrovaDAOImpl(const QString &f, LanguageType languageType, IStrov
         qCWarning(lcStore).noquote() << QStringLiteral("no database at %1 (%2); names come from the service only")
                                                 .arg(file, QString::fromUtf8(e.what()));
         m_db.reset();
-        qCInfo(lcStore) << "cannot open the database" << file;
         return;
     }
     qCInfo(lcStore) << "opened the database" << file;

@@ -39,12 +39,12 @@ constexpr double kShortestInterval = 1;
 constexpr double kLongestInterval = 3600;
 
 // The stored interval, or the default for an entry that is absent, not a number, NaN or
-// 0; any other number is brought into range.
+// 0 (setFushTime brings any other number into range).
 double storedInterval(std::optional<double> seconds)
 {
     if (!seconds || std::isnan(*seconds) || *seconds == 0)
         return StrovaConstant::DEFAULTREFRESHTIME;
-    return std::clamp(*seconds, kShortestInterval, kLongestInterval);
+    return *seconds;
 }
 }
 
@@ -201,8 +201,7 @@ void StrovaModel::settingChanged()
 
 void StrovaModel::saveOnQuit()
 {
-    if (m_settingsApplied)
-        savePersistenceDate();
+    settingChanged();
 }
 
 void StrovaModel::deleteAllUserLike()

@@ -447,14 +447,8 @@ void StrovaServer::scheduleLineupRequest(int scheduleid, Records callback, int t
 
 void StrovaServer::lookUp(const QString &address, Records callback, StrovaCallback<> failed)
 {
-    StrovaCallback<> fault;
-    if (failed)
-        fault = StrovaCallback<>(this, [failed] { failed(); });
-    prepare(Kind::Names, new StrovaHTTPServer(address, StrovaCallback<const QString &>(this, [callback](const QString &reply) {
-                                                  callback(splitRecords(reply));
-                                              }),
-                                              std::move(fault)))
-            ->send();
+    request(Kind::Names, address, [callback](const QString &reply) { callback(splitRecords(reply)); }, false, {},
+            std::move(failed));
 }
 
 void StrovaServer::teamByIdRequest(int teamid, Records callback, StrovaCallback<> failed)
@@ -545,12 +539,7 @@ void StrovaServer::downloadNestVersionSoft(const QString &version)
 void StrovaServer::requestWithFault(const QString &address, std::function<void(const QString &)> ok,
                                     StrovaCallback<> fault, const QVariantMap &fields)
 {
-    StrovaCallback<> faultCallback;
-    if (fault)
-        faultCallback = StrovaCallback<>(this, [fault] { fault(); });
-    prepare(Kind::News, new StrovaHTTPServer(address, StrovaCallback<const QString &>(this, std::move(ok)),
-                                             std::move(faultCallback)))
-            ->send(fields);
+    request(Kind::News, address, std::move(ok), false, fields, std::move(fault));
 }
 
 void StrovaServer::requestNews(const QString &path, const QString &member, bool onlyWhenPresent,
