@@ -127,6 +127,10 @@
         <source>Loading…</source>
         <translation>Loading…</translation>
     </message>
+    <message id="Scores.NoMatchesToday">
+        <source>No matches today</source>
+        <translation>No matches today</translation>
+    </message>
     <message id="Scores.NoFilterResult">
         <source>No matches fit this filter</source>
         <translation>No matches fit this filter</translation>
@@ -566,10 +570,6 @@
     <message id="News.Title">
         <source>News</source>
         <translation>News</translation>
-    </message>
-    <message id="News.Back">
-        <source>Back</source>
-        <translation>Back</translation>
     </message>
     <message id="News.Refresh">
         <source>Refresh</source>

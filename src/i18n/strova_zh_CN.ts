@@ -127,6 +127,10 @@
         <source>Loading…</source>
         <translation>正在加载…</translation>
     </message>
+    <message id="Scores.NoMatchesToday">
+        <source>No matches today</source>
+        <translation>今天没有比赛</translation>
+    </message>
     <message id="Scores.NoFilterResult">
         <source>No matches fit this filter</source>
         <translation>没有筛选结果</translation>
@@ -566,10 +570,6 @@
     <message id="News.Title">
         <source>News</source>
         <translation>新闻</translation>
-    </message>
-    <message id="News.Back">
-        <source>Back</source>
-        <translation>返回</translation>
     </message>
     <message id="News.Refresh">
         <source>Refresh</source>

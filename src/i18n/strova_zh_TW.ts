@@ -127,6 +127,10 @@
         <source>Loading…</source>
         <translation>載入中…</translation>
     </message>
+    <message id="Scores.NoMatchesToday">
+        <source>No matches today</source>
+        <translation>今天沒有比賽</translation>
+    </message>
     <message id="Scores.NoFilterResult">
         <source>No matches fit this filter</source>
         <translation>沒有符合條件的比賽</translation>
@@ -566,10 +570,6 @@
     <message id="News.Title">
         <source>News</source>
         <translation>新聞</translation>
-    </message>
-    <message id="News.Back">
-        <source>Back</source>
-        <translation>返回</translation>
     </message>
     <message id="News.Refresh">
         <source>Refresh</source>

@@ -28,7 +28,7 @@ StrovaScreen {
 
     Component {
         id: backNavigation
-        NewsBackNavigation {
+        StrovaBackNavigation {
             title: qsTrId("News.Title")
             onBack: view.back()
         }

@@ -40,7 +40,7 @@ StrovaScreen {
 
     Component {
         id: backNavigation
-        NewsBackNavigation {
+        StrovaBackNavigation {
             //% "News"
             title: qsTrId("News.Title")
             onBack: view.back()

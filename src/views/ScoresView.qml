@@ -150,9 +150,12 @@ StrovaScreen {
                 anchors.centerIn: parent
                 visible: text.length > 0
                 // The model says "no result" in its own words; the user reads it in the
-                // current language.
-                //% "No matches fit this filter"
-                text: svModel.filterResultString.length > 0 ? qsTrId("Scores.NoFilterResult") : ""
+                // current language: a day without matches, or a filter that leaves none.
+                text: svModel.filterResultString.length === 0 ? ""
+                      //% "No matches today"
+                      : svModel.showLivescore_backup.count === 0 ? qsTrId("Scores.NoMatchesToday")
+                      //% "No matches fit this filter"
+                      : qsTrId("Scores.NoFilterResult")
                 color: StrovaStyle.mutedTextColor
                 font.pixelSize: view.labelSize
             }
