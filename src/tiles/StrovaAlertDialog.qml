@@ -15,7 +15,8 @@ Dialog {
     property var current: null
     property var pending: []
     readonly property int queued: pending.length
-    // The shown alert's text to copy has been put on the clipboard.
+    // The shown alert's text to copy, and whether it has been put on the clipboard.
+    readonly property string copyText: current ? current.copyText : ""
     property bool copied: false
 
     modal: true
@@ -90,16 +91,15 @@ Dialog {
         }
         RowLayout {
             objectName: "alertCopyRow"
-            visible: copyField.text.length > 0
+            visible: dialog.copyText.length > 0
             Layout.fillWidth: true
             spacing: 8
             TextField {
-                id: copyField
                 objectName: "alertCopyText"
                 Layout.fillWidth: true
                 readOnly: true
                 selectByMouse: true
-                text: dialog.current ? dialog.current.copyText : ""
+                text: dialog.copyText
                 font.pixelSize: StrovaConstant.dataLabelSize14
                 color: StrovaStyle.textColor
                 Accessible.role: Accessible.EditableText
@@ -119,7 +119,7 @@ Dialog {
                 flat: true
                 font.pixelSize: StrovaConstant.dataLabelSize14
                 onClicked: {
-                    StrovaDesktop.copyText(copyField.text)
+                    StrovaDesktop.copyText(dialog.copyText)
                     dialog.copied = true
                 }
             }
