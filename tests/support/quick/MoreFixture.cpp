@@ -13,7 +13,9 @@
 #include "platform/StrovaPersistence.h"
 #include "StrovaTestNetwork.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QSettings>
 #include <QTimeZone>
 #include <QTimer>
@@ -39,6 +41,7 @@ MoreFixture::MoreFixture(QObject *parent) : QObject(parent)
     StrovaDesktop::instance()->setUrlOpener([this](const QUrl &url) {
         m_openedUrl = url.toString();
         emit openedUrlChanged();
+        return m_browserStarts;
     });
     StrovaDesktop::instance()->setExitHandler([this] {
         ++m_exits;
@@ -78,6 +81,7 @@ void MoreFixture::reset()
     m_http.reset();
     scriptUsualAnswers();
     m_openedUrl.clear();
+    m_browserStarts = true;
     m_exits = 0;
     emit openedUrlChanged();
     emit exitsChanged();
@@ -135,6 +139,21 @@ int MoreFixture::alerts() const
 QString MoreFixture::lastAlert() const
 {
     return StrovaAlert::instance()->lastText();
+}
+
+void MoreFixture::setBrowserStarts(bool starts)
+{
+    m_browserStarts = starts;
+}
+
+QString MoreFixture::clipboardText() const
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+void MoreFixture::clearClipboard() const
+{
+    QGuiApplication::clipboard()->clear();
 }
 
 int MoreFixture::timerInterval() const

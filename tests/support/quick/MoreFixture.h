@@ -59,6 +59,10 @@ public:
     // The alerts shown so far, and the text of the last.
     Q_INVOKABLE int alerts() const;
     Q_INVOKABLE QString lastAlert() const;
+    // Whether the stand-in browser starts (until the next reset).
+    Q_INVOKABLE void setBrowserStarts(bool starts);
+    Q_INVOKABLE QString clipboardText() const;
+    Q_INVOKABLE void clearClipboard() const;
     // The refresh timer: its period, whether it runs, and one tick of it.
     Q_INVOKABLE int timerInterval() const;
     Q_INVOKABLE bool timerActive() const;
@@ -96,4 +100,5 @@ private:
     int m_nextId = 5000;
     int m_exits = 0;
     QString m_openedUrl;
+    bool m_browserStarts = true;
 };
