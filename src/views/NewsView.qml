@@ -82,7 +82,13 @@ StrovaScreen {
             return Math.max(0, (width - needed) / Math.max(1, count))
         }
         // After the row's own bookkeeping of the tabs coming and going.
-        onCountChanged: Qt.callLater(follow)
+        onCountChanged: followLater.restart()
+        Timer {
+            id: followLater
+            objectName: "followLater"
+            interval: 0
+            onTriggered: categoryBar.follow()
+        }
         // The row shows the page's category; only a chosen tab changes the page's. A
         // refresh makes the tabs anew: the chosen one is marked again even where the
         // index stayed the same.
