@@ -73,6 +73,9 @@ public:
         return StrovaConstant::formatDay(QDate::fromString(iso, Qt::ISODate));
     }
 
+    // The language Strova shows ("zh_CN", "en_US").
+    Q_INVOKABLE void setLocale(const QString &locale) { StrovaLocale::setLocale(locale); }
+
     // No day chosen, nothing followed: how a run starts.
     Q_INVOKABLE void reset()
     {
