@@ -19,6 +19,8 @@
 #include "StrovaTestNetwork.h"
 #include "StrovaTestServer.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -63,6 +65,7 @@ public:
         StrovaDesktop::instance()->setUrlOpener([this](const QUrl &url) {
             m_openedUrl = url.toString();
             emit openedUrlChanged();
+            return m_browserStarts;
         });
         StrovaDesktop::instance()->setExitHandler([this] {
             ++m_exits;
@@ -109,6 +112,7 @@ public:
         m_http.reply("mb/mbinfo.html", "");
         m_http.reply("mb/mblstoday.html", "");
         m_openedUrl.clear();
+        m_browserStarts = true;
         m_exits = 0;
         emit openedUrlChanged();
         emit exitsChanged();
@@ -160,6 +164,10 @@ public:
     // The alerts shown so far, and the text of the last.
     Q_INVOKABLE int alerts() const { return StrovaAlert::instance()->shownCount(); }
     Q_INVOKABLE QString lastAlert() const { return StrovaAlert::instance()->lastText(); }
+    // Whether the stand-in browser starts (until the next reset).
+    Q_INVOKABLE void setBrowserStarts(bool starts) { m_browserStarts = starts; }
+    Q_INVOKABLE QString clipboardText() const { return QGuiApplication::clipboard()->text(); }
+    Q_INVOKABLE void clearClipboard() const { QGuiApplication::clipboard()->clear(); }
     Q_INVOKABLE int timerInterval() const { return model()->timer() ? model()->timer()->interval() : -1; }
     Q_INVOKABLE bool timerActive() const { return model()->timer() && model()->timer()->isActive(); }
     Q_INVOKABLE QObject *timer() const { return model()->timer(); }
@@ -212,6 +220,7 @@ private:
     int m_nextId = 5000;
     int m_exits = 0;
     QString m_openedUrl;
+    bool m_browserStarts = true;
 };
 
 class MoreSetup : public StrovaQuickTestSetup

@@ -51,6 +51,15 @@ TestCase {
         tryCompare(dialog, "visible", false)
     }
 
+    // An alert without a text to copy shows no copy row.
+    function test_noCopyRowWithoutATextToCopy() {
+        const dialog = make()
+        ShellFixture.alert("c", "Update Version", "A newer Strova is out.", ["OK"])
+        tryCompare(dialog, "opened", true)
+        verify(!findChild(dialog, "alertCopyRow").visible)
+        mouseClick(button(dialog, 0))
+    }
+
     function test_emptyTitleShowsNoHeader() {
         const dialog = make()
         ShellFixture.alert("n", "", "No network", ["OK"])
