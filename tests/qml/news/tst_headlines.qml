@@ -209,6 +209,42 @@ TestCase {
         compare(rows().length, 4)
     }
 
+    // A refresh keeps the chosen category chosen, in the row and on the page, also when
+    // the service lists the categories in another order; when it is gone the first one is
+    // chosen and shown.
+    function test_refreshKeepsTheChosenCategory_data() {
+        return [
+            { tag: "same order", types: [{ a: 1, b: "Leagues" }, { a: 2, b: "Transfers" }], index: 1, checked: [false, true] },
+            { tag: "moved first", types: [{ a: 2, b: "Transfers" }, { a: 1, b: "Leagues" }], index: 0, checked: [true, false] },
+            { tag: "gone", types: [{ a: 1, b: "Leagues" }, { a: 3, b: "Cups" }], index: 0, checked: [true, false] },
+        ]
+    }
+    function test_refreshKeepsTheChosenCategory(data) {
+        script()
+        open()
+        tryCompare(view.categoryBar, "count", 2)
+        tryVerify(() => rows().length === 4)
+        mouseClick(Accessibility.find(view.categoryBar, Accessible.PageTab)[1].item)
+        tryVerify(() => names(rows()).length === 1)
+        NewsFixture.reply("mbnews/types.html", JSON.stringify({ ms: data.types }))
+        const buttons = Accessibility.find(nav.actionBar, Accessible.Button)
+        verify(Accessibility.act(buttons[1].item, "Press"))
+        tryVerify(() => NewsFixture.count("mbnews/types.html") === 2)
+        tryCompare(view.nvModel, "refreshing", false)
+        compare(view.nvModel.currentIndex, data.index)
+        // The row marks it once it has made its tabs anew.
+        tryCompare(view.categoryBar, "currentIndex", data.index)
+        const tabs = Accessibility.find(view.categoryBar, Accessible.PageTab)
+        compare(names(tabs), data.types.map(t => t.b))
+        tryVerify(() => Accessibility.find(view.categoryBar, Accessible.PageTab).map(t => t.checked).join() === data.checked.join())
+        // And keeps it so.
+        wait(50)
+        compare(view.categoryBar.currentIndex, data.index)
+        compare(Accessibility.find(view.categoryBar, Accessible.PageTab).map(t => t.checked), data.checked)
+        const shownTitle = data.tag === "gone" ? "Cup draw" : "Striker moves"
+        tryVerify(() => rows().some(r => r.name.startsWith(shownTitle + ", ")))
+    }
+
     // The Refresh button of the action bar does the same for a screen reader.
     function test_refreshButton() {
         script()
