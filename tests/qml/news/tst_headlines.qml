@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtTest
 import Strova
@@ -7,6 +8,10 @@ import StrovaTest
 // page tabs, the head news card and the headlines with their pictures, times in the
 // device's zone and comment counts, another category, pull to refresh, and the
 // loading, empty and failed states in the user's language.
+//
+// Qt 6.4's qmllint knows QVariantMap, QVariantList and QStringList (what Accessibility and
+// the fixture return) as types without members: reading a field of one or calling an
+// array method on it is a type warning there, turned off on those lines only.
 TestCase {
     id: testCase
     name: "NewsHeadlines"
@@ -39,7 +44,7 @@ TestCase {
     }
 
     property BaseViewNavigator nav: null
-    property StrovaScreen view: null
+    property NewsView view: null
 
     function q(path, id) { return path + "?id=" + id + "&language=" + lang }
     function script() {
@@ -58,7 +63,7 @@ TestCase {
     }
     function names(items) { return items.map(i => i.name) }
     // The list items a screen reader finds among the shown ones.
-    function rows() { return Accessibility.find(view.headlineList, Accessible.ListItem).filter(r => !r.invisible) }
+    function rows() { return Accessibility.find(view.headlineList, Accessible.ListItem).filter(r => !r.invisible) } // qmllint disable type
     // Drags the list down by dy in small steps, as a finger does, and lets go.
     function pull(list, dy) {
         const steps = 12
@@ -109,7 +114,7 @@ TestCase {
         open()
         tryCompare(view.categoryBar, "count", 2)
         const list = Accessibility.describe(view.categoryBar)
-        compare(list.role, Accessible.PageTabList)
+        compare(list.role, Accessible.PageTabList) // qmllint disable type
         compare(list.name, "News categories")
         const tabs = Accessibility.find(view.categoryBar, Accessible.PageTab)
         compare(names(tabs), ["Leagues", "Transfers"])
