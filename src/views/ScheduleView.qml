@@ -192,7 +192,7 @@ StrovaScreen {
         MatchListKeys { list: scoreList }
         anchors { top: serviceBanner.bottom; bottom: parent.bottom }
         // On a large screen the rows keep a readable width, centred.
-        width: Math.min(parent.width, 760)
+        width: Math.min(parent.width, StrovaConstant.columnWidth)
         x: (parent.width - width) / 2
         clip: true
         model: sceduleModel.showScheduleScores

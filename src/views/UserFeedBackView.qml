@@ -133,9 +133,11 @@ StrovaScreen {
 
         ColumnLayout {
             id: form
-            x: 12
+            objectName: "feedbackColumn"
+            // On a large screen the form keeps the screens' column width, centred.
+            width: Math.min(fbGroup.width - 24, StrovaConstant.columnWidth)
+            x: (fbGroup.width - width) / 2
             y: 12
-            width: fbGroup.width - 24
             spacing: 12
 
             Card {
