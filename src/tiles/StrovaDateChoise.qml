@@ -255,7 +255,6 @@ Popup {
                 //% "Today"
                 text: qsTrId("Schedule.Today")
                 font.pixelSize: popup.labelSize
-                font.capitalization: Font.MixedCase
                 Accessible.role: Accessible.Button
                 //% "Today's live scores"
                 Accessible.name: qsTrId("Schedule.TodayScores")
@@ -269,7 +268,6 @@ Popup {
                 //% "Show this day"
                 text: qsTrId("Schedule.ShowDay")
                 font.pixelSize: popup.labelSize
-                font.capitalization: Font.MixedCase
                 Accessible.role: Accessible.Button
                 Accessible.name: text
                 onClicked: if (popup.logic) popup.logic.saveEditDate()

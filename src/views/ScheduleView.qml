@@ -149,7 +149,6 @@ StrovaScreen {
             text: sceduleModel.requestDateString.length > 0 ? sceduleModel.requestDateString : chooseText
             font.pixelSize: view.labelSize
             font.bold: true
-            font.capitalization: Font.MixedCase
             Accessible.role: Accessible.Button
             Accessible.name: text
             Accessible.description: chooseText

@@ -188,7 +188,6 @@ StrovaScreen {
                     text: qsTrId("Feedback.Update")
                     highlighted: true
                     font.pixelSize: view.smallSize
-                    font.capitalization: Font.MixedCase
                     Accessible.role: Accessible.Button
                     //% "Update to version %1"
                     Accessible.name: qsTrId("Feedback.UpdateTo").arg(fbModel.newestVersion)
@@ -341,7 +340,6 @@ StrovaScreen {
                       //% "Send"
                       : qsTrId("Feedback.Send")
                 font.pixelSize: view.labelSize
-                font.capitalization: Font.MixedCase
                 Accessible.role: Accessible.Button
                 Accessible.name: text
                 onClicked: view.handInFeedBack()
