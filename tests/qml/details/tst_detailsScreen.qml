@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtTest
 import Strova
@@ -7,6 +8,10 @@ import StrovaTest
 // today: its leave routine, the statistics refresh, the header bound to the match, the
 // notices, the panels, a screen popped with requests still out, and what a screen reader
 // reaches.
+//
+// Qt 6.4's qmllint knows QVariantMap, QVariantList and QStringList (what Accessibility and
+// the fixture return) as types without members: reading a field of one or calling an
+// array method on it is a type warning there, turned off on those lines only.
 TestCase {
     id: testCase
     name: "DetailsScreen"
@@ -236,7 +241,7 @@ TestCase {
         const view = open(shell, { state: data.state })
         compare(findChild(view, "stateText").text, data.name)
         compare(findChild(view, "score").text, "- : -")
-        verify(Accessibility.find(view, Accessible.Grouping).some(e => e.name.indexOf(data.name) >= 0))
+        verify(Accessibility.find(view, Accessible.Grouping).some(e => e.name.indexOf(data.name) >= 0)) // qmllint disable type
         compare(findChild(view.gameEventNavigator.dataChart, "statisticsNotice").text, data.statistics)
         view.back()
         DetailsFixture.setLocale("en_US")

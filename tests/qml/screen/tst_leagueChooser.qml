@@ -7,6 +7,10 @@ import StrovaTest
 // that opened it, OK applies them, pops and calls back, Cancel puts them back to what
 // applies and pops, select all and invert act on what the search shows, and the search
 // field narrows the tiles.
+//
+// Qt 6.4's qmllint knows QVariantMap, QVariantList and QStringList (what Accessibility and
+// the fixture return) as types without members: reading a field of one or calling an
+// array method on it is a type warning there, turned off on those lines only.
 Item {
     id: root
     width: 400
@@ -159,7 +163,7 @@ Item {
         function test_controlsForScreenReaders() {
             const view = openChooser(true)
             const boxes = Accessibility.find(findChild(view, "datasList"), Accessible.CheckBox)
-            compare(boxes.map(b => b.name), ["英超", "Serie A", "西甲"])
+            compare(boxes.map(b => b.name), ["英超", "Serie A", "西甲"]) // qmllint disable type
             compare(boxes.map(b => b.checked), [true, true, true])
             verify(Accessibility.act(boxes[1].item, "Toggle"))
             compare(leagues[1].temporarySelected, false)

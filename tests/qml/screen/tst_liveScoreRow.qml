@@ -5,6 +5,10 @@ import StrovaTest
 
 // The match row on its own: running minute and state texts, the blinking marker, the
 // cards, the half-time score, the goal glow and the follow control.
+//
+// Qt 6.4's qmllint knows QVariantMap, QVariantList and QStringList (what Accessibility and
+// the fixture return) as types without members: reading a field of one or calling an
+// array method on it is a type warning there, turned off on those lines only.
 Item {
     id: root
     width: 400
@@ -333,7 +337,7 @@ Item {
         // The name follows the match: a goal, the next minute, another language.
         function test_spokenNameFollowsTheMatch() {
             const row = makeRow({ state: 1, startMinutesAgo: 30, homeScore: 0, guestScore: 0, league: "EPL", home: "Lazio", guest: "Roma" })
-            compare(Accessibility.describe(row).name, "EPL, Lazio 0 : 0 Roma, 1st half 30")
+            compare(Accessibility.describe(row).name, "EPL, Lazio 0 : 0 Roma, 1st half 30") // qmllint disable type
             row.liveScore.hometeamsource = 1
             compare(Accessibility.describe(row).name, "EPL, Lazio 1 : 0 Roma, 1st half 30")
             ScreenFixture.setServerMinutesLater(2)
@@ -351,7 +355,7 @@ Item {
             const rowTaps = createTemporaryObject(spyComponent, tc, { target: row, signalName: "tapped" })
             const follow = child(row, "followGroup")
             let box = Accessibility.describe(follow)
-            compare(box.role, Accessible.CheckBox)
+            compare(box.role, Accessible.CheckBox) // qmllint disable type
             compare(box.name, "Follow")
             verify(box.checkable)
             verify(!box.checked)
