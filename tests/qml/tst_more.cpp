@@ -218,11 +218,10 @@ class MoreSetup : public StrovaQuickTestSetup
 {
     Q_OBJECT
 
-public Q_SLOTS:
-    // While the application still exists: the parts and the service go first.
-    void cleanupTestCase() { m_fixture.reset(); }
-
 protected:
+    // The parts and the service go first.
+    void finish() override { m_fixture.reset(); }
+
     // One fixture for every test file, made before any QML asks for the shared model,
     // so StrovaModel in QML is the model of the fixture's parts.
     void prepare(QQmlEngine *) override

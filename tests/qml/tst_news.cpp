@@ -109,6 +109,13 @@ protected:
         NewsPictureProvider::install(engine, m_core->server()->baseUrl());
     }
 
+    // The parts first, then the service they talk to.
+    void finish() override
+    {
+        m_core.reset();
+        m_http.reset();
+    }
+
 private:
     std::unique_ptr<StrovaTestServer> m_http;
     std::unique_ptr<StrovaCore> m_core;

@@ -114,6 +114,13 @@ protected:
                                                   });
     }
 
+    // The parts first, then the service they talk to.
+    void finish() override
+    {
+        m_core.reset();
+        m_feed.reset();
+    }
+
 private:
     std::unique_ptr<StrovaFeed> m_feed;
     std::unique_ptr<StrovaCore> m_core;

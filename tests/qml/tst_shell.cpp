@@ -95,6 +95,9 @@ protected:
                                                [](QQmlEngine *, QJSEngine *) -> QObject * { return new ShellFixture; });
     }
 
+    // The parts go while the application exists.
+    void finish() override { m_core.reset(); }
+
 private:
     std::unique_ptr<StrovaCore> m_core;
 };

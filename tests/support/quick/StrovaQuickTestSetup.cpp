@@ -5,6 +5,7 @@
 #include "model/StrovaPictureProvider.h"
 #include "platform/StrovaLocale.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 
 void StrovaQuickTestSetup::qmlEngineAvailable(QQmlEngine *engine)
@@ -15,4 +16,11 @@ void StrovaQuickTestSetup::qmlEngineAvailable(QQmlEngine *engine)
     StrovaPictureProvider::install(engine); // the screens' pictures, as in the app
     StrovaAccessibility::registerForQml();
     prepare(engine);
+}
+
+void StrovaQuickTestSetup::cleanupTestCase()
+{
+    finish();
+    // What the test's parts let go with deleteLater: no event loop runs after this.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
