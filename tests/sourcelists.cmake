@@ -7,7 +7,7 @@ set(_groups
   "src/platform/sound/CMakeLists.txt|src/platform/sound|*.cpp,*.h"
   "src/app/feed/CMakeLists.txt|src/app/feed|*.cpp,*.h"
   "feed/CMakeLists.txt|feed|*.cpp,*.h,sources/*.cpp,sources/*.h,data/*.csv"
-  "tests/CMakeLists.txt|tests|support/*.cpp,support/*.h,support/quick/*.cpp,support/quick/*.h,helpers/*.cpp,unit/tst_*.cpp,qml/tst_*.cpp,e2e/tst_*.cpp,feed/tst_*.cpp,desktop/tst_*.cpp"
+  "tests/CMakeLists.txt|tests|support/*.cpp,support/*.h,support/quick/*.cpp,support/quick/*.h,helpers/*.cpp,unit/tst_*.cpp,qml/tst_*.cpp,e2e/tst_*.cpp,feed/tst_*.cpp,desktop/tst_*.cpp,qml/*/*.qml"
   "tests/fuzz/CMakeLists.txt|tests/fuzz|fuzz_*.cpp")
 set(_missing)
 foreach(_group ${_groups})

@@ -66,6 +66,22 @@ StrovaSettings::StrovaSettings(StrovaPersistence *file, QObject *parent) : QObje
     if (m_file->fileHasContent()
         && std::none_of(stored.cbegin(), stored.cend(), [&known](const QString &key) { return known.contains(key); }))
         m_damaged = true;
+    // What the rewrite cannot keep as the file has it: a byte that is no text in one of
+    // Strova's values (QSettings reads it as U+FFFD, and would write that back), or one of
+    // Strova's settings in a line QSettings cannot name (it would be dropped unread). A
+    // line of another key goes at the rewrite whatever it holds.
+    if (!m_file->fileIsText() && std::any_of(known.cbegin(), known.cend(), [this](const QString &key) {
+            const std::optional<QString> text = m_file->text(key);
+            return text && text->contains(QChar::ReplacementCharacter);
+        })) {
+        qCInfo(lcModel).noquote() << "settings file" << m_file->fileName() << "holds a value that is not UTF-8 text";
+        m_damaged = true;
+    }
+    const QStringList unreachable = m_file->unreachableKeys();
+    if (std::any_of(unreachable.cbegin(), unreachable.cend(), [&known](const QString &key) { return known.contains(key); })) {
+        qCInfo(lcModel).noquote() << "settings file" << m_file->fileName() << "holds a setting in a line without a name";
+        m_damaged = true;
+    }
 }
 
 template<typename T>
@@ -111,20 +127,8 @@ void StrovaSettings::resetToDefaults()
 
 void StrovaSettings::save()
 {
-    // A line with an empty name ("=x") is a key QSettings removes only with all its
-    // group (remove("") empties [General]): the group goes first, then everything Strova
-    // keeps is written again, so such a line cannot take the settings with it.
-    if (m_file->keys().contains(QString())) {
-        const std::optional<QString> favourites = m_file->text(FAVOURITES_KEY);
-        m_file->remove(QString());
-        if (favourites)
-            m_file->setText(FAVOURITES_KEY, *favourites);
-    }
     STROVA_SETTINGS(STROVA_SETTING_WRITE)
-    const QStringList known = keys();
-    for (const QString &key : m_file->keys())
-        if (!known.contains(key))
-            m_file->remove(key);
+    m_file->keepOnly(keys());
     m_file->sync();
 }
 

@@ -95,8 +95,10 @@ public:
     void resetToDefaults();
 
     // Whether the file read is damaged: a value there does not decode as its setting's
-    // type, the favourites do not decode as a whole (see markDamaged), or the file has
-    // content but not one line Strova can read (a garbage file).
+    // type, the favourites do not decode as a whole (see markDamaged), the file has
+    // content but not one line Strova can read (a garbage file), a value of Strova's holds
+    // a byte that is no text, or the file holds a setting in a line QSettings cannot name (under "[]", say). What
+    // the rewrite would not keep as it stands is then in the copy.
     bool damaged() const { return m_damaged; }
     void markDamaged() { m_damaged = true; }
 
@@ -122,7 +124,8 @@ private:
         member = *checked;
         if (kept)
             save();
-        emit(this->*changed)();
+        // The setting's NOTIFY signal (emitted by calling it).
+        (this->*changed)();
         emit edited();
     }
     // A value from the file; false when the key is there but its value does not decode.

@@ -18,10 +18,11 @@ QVariant storedDate(const QDateTime &date)
 
 bool sameMatch(const Livesource &favourite, const Livesource &record)
 {
-    // Records built from a schedule row carry no live id: they are matched by schedule.
+    // Records built from a schedule row carry no live id: they are matched by schedule,
+    // when they name one (a schedule id of 0 is none).
     if (record.livesourceid() != -1)
         return favourite.livesourceid() == record.livesourceid();
-    return favourite.scheduleid() == record.scheduleid();
+    return record.scheduleid() != 0 && favourite.scheduleid() == record.scheduleid();
 }
 
 // A date of a match object in JSON: its calendar fields as the service writes them.
@@ -208,14 +209,12 @@ void UserLikeList::toggleFollow(Livesource *record)
         if (!shared)
             return;
         record->setIsUserLike(true);
-        // A favourite of the same match gives its place to the row's record: the list
-        // never holds a match twice.
-        for (int i = 0; i < count(); ++i) {
+        // The favourites of the same match give their place to the row's record: the list
+        // never holds a match twice (a schedule's record stands for every live record of it).
+        for (int i = count() - 1; i >= 0; --i) {
             auto *favourite = qobject_cast<Livesource *>(at(i).data());
-            if (favourite && favourite != record && sameMatch(*favourite, *record)) {
+            if (favourite && favourite != record && sameMatch(*favourite, *record))
                 removeAt(i);
-                break;
-            }
         }
         append(shared);
         emit changed();

@@ -111,6 +111,23 @@
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message id="General.NoBrowser">
+        <source>No browser could be opened</source>
+        <extracomment>The alert's title when Strova cannot start a browser for an address.</extracomment>
+        <translation>No browser could be opened</translation>
+    </message>
+    <message id="General.NoBrowserCopyAddress">
+        <source>Open this address in a browser:</source>
+        <translation>Open this address in a browser:</translation>
+    </message>
+    <message id="Button.Copy">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="Button.Copied">
+        <source>Copied</source>
+        <translation>Copied</translation>
+    </message>
     <message id="Button.Cancel">
         <source>Cancel</source>
         <translation>Cancel</translation>

@@ -111,6 +111,23 @@
         <source>No</source>
         <translation>否</translation>
     </message>
+    <message id="General.NoBrowser">
+        <source>No browser could be opened</source>
+        <extracomment>The alert's title when Strova cannot start a browser for an address.</extracomment>
+        <translation>无法打开浏览器</translation>
+    </message>
+    <message id="General.NoBrowserCopyAddress">
+        <source>Open this address in a browser:</source>
+        <translation>请在浏览器中打开此地址：</translation>
+    </message>
+    <message id="Button.Copy">
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message id="Button.Copied">
+        <source>Copied</source>
+        <translation>已复制</translation>
+    </message>
     <message id="Button.Cancel">
         <source>Cancel</source>
         <translation>取消</translation>

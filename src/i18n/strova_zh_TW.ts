@@ -111,6 +111,23 @@
         <source>No</source>
         <translation>否</translation>
     </message>
+    <message id="General.NoBrowser">
+        <source>No browser could be opened</source>
+        <extracomment>The alert's title when Strova cannot start a browser for an address.</extracomment>
+        <translation>無法開啟瀏覽器</translation>
+    </message>
+    <message id="General.NoBrowserCopyAddress">
+        <source>Open this address in a browser:</source>
+        <translation>請在瀏覽器中開啟此網址：</translation>
+    </message>
+    <message id="Button.Copy">
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
+    <message id="Button.Copied">
+        <source>Copied</source>
+        <translation>已複製</translation>
+    </message>
     <message id="Button.Cancel">
         <source>Cancel</source>
         <translation>取消</translation>

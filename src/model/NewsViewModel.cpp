@@ -37,6 +37,14 @@ QList<QJsonObject> objectsOf(const QJsonValue &member)
     return out;
 }
 
+// Every news page alive, so that a comment count one page learns reaches the others'
+// records of the same article (a headline on the list behind an article page).
+QList<NewsViewModel *> &livePages()
+{
+    static QList<NewsViewModel *> pages;
+    return pages;
+}
+
 } // namespace
 
 NewsViewModel::NewsViewModel(QObject *parent) : NewsViewModel(nullptr, parent)
@@ -69,9 +77,13 @@ NewsViewModel::NewsViewModel(StrovaServer *server, QObject *parent)
     // The texts of the states follow a switch of the language.
     if (QCoreApplication *app = QCoreApplication::instance())
         app->installEventFilter(this);
+    livePages().append(this);
 }
 
-NewsViewModel::~NewsViewModel() = default;
+NewsViewModel::~NewsViewModel()
+{
+    livePages().removeOne(this);
+}
 
 bool NewsViewModel::eventFilter(QObject *watched, QEvent *event)
 {
@@ -304,8 +316,46 @@ void NewsViewModel::takeArticle(const QJsonValue &m)
         setArticleStatus(Empty);
         return;
     }
-    setArticle(StrovaFactory::createStrovaNews(m.toObject()));
+    const StrovaNewsPtr news = StrovaFactory::createStrovaNews(m.toObject());
+    setArticle(news);
     setArticleStatus(Ready);
+    // The article's count is the newest the service gave: the list behind follows.
+    announceReviewCount(news->id(), news->reviewCount());
+}
+
+void NewsViewModel::reloadReviewCount()
+{
+    const int articleId = m_articleId;
+    const int generation = ++m_reviewCountGeneration;
+    m_server->downloadNewsinfo(articleId, {this, [articleId, generation, this](const QJsonValue &m) {
+                                               if (generation != m_reviewCountGeneration || !m.isObject())
+                                                   return;
+                                               const StrovaNewsPtr news = StrovaFactory::createStrovaNews(m.toObject());
+                                               if (news->id() == articleId)
+                                                   announceReviewCount(articleId, news->reviewCount());
+                                           }});
+}
+
+void NewsViewModel::announceReviewCount(int newsId, int count)
+{
+    if (newsId <= 0)
+        return;
+    // A copy: a page may go while the others hear it.
+    const QList<NewsViewModel *> pages = livePages();
+    for (NewsViewModel *page : pages)
+        page->takeReviewCount(newsId, count);
+}
+
+void NewsViewModel::takeReviewCount(int newsId, int count)
+{
+    auto take = [newsId, count](StrovaNews *news) {
+        if (news && news->id() == newsId)
+            news->setReviewCount(count);
+    };
+    take(m_headNews.data());
+    take(m_article.data());
+    for (int i = 0; i < m_headlines->count(); ++i)
+        take(m_headlines->at(i).objectCast<StrovaNews>().data());
 }
 
 void NewsViewModel::setArticle(const StrovaNewsPtr &news)
@@ -502,6 +552,7 @@ void NewsViewModel::postDone(int generation, bool taken)
     setDraft(QString());
     setPostStatus(Ready);
     reloadComments();
+    reloadReviewCount();
 }
 
 QString NewsViewModel::postMessage() const

@@ -131,7 +131,8 @@ public:
     Q_INVOKABLE void openArticle(int newsId);
     Q_INVOKABLE void reloadComments();
     // Sends the form's comment on the open article; a comment the service took shows
-    // once the comments are loaded again, which follows at once.
+    // once the comments are loaded again, which follows at once, and the article's
+    // comment count is asked for anew.
     Q_INVOKABLE void postComment();
 
     // The image source for a news picture address, or "" to keep the placeholder.
@@ -174,6 +175,12 @@ private:
     void takeArticle(const QJsonValue &m);
     void takeComments(const QJsonValue &ms);
     void postDone(int generation, bool taken);
+    // Asks the service for the open article's comment count again.
+    void reloadReviewCount();
+    // An article's comment count as the service gave it last: every page's records of
+    // that article (headlines, head news, open article) take it.
+    static void announceReviewCount(int newsId, int count);
+    void takeReviewCount(int newsId, int count);
     void updateRefreshing();
     void setHeadNews(const StrovaNewsPtr &news);
     void setArticle(const StrovaNewsPtr &news);
@@ -216,4 +223,5 @@ private:
     int m_articleGeneration = 0;
     int m_commentsGeneration = 0;
     int m_postGeneration = 0;
+    int m_reviewCountGeneration = 0;
 };

@@ -15,15 +15,16 @@ StrovaAlert *StrovaAlert::create(QQmlEngine *, QJSEngine *)
 }
 
 int StrovaAlert::show(const QString &title, const QString &text, const QStringList &buttons,
-                      StrovaCallback<int> closed)
+                      StrovaCallback<int> closed, const QString &copyText)
 {
     const int id = m_nextId++;
     ++m_shownCount;
     m_lastTitle = title;
     m_lastText = text;
+    m_lastCopyText = copyText;
     if (closed)
         m_pending.insert(id, std::move(closed));
-    emit alertRequested(id, title, text, buttons.isEmpty() ? QStringList{okButton()} : buttons);
+    emit alertRequested(id, title, text, buttons.isEmpty() ? QStringList{okButton()} : buttons, copyText);
     return id;
 }
 

@@ -23,9 +23,11 @@ public:
     static StrovaAlert *create(QQmlEngine *, QJSEngine *);
 
     // buttons: labels in order, in the user's language (okButton(), or yesButton() and
-    // noButton()); none means OK alone. closed gets the index pressed.
+    // noButton()); none means OK alone. closed gets the index pressed. copyText (an
+    // address, say) is shown under the text as selectable text with a Copy button.
     int show(const QString &title, const QString &text,
-              const QStringList &buttons = {}, StrovaCallback<int> closed = {});
+              const QStringList &buttons = {}, StrovaCallback<int> closed = {},
+              const QString &copyText = {});
     // The alert buttons' labels in the language shown now.
     static QString okButton();
     static QString yesButton();
@@ -36,9 +38,11 @@ public:
     int shownCount() const { return m_shownCount; }
     QString lastTitle() const { return m_lastTitle; }
     QString lastText() const { return m_lastText; }
+    QString lastCopyText() const { return m_lastCopyText; }
 
 Q_SIGNALS:
-    void alertRequested(int id, const QString &title, const QString &text, const QStringList &buttons);
+    void alertRequested(int id, const QString &title, const QString &text, const QStringList &buttons,
+                        const QString &copyText);
 
 private:
     explicit StrovaAlert(QObject *parent = nullptr) : QObject(parent) {}
@@ -47,5 +51,6 @@ private:
     int m_shownCount = 0;
     QString m_lastTitle;
     QString m_lastText;
+    QString m_lastCopyText;
     QHash<int, StrovaCallback<int>> m_pending;
 };

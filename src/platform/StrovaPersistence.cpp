@@ -2,6 +2,8 @@
 
 #include "platform/StrovaVariant.h"
 
+#include <algorithm>
+
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -10,6 +12,7 @@
 #include <QLocale>
 #include <QLockFile>
 #include <QSettings>
+#include <QStringDecoder>
 #include <QTemporaryFile>
 
 namespace {
@@ -198,6 +201,28 @@ bool StrovaPersistence::fileHasContent() const
     return QFileInfo(m_settings->fileName()).size() > 0;
 }
 
+bool StrovaPersistence::fileIsText() const
+{
+    QFile file(m_settings->fileName());
+    if (!file.open(QIODevice::ReadOnly))
+        return true; // nothing on disk to keep
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    [[maybe_unused]] const QString text = utf8(file.readAll());
+    return !utf8.hasError();
+}
+
+QStringList StrovaPersistence::unreachableKeys() const
+{
+    QStringList out;
+    for (const QString &key : keys()) {
+        // The name as QSettings looks a key up: no empty parts between the '/'s.
+        const QString name = key.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
+        if (name != key)
+            out.append(name);
+    }
+    return out;
+}
+
 QString StrovaPersistence::copyAside(const QDate &day) const
 {
     const QString base = m_settings->fileName() + QStringLiteral(".damaged-") + day.toString(Qt::ISODate);
@@ -310,6 +335,29 @@ void StrovaPersistence::remove(const QString &key)
         m_settings->remove(key);
     else
         m_memory.remove(key);
+}
+
+void StrovaPersistence::keepOnly(const QStringList &kept)
+{
+    const QStringList stored = keys();
+    if (std::all_of(stored.cbegin(), stored.cend(), [&kept](const QString &key) { return kept.contains(key); }))
+        return;
+    if (!usesFile()) {
+        for (const QString &key : stored)
+            if (!kept.contains(key))
+                m_memory.remove(key);
+        return;
+    }
+    // QSettings removes a key by the name it looks keys up with, which an unreachable key
+    // (and a line without a name, whose removal empties its whole group) does not have:
+    // everything goes, and the kept values are set again as they were.
+    QVariantMap values;
+    for (const QString &key : kept)
+        if (m_settings->contains(key))
+            values.insert(key, m_settings->value(key));
+    m_settings->clear();
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        m_settings->setValue(it.key(), it.value());
 }
 
 void StrovaPersistence::clear()

@@ -46,6 +46,13 @@ public:
     QStringList keys() const;
     // Whether the file on disk has any content.
     bool fileHasContent() const;
+    // Whether the file on disk is UTF-8 text throughout. QSettings reads a byte that is no
+    // text as U+FFFD, so a file with one cannot be written back as it was.
+    bool fileIsText() const;
+    // The keys the file holds in a form QSettings lists but cannot read or write by name,
+    // each by the name QSettings takes it for: a key in a group without a name ("[]"), a
+    // name with a leading, trailing or doubled '/' (written with '\\' in the file).
+    QStringList unreachableKeys() const;
     // Copies the file as it is on disk beside it, as "<name>.damaged-<yyyy-MM-dd>" (a
     // number after it when that name is taken), before anything is written over it. The
     // copy's path; empty when it could not be made.
@@ -74,6 +81,9 @@ public:
     // invalid QVariant when the key is absent.
     QVariant value(const QString &key) const;
     void remove(const QString &key);
+    // Drops every key but these, the unreachable ones too, so the next write holds
+    // nothing else.
+    void keepOnly(const QStringList &keys);
     // Empties the store (also on disk).
     Q_INVOKABLE void clear();
     // Writes pending changes to disk now.

@@ -166,7 +166,11 @@ ListView {
                 spacing: 6
                 Text {
                     objectName: "commentsHeading"
-                    text: head.page ? head.page.commentsText + (head.page.count > 0 ? "  " + head.page.count : "") : ""
+                    // The article's count from the service (the comments shown may be
+                    // only its newest), never fewer than are shown.
+                    readonly property int total: head.page && head.article
+                                                 ? Math.max(head.article.reviewCount, head.page.count) : 0
+                    text: head.page ? head.page.commentsText + (total > 0 ? "  " + total : "") : ""
                     font.pixelSize: StrovaConstant.dataLabelSize16
                     font.bold: true
                     color: StrovaStyle.textColor

@@ -6,14 +6,18 @@ import Strova
 
 // The modal alert of the shell: shows what StrovaAlert asks for (title, text, buttons
 // labelled as given) one at a time, and reports the button that closed it. Alerts that
-// come while one is open wait in order. Only a button closes it.
+// come while one is open wait in order. Only a button closes it. An alert with a text to
+// copy (an address no browser could open) shows it selectable, with a Copy button.
 Dialog {
     id: dialog
 
-    // The alert shown now: { id, title, text, buttons }, or null.
+    // The alert shown now: { id, title, text, buttons, copyText }, or null.
     property var current: null
     property var pending: []
     readonly property int queued: pending.length
+    // The shown alert's text to copy, and whether it has been put on the clipboard.
+    readonly property string copyText: current ? current.copyText : ""
+    property bool copied: false
 
     modal: true
     closePolicy: Popup.NoAutoClose
@@ -24,10 +28,11 @@ Dialog {
     title: current ? current.title : ""
 
     // Queues one alert; shown at once when none is open.
-    function request(alertId, title, text, buttons) {
+    function request(alertId, title, text, buttons, copyText) {
         //% "OK"
         const list = buttons && buttons.length > 0 ? Array.from(buttons) : [qsTrId("Button.OK")]
-        pending = pending.concat([{ id: alertId, title: title || "", text: text || "", buttons: list }])
+        pending = pending.concat([{ id: alertId, title: title || "", text: text || "", buttons: list,
+                                    copyText: copyText || "" }])
         if (!current)
             showNext()
     }
@@ -49,12 +54,15 @@ Dialog {
             return
         current = pending[0]
         pending = pending.slice(1)
+        copied = false
         open()
     }
 
     Connections {
         target: StrovaAlert
-        function onAlertRequested(alertId, title, text, buttons) { dialog.request(alertId, title, text, buttons) }
+        function onAlertRequested(alertId, title, text, buttons, copyText) {
+            dialog.request(alertId, title, text, buttons, copyText)
+        }
     }
 
     header: Label {
@@ -69,14 +77,53 @@ Dialog {
         wrapMode: Text.Wrap
     }
 
-    contentItem: Label {
-        objectName: "alertText"
-        textFormat: Text.PlainText
-        text: dialog.current ? dialog.current.text : ""
-        wrapMode: Text.Wrap
-        font.pixelSize: StrovaConstant.dataLabelSize16
-        color: StrovaStyle.textColor
-        lineHeight: 1.15
+    contentItem: ColumnLayout {
+        spacing: 12
+        Label {
+            objectName: "alertText"
+            Layout.fillWidth: true
+            textFormat: Text.PlainText
+            text: dialog.current ? dialog.current.text : ""
+            wrapMode: Text.Wrap
+            font.pixelSize: StrovaConstant.dataLabelSize16
+            color: StrovaStyle.textColor
+            lineHeight: 1.15
+        }
+        RowLayout {
+            objectName: "alertCopyRow"
+            visible: dialog.copyText.length > 0
+            Layout.fillWidth: true
+            spacing: 8
+            TextField {
+                objectName: "alertCopyText"
+                Layout.fillWidth: true
+                readOnly: true
+                selectByMouse: true
+                text: dialog.copyText
+                font.pixelSize: StrovaConstant.dataLabelSize14
+                color: StrovaStyle.textColor
+                Accessible.role: Accessible.EditableText
+                Accessible.name: text
+                // The start of the address shows, not its end.
+                onTextChanged: cursorPosition = 0
+            }
+            Button {
+                objectName: "alertCopyButton"
+                //% "Copy"
+                readonly property string copyLabel: qsTrId("Button.Copy")
+                //% "Copied"
+                readonly property string copiedLabel: qsTrId("Button.Copied")
+                text: dialog.copied ? copiedLabel : copyLabel
+                Accessible.role: Accessible.Button
+                Accessible.name: copyLabel
+                flat: true
+                font.pixelSize: StrovaConstant.dataLabelSize14
+                onClicked: {
+                    StrovaDesktop.copyText(dialog.copyText)
+                    dialog.copied = true
+                }
+            }
+        }
     }
 
     footer: Item {

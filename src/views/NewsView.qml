@@ -81,11 +81,23 @@ StrovaScreen {
             }
             return Math.max(0, (width - needed) / Math.max(1, count))
         }
-        onCountChanged: follow()
-        // The row shows the page's category; only a chosen tab changes the page's.
+        // After the row's own bookkeeping of the tabs coming and going.
+        onCountChanged: followLater.restart()
+        Timer {
+            id: followLater
+            objectName: "followLater"
+            interval: 0
+            onTriggered: categoryBar.follow()
+        }
+        // The row shows the page's category; only a chosen tab changes the page's. A
+        // refresh makes the tabs anew: the chosen one is marked again even where the
+        // index stayed the same.
         function follow() {
             if (currentIndex !== nvModel.currentIndex)
                 setCurrentIndex(nvModel.currentIndex)
+            const chosen = itemAt(nvModel.currentIndex) as NewsCategoryTab
+            if (chosen && !chosen.checked)
+                chosen.checked = true
         }
         Connections {
             target: nvModel

@@ -161,7 +161,8 @@ private Q_SLOTS:
     }
 
     // A headline opens its article; a comment typed into its form is sent to the feed
-    // and shows once the comments are loaded again; Back leads to the headlines.
+    // and shows once the comments are loaded again; the article's comment count, on its
+    // page and on the headline behind it, grows by one; Back leads to the headlines.
     void commentOnAnArticle()
     {
         QQuickItem *list = child("headlineList");
@@ -169,14 +170,27 @@ private Q_SLOTS:
         QTRY_VERIFY((rows = shown(list, QAccessible::ListItem)).size() >= 2);
         // A headline (not the head news card) whose article takes comments.
         QQuickItem *row = nullptr;
+        StrovaNews *headline = nullptr;
         for (const QVariant &r : rows.mid(1)) {
             auto *news = qobject_cast<StrovaNews *>(objectProperty(itemOf(r), "news"));
             if (news && news->canDiscuss()) {
                 row = itemOf(r);
+                headline = news;
                 break;
             }
         }
         QVERIFY2(row, "a headline of the feed's first category takes comments");
+        const int articleId = headline->id();
+        const int countBefore = headline->reviewCount();
+        auto rowName = [&] {
+            for (const QVariant &r : shown(child("headlineList"), QAccessible::ListItem)) {
+                auto *news = qobject_cast<StrovaNews *>(objectProperty(itemOf(r), "news"));
+                if (news && news->id() == articleId && itemOf(r)->objectName() != QLatin1String("headCard"))
+                    return r.toMap().value(QStringLiteral("name")).toString();
+            }
+            return QString();
+        };
+        QVERIFY2(rowName().endsWith(QStringLiteral("Comments: %1").arg(countBefore)), qPrintable(rowName()));
         QTest::mouseClick(m_window, Qt::LeftButton, {}, row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
         QTRY_COMPARE(depth(), 2);
         QCOMPARE(activeScreen()->objectName(), QStringLiteral("NewsArticleView"));
@@ -190,6 +204,9 @@ private Q_SLOTS:
         QCOMPARE(namesOf(shown(article, QAccessible::Heading)).constFirst(), page->article()->title());
         const int before = int(shown(article, QAccessible::ListItem).size());
         QCOMPARE(before, page->comments()->count());
+        auto commentsHeading = [&] { return namesOf(shown(article, QAccessible::Heading)).filter(QStringLiteral("Comments")); };
+        QCOMPARE(commentsHeading(), QStringList{countBefore > 0 ? QStringLiteral("Comments  %1").arg(countBefore)
+                                                              : QStringLiteral("Comments")});
 
         QVERIFY(page->takesComments());
         QObject *form = objectProperty(article, "form");
@@ -205,12 +222,16 @@ private Q_SLOTS:
         const QString last = namesOf(shown(article, QAccessible::ListItem)).constLast();
         QVERIFY2(last.startsWith(QStringLiteral("e2e fan, ")) && last.endsWith(QStringLiteral(": ") + text), qPrintable(last));
         QCOMPARE(objectProperty(form, "commentField")->property("text").toString(), QString());
+        QTRY_COMPARE(page->article()->reviewCount(), countBefore + 1);
+        QCOMPARE(commentsHeading(), QStringList{QStringLiteral("Comments  %1").arg(countBefore + 1)});
+        QCOMPARE(headline->reviewCount(), countBefore + 1);
 
         const QVariantList back = shown(objectProperty(m_navigator, "actionBar"), QAccessible::Button);
         QCOMPARE(namesOf(back), QStringList{"Back"});
         QVERIFY(StrovaAccessibility::act(itemOf(back.constFirst()), QStringLiteral("Press")));
         QCOMPARE(depth(), 1);
         QCOMPARE(activeScreen()->objectName(), QStringLiteral("NewsView"));
+        QVERIFY2(rowName().endsWith(QStringLiteral("Comments: %1").arg(countBefore + 1)), qPrintable(rowName()));
     }
 
     // After a switch of the language a refresh brings the news in the new language.

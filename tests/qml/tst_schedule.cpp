@@ -1,90 +1,27 @@
 // Qt Quick tests of the schedule tab: the schedule screen and its date chooser in the
 // real tab shell, on Strova's parts over an in-process strova-feed with days of four matches.
-// The QML files are in tests/qml/schedule.
+// The QML files are in tests/qml/schedule; StrovaTest's ScheduleFixture pins the clock.
 
 #include "globe/StrovaConstant.h"
 #include "globe/StrovaCore.h"
 #include "globe/StrovaModel.h"
-#include "StrovaTestShared.h"
-#include "globe/StrovaSettings.h"
 #include "globe/StrovaServer.h"
-#include "globe/UserLikeList.h"
-#include "model/ScheduleViewModel.h"
+#include "globe/StrovaSettings.h"
 #include "platform/StrovaApp.h"
 #include "platform/StrovaLocale.h"
+#include "ScheduleFixture.h"
 #include "StrovaQuickTestSetup.h"
 #include "StrovaTestFeed.h"
+#include "StrovaTestShared.h"
 
-#include <QQmlEngine>
 #include <QTimeZone>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
+#include <memory>
+
 Q_IMPORT_QML_PLUGIN(StrovaPlugin)
-
-// What the QML tests need from C++: the feed's address, a schedule model on a pinned
-// device clock and zone, a clean start per test.
-class ScheduleFixture : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit ScheduleFixture(QString baseUrl) : m_baseUrl(std::move(baseUrl)) {}
-
-    // The service's file of a day ("2026-03-02"), for the test to read itself.
-    Q_INVOKABLE QString dayUrl(const QString &day) const
-    {
-        return m_baseUrl + QStringLiteral("js/db/mbschedule/") + day + QStringLiteral(".js");
-    }
-
-    // The device's clock stands at utc (ISO text) in zone (an IANA id) for this model;
-    // false when one of the three is not what it should be.
-    Q_INVOKABLE bool pin(QObject *scheduleModel, const QString &utc, const QString &zone)
-    {
-        auto *model = qobject_cast<ScheduleViewModel *>(scheduleModel);
-        const QDateTime now = QDateTime::fromString(utc, Qt::ISODate).toUTC();
-        const QTimeZone tz(zone.toUtf8());
-        if (!model || !now.isValid() || !tz.isValid())
-            return false;
-        model->setTimeZone(tz);
-        model->setClock([now] { return now; });
-        return true;
-    }
-
-    // The device's today for a pinned model, as "yyyy-MM-dd".
-    Q_INVOKABLE QString today(QObject *scheduleModel) const
-    {
-        auto *model = qobject_cast<ScheduleViewModel *>(scheduleModel);
-        return model ? model->today().toString(Qt::ISODate) : QString();
-    }
-
-    // The calendar day ("yyyy-MM-dd") of an instant in a pinned model's zone.
-    Q_INVOKABLE QString dayOf(QObject *scheduleModel, double epochMs) const
-    {
-        auto *model = qobject_cast<ScheduleViewModel *>(scheduleModel);
-        if (!model)
-            return {};
-        return QDateTime::fromMSecsSinceEpoch(qint64(epochMs), QTimeZone::utc()).toTimeZone(model->timeZone()).date().toString(Qt::ISODate);
-    }
-
-    // A day ("yyyy-MM-dd") as Strova writes dates in the current language.
-    Q_INVOKABLE QString formatDay(const QString &iso) const
-    {
-        return StrovaConstant::formatDay(QDate::fromString(iso, Qt::ISODate));
-    }
-
-    // No day chosen, nothing followed: how a run starts.
-    Q_INVOKABLE void reset()
-    {
-        StrovaModel *shared = StrovaTestShared::model();
-        shared->setSelectedDate({});
-        shared->setAll_downLoadSchedules({});
-        shared->userLikeList()->removeAll();
-    }
-
-private:
-    QString m_baseUrl;
-};
+Q_IMPORT_QML_PLUGIN(StrovaTestPlugin)
 
 class ScheduleSetup : public StrovaQuickTestSetup
 {
@@ -107,16 +44,15 @@ protected:
         StrovaApp::instance()->setServiceUrl(m_core->server()->baseUrl());
         StrovaTestShared::model()->settings()->setHasVoice(false);
         StrovaLocale::setLocale(StrovaConstant::EN_US);
-        const QString base = m_core->server()->baseUrl();
-        qmlRegisterSingletonType<ScheduleFixture>("StrovaTest", 1, 0, "ScheduleFixture",
-                                                  [base](QQmlEngine *, QJSEngine *) -> QObject * {
-                                                      return new ScheduleFixture(base);
-                                                  });
+        m_fixture = std::make_unique<ScheduleFixture>(m_core->server()->baseUrl());
+        ScheduleFixture::provide(m_fixture.get());
     }
 
-    // The parts first, then the service they talk to.
+    // The fixture, the parts, then the service they talk to.
     void finish() override
     {
+        ScheduleFixture::provide(nullptr);
+        m_fixture.reset();
         m_core.reset();
         m_feed.reset();
     }
@@ -124,6 +60,7 @@ protected:
 private:
     std::unique_ptr<StrovaFeed> m_feed;
     std::unique_ptr<StrovaCore> m_core;
+    std::unique_ptr<ScheduleFixture> m_fixture;
 };
 
 int main(int argc, char **argv)

@@ -676,7 +676,10 @@ private Q_SLOTS:
 
         QSignalSpy requested(StrovaAlert::instance(), &StrovaAlert::alertRequested);
         QList<QUrl> opened;
-        StrovaDesktop::instance()->setUrlOpener([&](const QUrl &u) { opened.append(u); });
+        StrovaDesktop::instance()->setUrlOpener([&](const QUrl &u) {
+            opened.append(u);
+            return true;
+        });
         m->offerUpdate("1.2.0");
         QCOMPARE(requested.count(), 1);
         QCOMPARE(requested.first().at(1).toString(), QStringLiteral("Update Version"));

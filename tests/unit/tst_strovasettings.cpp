@@ -20,6 +20,7 @@
 #include <QJsonDocument>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -75,6 +76,15 @@ class TestStrovaSettings : public QObject
         QFile file(storeFile());
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    }
+    // QSettings keeps what this process read and wrote of a file while its size and time
+    // are unchanged; a file time of its own makes the next reader take the file from disk,
+    // as a new start of the program does.
+    void readFromDiskAgain() const
+    {
+        QFile file(storeFile());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
     }
     // The copies of damaged files beside the settings file.
     QStringList damagedCopies() const
@@ -325,6 +335,95 @@ private Q_SLOTS:
         QCOMPARE(again->language(), QStringLiteral("zh_TW"));
         QCOMPARE(again->settings()->hasVoice(), false);
         QCOMPARE(favouriteIds(again.get()), QList<int>{1});
+    }
+
+    // What Strova writes reads back as written: each of these files is read, saved and read
+    // again by a second start from the file on disk. A value Strova cannot read back as it
+    // stands (a byte that is no text, a line QSettings lists but cannot name, a typed value
+    // that does not decode) makes the file damaged, so it is copied aside before the
+    // rewrite; the rewritten file is one the next start takes as it is.
+    void whatIsWrittenReadsBackAsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("damaged");
+        QTest::addColumn<bool>("hasVoice");
+        QTest::addColumn<bool>("beginGameWarn");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QList<int>>("favourites");
+        const QByteArray enUs("@ByteArray(\\0\\0\\0\\n\\0\\0\\0\\0\\n\\0\\x65\\0n\\0_\\0U\\0S)");
+        QTest::newRow("plain") << QByteArray("hasVoice=false\nlanguage=en_US\n") << false << false << true << "en_US"
+                               << QList<int>{};
+        QTest::newRow("a typed value that decodes") << "[General]\nlanguage=" + enUs + "\nhasVoice=false\n" << false
+                                                    << false << true << "en_US" << QList<int>{};
+        QTest::newRow("a typed value that does not decode")
+                << QByteArray("hasVoice=false\nlanguage=@ByteArray(\\x1)\n") << true << false << true << "zh_CN"
+                << QList<int>{};
+        QTest::newRow("a group line as a value") << QByteArray("beginGameWarn=[General]\nlanguage=en_US\n") << true
+                                                 << true << true << "en_US" << QList<int>{};
+        QTest::newRow("a group without a name") << QByteArray("[General]\nlanguage=en_US\n[]\nhasVoice=false\n")
+                                                << true << true << true << "en_US" << QList<int>{};
+        QTest::newRow("a name written with a backslash") << QByteArray("language=en_US\n\\hasVoice=false\n") << true
+                                                         << true << true << "en_US" << QList<int>{};
+        QTest::newRow("a group of a known name") << QByteArray("language=en_US\n[hasVoice]\n=false\n") << true
+                                                 << true << true << "en_US" << QList<int>{};
+        QTest::newRow("an invalid byte in a text") << QByteArray("hasVoice=false\nlanguage=en_U\xc0S\n") << true
+                                                   << false << true << "zh_CN" << QList<int>{};
+        QTest::newRow("an invalid byte in a flag") << QByteArray("hasVoice=\xc0true\nlanguage=en_US\n") << true
+                                                   << true << true << "en_US" << QList<int>{};
+        QTest::newRow("an invalid byte in the favourites")
+                << QByteArray("language=en_US\nmyLikeLiveScore=\"[{\\\"livesourceid\\\":4,\\\"dateString\\\":\\\"x\xc0\\\"},"
+                              "{\\\"livesourceid\\\":5}]\"\n")
+                << true << true << true << "en_US" << QList<int>{4, 5};
+        // The shape of a file the fuzzing found: a typed language in [General], then a
+        // nameless group with a flag holding an invalid byte and a plain language.
+        QTest::newRow("typed, nameless group and an invalid byte")
+                << "[General]\nlanguage=" + enUs + "\n[]\nhasVoice=\xc0true\nlanguage=zh_TW\n" << true << true << true
+                << "en_US" << QList<int>{};
+    }
+    void whatIsWrittenReadsBackAsWritten()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, damaged);
+        QFETCH(bool, hasVoice);
+        QFETCH(bool, beginGameWarn);
+        QFETCH(QString, language);
+        QFETCH(QList<int>, favourites);
+        writeFile(file);
+        const QStringList strovaKeys{"beginGameWarn", "fushTime", "hasVoice", "language", "myLikeLiveScore",
+                                     "notifyFollowed", "redYellowCardWarn"};
+        const auto check = [&](StrovaModel *m) {
+            QCOMPARE(m->settings()->hasVoice(), hasVoice);
+            QCOMPARE(m->settings()->beginGameWarn(), beginGameWarn);
+            QCOMPARE(m->language(), language);
+            QCOMPARE(favouriteIds(m), favourites);
+        };
+        {
+            auto first = model();
+            check(first.get());
+            QCOMPARE(!first->damagedCopy().isEmpty(), damaged);
+            first->requestData();
+            first->savePersistenceDate();
+        }
+        QCOMPARE(damagedCopies().size(), damaged ? 1 : 0);
+        if (damaged)
+            QCOMPARE(fileBytes(m_dir->filePath(damagedCopies().first())), file);
+        QCOMPARE(keysOnDisk(), strovaKeys);
+        const QByteArray written = fileBytes(storeFile());
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        [[maybe_unused]] const QString text = utf8(written);
+        QVERIFY2(!utf8.hasError(), written.constData());
+
+        // The next start reads the file from disk, not what this process keeps of it.
+        readFromDiskAgain();
+        {
+            auto second = model();
+            check(second.get());
+            QVERIFY2(second->damagedCopy().isEmpty(), written.constData());
+            second->requestData();
+            second->savePersistenceDate();
+        }
+        QCOMPARE(damagedCopies().size(), damaged ? 1 : 0);
+        QCOMPARE(fileBytes(storeFile()), written);
     }
 
     // A damaged file that cannot be copied aside is not written over: the run keeps what it

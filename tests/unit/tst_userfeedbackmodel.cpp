@@ -6,10 +6,14 @@
 #include "globe/StrovaConstant.h"
 #include "globe/StrovaServer.h"
 #include "model/UserFeedBackModel.h"
+#include "platform/StrovaAlert.h"
 #include "platform/StrovaDesktop.h"
+#include "platform/StrovaLocale.h"
 #include "StrovaTestNetwork.h"
 #include "StrovaTestServer.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
@@ -108,19 +112,32 @@ private Q_SLOTS:
         QVERIFY(!m.needUpdate());
     }
 
-    // The update opens the download of the reported version in the user's language.
+    // The update opens the download of the reported version in the user's language; when
+    // no browser starts, an alert in that language shows the address to copy.
     void updateOpensTheDownload_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::newRow("en_US") << StrovaConstant::EN_US;
-        QTest::newRow("zh_TW") << StrovaConstant::FT_CH;
+        QTest::addColumn<bool>("browserStarts");
+        QTest::addColumn<QString>("noBrowserTitle");
+        QTest::newRow("en_US") << StrovaConstant::EN_US << true << QString();
+        QTest::newRow("zh_TW") << StrovaConstant::FT_CH << true << QString();
+        QTest::newRow("en_US, no browser") << StrovaConstant::EN_US << false << QStringLiteral("No browser could be opened");
+        QTest::newRow("zh_CN, no browser") << StrovaConstant::ZH_CN << false << QStringLiteral("无法打开浏览器");
+        QTest::newRow("zh_TW, no browser") << StrovaConstant::FT_CH << false << QStringLiteral("無法開啟瀏覽器");
     }
     void updateOpensTheDownload()
     {
         QFETCH(QString, language);
+        QFETCH(bool, browserStarts);
+        QFETCH(QString, noBrowserTitle);
         m_language = language;
+        StrovaLocale::setLocale(language);
         QList<QUrl> opened;
-        StrovaDesktop::instance()->setUrlOpener([&](const QUrl &url) { opened.append(url); });
+        StrovaDesktop::instance()->setUrlOpener([&](const QUrl &url) {
+            opened.append(url);
+            return browserStarts;
+        });
+        QSignalSpy alerts(StrovaAlert::instance(), &StrovaAlert::alertRequested);
         m_http->reply(kVersionPath, "1.1.2\n");
         UserFeedBackModel m(m_server.get());
         // Nothing to download before the service has named a version.
@@ -129,8 +146,27 @@ private Q_SLOTS:
         m.init();
         QTRY_VERIFY(m.needUpdate());
         m.updateVersion();
+        StrovaLocale::setLocale(StrovaConstant::EN_US);
+        const QString address = m_http->baseUrl() + "download/apk/" + language + "/strova_1.1.2.apk";
         QCOMPARE(opened.size(), 1);
-        QCOMPARE(opened.first().toString(), m_http->baseUrl() + "download/apk/" + language + "/strova_1.1.2.apk");
+        QCOMPARE(opened.first().toString(), address);
+        if (browserStarts) {
+            QCOMPARE(alerts.count(), 0);
+            return;
+        }
+        QCOMPARE(alerts.count(), 1);
+        QCOMPARE(alerts.first().at(1).toString(), noBrowserTitle);
+        QVERIFY(!alerts.first().at(2).toString().isEmpty());
+        QCOMPARE(alerts.first().at(3).toStringList().size(), 1);
+        QCOMPARE(alerts.first().at(4).toString(), address);
+    }
+
+    // The copy button's text reaches the clipboard.
+    void copyTextPutsItOnTheClipboard()
+    {
+        QGuiApplication::clipboard()->clear();
+        StrovaDesktop::instance()->copyText(QStringLiteral("http://127.0.0.1:1/download/apk/en_US/strova_1.1.2.apk"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("http://127.0.0.1:1/download/apk/en_US/strova_1.1.2.apk"));
     }
 
     // The send button waits for the three answers and an e-mail address.
@@ -332,7 +368,10 @@ private Q_SLOTS:
         m_http->hold(kVersionPath);
         m_http->hold(kFeedbackPath);
         QList<QUrl> opened;
-        StrovaDesktop::instance()->setUrlOpener([&](const QUrl &url) { opened.append(url); });
+        StrovaDesktop::instance()->setUrlOpener([&](const QUrl &url) {
+            opened.append(url);
+            return true;
+        });
         auto m = std::make_unique<UserFeedBackModel>(m_server.get());
         QSignalSpy versions(m.get(), &UserFeedBackModel::versionChanged);
         QSignalSpy sendStates(m.get(), &UserFeedBackModel::sendStateChanged);

@@ -186,6 +186,41 @@ private Q_SLOTS:
         QCOMPARE(ids(list), (QStringList{"8/80", "-1/70"}));
     }
 
+    // Following records one after another leaves each match once, and the list comes
+    // back the same from its stored form and its text: a schedule id of 0 is no schedule
+    // (it matches nothing), and a record of a schedule takes the place of every
+    // favourite of that schedule.
+    void followedListRestoresTheSame_data()
+    {
+        QTest::addColumn<Favourites>("follows");
+        QTest::addColumn<QStringList>("favourites");
+        using F = Favourites;
+        QTest::newRow("schedule record without a schedule id")
+                << F{{5, 0}, {3, 0}, {-1, 0}} << QStringList{"5/0", "3/0", "-1/0"};
+        QTest::newRow("two live records of one schedule, then its schedule record")
+                << F{{5, 70}, {6, 70}, {-1, 70}} << QStringList{"-1/70"};
+        QTest::newRow("a live record after the schedule record") << F{{-1, 70}, {5, 70}} << QStringList{"-1/70", "5/70"};
+        QTest::newRow("one live id twice") << F{{5, 70}, {4, 40}, {5, 71}} << QStringList{"4/40", "5/71"};
+    }
+    void followedListRestoresTheSame()
+    {
+        QFETCH(Favourites, follows);
+        QFETCH(QStringList, favourites);
+        UserLikeList list;
+        QList<LivesourcePtr> records;
+        for (const auto &[l, s] : follows) {
+            records << match(l, s);
+            list.toggleFollow(records.last().data());
+        }
+        QCOMPARE(ids(list), favourites);
+        UserLikeList fromForm;
+        QVERIFY(fromForm.restore(list.storedForm()));
+        QCOMPARE(ids(fromForm), favourites);
+        UserLikeList fromText;
+        QVERIFY(fromText.restore(list.storedText()));
+        QCOMPARE(ids(fromText), favourites);
+    }
+
     void removeAllUnfollowsEverything()
     {
         UserLikeList list;

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtTest
 import Strova
@@ -50,7 +51,7 @@ Item {
         when: windowShown
 
         function init() {
-            Fixture.setLocale("en_US")
+            DetailsFixture.setLocale("en_US")
         }
 
         // Each kind's picture in the density's size; a kind outside the seven shows none.
@@ -69,7 +70,7 @@ Item {
             ]
         }
         function test_eventRow(data) {
-            const row = createTemporaryObject(eventRowComponent, root, { rowData: Fixture.event(data.row) })
+            const row = createTemporaryObject(eventRowComponent, root, { rowData: DetailsFixture.event(data.row) })
             verify(row)
             const icon = findChild(row, "eventIcon")
             compare(String(icon.source).split("/").pop(), data.icon)
@@ -105,9 +106,9 @@ Item {
             ]
         }
         function test_eventIconByDensity(data) {
-            const before = Fixture.dpi()
-            Fixture.setDpi(data.dpi)
-            const row = createTemporaryObject(eventRowComponent, root, { rowData: Fixture.event("5," + data.type + ",0,A,B") })
+            const before = DetailsFixture.dpi()
+            DetailsFixture.setDpi(data.dpi)
+            const row = createTemporaryObject(eventRowComponent, root, { rowData: DetailsFixture.event("5," + data.type + ",0,A,B") })
             const icon = findChild(row, "eventIcon")
             compare(String(icon.source).split("/").pop(), data.file)
             compare(icon.width, data.size)
@@ -115,14 +116,14 @@ Item {
                 tryCompare(icon, "status", Image.Ready)
             else
                 verify(!icon.visible)
-            Fixture.setDpi(before)
+            DetailsFixture.setDpi(before)
         }
 
         // The minute sits next to the middle line: at the right end of a home row, at the
         // left end of a guest row.
         function test_minuteBesideTheMiddleLine() {
-            const home = createTemporaryObject(eventRowComponent, root, { rowData: Fixture.event("67,0,0,A,null") })
-            const guest = createTemporaryObject(eventRowComponent, root, { rowData: Fixture.event("67,0,1,B,null") })
+            const home = createTemporaryObject(eventRowComponent, root, { rowData: DetailsFixture.event("67,0,0,A,null") })
+            const guest = createTemporaryObject(eventRowComponent, root, { rowData: DetailsFixture.event("67,0,1,B,null") })
             const homeMinute = findChild(home, "minute")
             const guestMinute = findChild(guest, "minute")
             verify(homeMinute.mapToItem(home, homeMinute.width, 0).x > home.width - 20)
@@ -132,9 +133,9 @@ Item {
         // A row that showed a goal and is given an event without a picture shows no ball,
         // in place and when the list reuses it while scrolling.
         function test_rowAfterAGoalShowsNoBall() {
-            const row = createTemporaryObject(eventRowComponent, root, { rowData: Fixture.event("10,0,0,A,null") })
+            const row = createTemporaryObject(eventRowComponent, root, { rowData: DetailsFixture.event("10,0,0,A,null") })
             verify(findChild(row, "eventIcon").visible)
-            row.rowData = Fixture.event("20,9,0,B,null")
+            row.rowData = DetailsFixture.event("20,9,0,B,null")
             compare(findChild(row, "eventIcon").visible, false)
             compare(String(findChild(row, "eventIcon").source), "")
             compare(findChild(row, "minute").text, "20'")
@@ -144,7 +145,7 @@ Item {
             const records = []
             for (let i = 0; i < 20; ++i)
                 records.push((i + 1) + "," + (i < 10 ? 0 : 9) + ",0,P" + i + ",null")
-            Fixture.deliverEvents(list.details, records.join("_"))
+            DetailsFixture.deliverEvents(list.details, records.join("_"))
             tryCompare(list, "count", 20)
             verify(findChild(list.itemAtIndex(0), "eventIcon").visible)
             // Row by row, as a finger scrolls: the rows that leave the top come back below.

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtTest
 import Strova
@@ -7,6 +8,10 @@ import StrovaTest
 // today: its leave routine, the statistics refresh, the header bound to the match, the
 // notices, the panels, a screen popped with requests still out, and what a screen reader
 // reaches.
+//
+// Qt 6.4's qmllint knows QVariantMap, QVariantList and QStringList (what Accessibility and
+// the fixture return) as types without members: reading a field of one or calling an
+// array method on it is a type warning there, turned off on those lines only.
 TestCase {
     id: testCase
     name: "DetailsScreen"
@@ -48,7 +53,7 @@ TestCase {
     }
     // The details of a fresh match, with their first loads answered.
     function open(shell, fields) {
-        const match = Fixture.match(Object.assign({ scheduleid: testCase.id, homeScore: 1, guestScore: 0 }, fields || {}))
+        const match = DetailsFixture.match(Object.assign({ scheduleid: testCase.id, homeScore: 1, guestScore: 0 }, fields || {}))
         shell.pushView("ScheduleDetailsView", match)
         const view = shell.currentNavigator.activeScreen
         compare(view.objectName, "ScheduleDetailsView")
@@ -76,9 +81,9 @@ TestCase {
     }
 
     function init() {
-        Fixture.resetService()
-        Fixture.setLocale("en_US")
-        Fixture.script(testCase.id, eventsReply, lineupsReply, statistics("0.55", "0.45"))
+        DetailsFixture.resetService()
+        DetailsFixture.setLocale("en_US")
+        DetailsFixture.script(testCase.id, eventsReply, lineupsReply, statistics("0.55", "0.45"))
     }
 
     // Every way out runs the leave routine once: the statistics refresh stops, the tab bar
@@ -98,11 +103,11 @@ TestCase {
         const logic = view.gameEventNavigator.logic
         verify(!shell.tabBarShown)
         compare(nav.buttonLook, "beveled")
-        tryVerify(() => Fixture.timerActive(logic))
+        tryVerify(() => DetailsFixture.timerActive(logic))
 
         let leaves = 0
         let timerRanAtLeave = true
-        view.hasPopChanged.connect(() => { ++leaves; timerRanAtLeave = Fixture.timerActive(logic) })
+        view.hasPopChanged.connect(() => { ++leaves; timerRanAtLeave = DetailsFixture.timerActive(logic) })
         let shown = 0
         shell.tabBarShownChanged.connect(() => { if (shell.tabBarShown) ++shown })
         const back = findChild(nav.actionBar, "backBtn")
@@ -139,39 +144,39 @@ TestCase {
         const view = open(shell)
         const area = view.gameEventNavigator
         const logic = area.logic
-        const stats = Fixture.statisticsTarget(testCase.id)
+        const stats = DetailsFixture.statisticsTarget(testCase.id)
         tryCompare(view.homeEventList, "count", 2)
-        compare(Fixture.requests(Fixture.eventsTarget(testCase.id)), 1)
+        compare(DetailsFixture.requests(DetailsFixture.eventsTarget(testCase.id)), 1)
         tryCompare(area.homeLineups, "count", 3)
-        compare(Fixture.requests(Fixture.lineupsTarget(testCase.id)), 1)
-        tryVerify(() => Fixture.requests(stats) === 1)
-        verify(Fixture.timerOwnedBy(logic, area), "the timer is the panel area's")
-        compare(Fixture.timerInterval(logic), 30000)
-        verify(Fixture.timerActive(logic))
+        compare(DetailsFixture.requests(DetailsFixture.lineupsTarget(testCase.id)), 1)
+        tryVerify(() => DetailsFixture.requests(stats) === 1)
+        verify(DetailsFixture.timerOwnedBy(logic, area), "the timer is the panel area's")
+        compare(DetailsFixture.timerInterval(logic), 30000)
+        verify(DetailsFixture.timerActive(logic))
         compare(area.state, "statistics")
         compare(switchStates(view), [true, false])
 
         mouseClick(entry(view, 1))
         compare(area.state, "lineUp")
-        verify(!Fixture.timerActive(logic), "no refresh behind the line-up")
+        verify(!DetailsFixture.timerActive(logic), "no refresh behind the line-up")
         verify(area.lineupList && area.lineupList.visible)
         verify(!area.dataChart.visible)
         compare(switchStates(view), [false, true])
 
         mouseClick(entry(view, 0))
         compare(area.state, "statistics")
-        tryVerify(() => Fixture.requests(stats) === 2, 3000, "asked at once on coming back")
-        verify(Fixture.timerActive(logic))
-        verify(Fixture.fireTimer(logic))
-        tryVerify(() => Fixture.requests(stats) === 3, 3000, "and again when the period is over")
+        tryVerify(() => DetailsFixture.requests(stats) === 2, 3000, "asked at once on coming back")
+        verify(DetailsFixture.timerActive(logic))
+        verify(DetailsFixture.fireTimer(logic))
+        tryVerify(() => DetailsFixture.requests(stats) === 3, 3000, "and again when the period is over")
 
         // The statistics entry again: nothing new. The next request is the timer's.
         mouseClick(entry(view, 0))
-        verify(Fixture.fireTimer(logic))
-        tryVerify(() => Fixture.requests(stats) >= 4)
-        compare(Fixture.requests(stats), 4)
-        compare(Fixture.requests(Fixture.eventsTarget(testCase.id)), 1, "events are asked once")
-        compare(Fixture.requests(Fixture.lineupsTarget(testCase.id)), 1, "line-ups are asked once")
+        verify(DetailsFixture.fireTimer(logic))
+        tryVerify(() => DetailsFixture.requests(stats) >= 4)
+        compare(DetailsFixture.requests(stats), 4)
+        compare(DetailsFixture.requests(DetailsFixture.eventsTarget(testCase.id)), 1, "events are asked once")
+        compare(DetailsFixture.requests(DetailsFixture.lineupsTarget(testCase.id)), 1, "line-ups are asked once")
         view.back()
     }
 
@@ -195,7 +200,7 @@ TestCase {
         compare(findChild(view, "score").text, "2 : 0")
         match.state = 4
         compare(findChild(view, "stateText").text, "Full time")
-        Fixture.setLocale("zh_CN")
+        DetailsFixture.setLocale("zh_CN")
         compare(findChild(view, "stateText").text, "完场")
         view.back()
     }
@@ -231,15 +236,15 @@ TestCase {
         ]
     }
     function test_cancelledAndPostponed(data) {
-        Fixture.setLocale(data.locale)
+        DetailsFixture.setLocale(data.locale)
         const shell = make()
         const view = open(shell, { state: data.state })
         compare(findChild(view, "stateText").text, data.name)
         compare(findChild(view, "score").text, "- : -")
-        verify(Accessibility.find(view, Accessible.Grouping).some(e => e.name.indexOf(data.name) >= 0))
+        verify(Accessibility.find(view, Accessible.Grouping).some(e => e.name.indexOf(data.name) >= 0)) // qmllint disable type
         compare(findChild(view.gameEventNavigator.dataChart, "statisticsNotice").text, data.statistics)
         view.back()
-        Fixture.setLocale("en_US")
+        DetailsFixture.setLocale("en_US")
     }
 
     // Before kick-off, with no events or line-ups announced: a notice in each place, and
@@ -253,15 +258,15 @@ TestCase {
         ]
     }
     function test_noticesBeforeKickOff(data) {
-        Fixture.resetService()
-        Fixture.setLocale(data.locale)
+        DetailsFixture.resetService()
+        DetailsFixture.setLocale(data.locale)
         const shell = make()
         const scheduleid = testCase.id + 1
-        const match = Fixture.match({ scheduleid: scheduleid, state: 0 })
+        const match = DetailsFixture.match({ scheduleid: scheduleid, state: 0 })
         shell.pushView("ScheduleDetailsView", match)
         const view = shell.currentNavigator.activeScreen
         tryVerify(() => view.sdMdel.selectedScheduled === match)
-        tryVerify(() => Fixture.requests(Fixture.lineupsTarget(scheduleid).replace("en_US", data.locale)) === 1)
+        tryVerify(() => DetailsFixture.requests(DetailsFixture.lineupsTarget(scheduleid).replace("en_US", data.locale)) === 1)
         compare(findChild(view, "score").text, "- : -")
         const events = findChild(view, "eventsNotice")
         verify(events.visible)
@@ -288,10 +293,10 @@ TestCase {
         const view = open(shell)
         compare(entry(view, 0).text, "Statistics")
         compare(entry(view, 1).text, "Line-ups")
-        Fixture.setLocale("zh_TW")
+        DetailsFixture.setLocale("zh_TW")
         compare(entry(view, 0).text, "技術統計")
         compare(entry(view, 1).text, "陣容")
-        Fixture.setLocale("en_US")
+        DetailsFixture.setLocale("en_US")
         compare(entry(view, 0).text, "Statistics")
         view.back()
     }
@@ -340,8 +345,8 @@ TestCase {
         ]
     }
     function test_pieOrNoData(data) {
-        Fixture.resetService()
-        Fixture.script(testCase.id, eventsReply, lineupsReply, statistics(data.home, data.guest))
+        DetailsFixture.resetService()
+        DetailsFixture.script(testCase.id, eventsReply, lineupsReply, statistics(data.home, data.guest))
         const shell = make()
         const view = open(shell)
         const chart = view.gameEventNavigator.dataChart
@@ -360,24 +365,24 @@ TestCase {
     // Popped while all three requests are still out; the late replies change nothing,
     // reach no destroyed object and print no warning.
     function test_poppedWhileRequestsAreOut() {
-        const events = Fixture.eventsTarget(testCase.id)
-        const lineups = Fixture.lineupsTarget(testCase.id)
-        const stats = Fixture.statisticsTarget(testCase.id)
+        const events = DetailsFixture.eventsTarget(testCase.id)
+        const lineups = DetailsFixture.lineupsTarget(testCase.id)
+        const stats = DetailsFixture.statisticsTarget(testCase.id)
         for (const t of [events, lineups, stats])
-            Fixture.hold(t)
+            DetailsFixture.hold(t)
         const shell = make()
         const view = open(shell)
-        tryVerify(() => Fixture.held(events) === 1 && Fixture.held(lineups) === 1 && Fixture.held(stats) === 1)
-        Fixture.clearWarnings()
-        const before = Fixture.answered
+        tryVerify(() => DetailsFixture.held(events) === 1 && DetailsFixture.held(lineups) === 1 && DetailsFixture.held(stats) === 1)
+        DetailsFixture.clearWarnings()
+        const before = DetailsFixture.answered
         view.back()
         compare(shell.currentNavigator.depth, 1)
         wait(0) // the screen's deferred delete
         for (const t of [events, lineups, stats])
-            Fixture.release(t)
-        tryVerify(() => Fixture.answered >= before + 3, 5000, "the three replies came back")
+            DetailsFixture.release(t)
+        tryVerify(() => DetailsFixture.answered >= before + 3, 5000, "the three replies came back")
         wait(0)
-        compare(Fixture.warnings, [])
+        compare(DetailsFixture.warnings, [])
     }
 
     // What a screen reader reaches: the back button, the two switch entries, every event
@@ -406,7 +411,7 @@ TestCase {
                 ["Number 9, Diego Silva", "Number 10, Tom Reed", "Number 18, Ivan Xu",
                  "Number 7, Min Zhang", "Number 11, Carlos Ueda", "Number 21, Jun Kim"])
         // In the user's language.
-        Fixture.setLocale("zh_CN")
+        DetailsFixture.setLocale("zh_CN")
         compare(names(Accessibility.find(view.btnBar, Accessible.PageTab)), ["技术统计", "阵容"])
         compare(names(Accessibility.find(shell.currentNavigator.actionBar, Accessible.Button)), ["返回"])
         compare(names(Accessibility.find(view.homeEventList, Accessible.ListItem))[0], "第12分钟，进球，Diego Silva")

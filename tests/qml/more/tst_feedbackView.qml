@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtTest
 import Strova
@@ -14,6 +15,11 @@ TestCase {
     width: 400
     height: 700
     when: windowShown
+
+    Component {
+        id: alertComponent
+        StrovaAlertDialog { parent: tc.Window.window.contentItem }
+    }
 
     Component {
         id: navComponent
@@ -94,6 +100,36 @@ TestCase {
             return
         tap(s.view, s.view.updateButton)
         compare(MoreFixture.openedUrl, MoreFixture.baseUrl + "download/apk/en_US/strova_1.1.2.apk")
+        compare(s.nav.activeScreen, s.view)
+    }
+
+    // When no browser starts, the update shows the download's address in an alert: read-only,
+    // selectable, and Copy puts it on the clipboard; OK closes it and the form stays.
+    function test_updateWithoutABrowserShowsTheAddress() {
+        MoreFixture.replyVersion("1.1.2\n")
+        MoreFixture.setBrowserStarts(false)
+        MoreFixture.clearClipboard()
+        const dialog = createTemporaryObject(alertComponent, tc)
+        const s = make()
+        tryVerify(() => s.view.updateButton.visible)
+        tap(s.view, s.view.updateButton)
+        const address = MoreFixture.baseUrl + "download/apk/en_US/strova_1.1.2.apk"
+        compare(MoreFixture.openedUrl, address)
+        tryCompare(dialog, "opened", true)
+        compare(dialog.title, "No browser could be opened")
+        const field = findChild(dialog, "alertCopyText")
+        verify(field.visible)
+        compare(field.text, address)
+        verify(field.readOnly)
+        verify(field.selectByMouse)
+        const copy = findChild(dialog, "alertCopyButton")
+        compare(copy.text, "Copy")
+        compare(copy.Accessible.name, "Copy")
+        mouseClick(copy)
+        compare(MoreFixture.clipboardText(), address)
+        compare(copy.text, "Copied")
+        mouseClick(findChild(dialog.footer, "alertButton0"))
+        tryCompare(dialog, "visible", false)
         compare(s.nav.activeScreen, s.view)
     }
 

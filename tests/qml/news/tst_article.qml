@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtTest
 import Strova
@@ -41,7 +42,7 @@ TestCase {
     }
 
     property BaseViewNavigator nav: null
-    property StrovaScreen view: null
+    property NewsArticleView view: null
 
     function q(path, id, language) { return path + "?id=" + id + "&language=" + (language || lang) }
     function scriptArticle(language) {

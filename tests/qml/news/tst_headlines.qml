@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtTest
 import Strova
@@ -7,6 +8,10 @@ import StrovaTest
 // page tabs, the head news card and the headlines with their pictures, times in the
 // device's zone and comment counts, another category, pull to refresh, and the
 // loading, empty and failed states in the user's language.
+//
+// Qt 6.4's qmllint knows QVariantMap, QVariantList and QStringList (what Accessibility and
+// the fixture return) as types without members: reading a field of one or calling an
+// array method on it is a type warning there, turned off on those lines only.
 TestCase {
     id: testCase
     name: "NewsHeadlines"
@@ -39,7 +44,7 @@ TestCase {
     }
 
     property BaseViewNavigator nav: null
-    property StrovaScreen view: null
+    property NewsView view: null
 
     function q(path, id) { return path + "?id=" + id + "&language=" + lang }
     function script() {
@@ -58,7 +63,7 @@ TestCase {
     }
     function names(items) { return items.map(i => i.name) }
     // The list items a screen reader finds among the shown ones.
-    function rows() { return Accessibility.find(view.headlineList, Accessible.ListItem).filter(r => !r.invisible) }
+    function rows() { return Accessibility.find(view.headlineList, Accessible.ListItem).filter(r => !r.invisible) } // qmllint disable type
     // Drags the list down by dy in small steps, as a finger does, and lets go.
     function pull(list, dy) {
         const steps = 12
@@ -109,7 +114,7 @@ TestCase {
         open()
         tryCompare(view.categoryBar, "count", 2)
         const list = Accessibility.describe(view.categoryBar)
-        compare(list.role, Accessible.PageTabList)
+        compare(list.role, Accessible.PageTabList) // qmllint disable type
         compare(list.name, "News categories")
         const tabs = Accessibility.find(view.categoryBar, Accessible.PageTab)
         compare(names(tabs), ["Leagues", "Transfers"])
@@ -207,6 +212,42 @@ TestCase {
         tryCompare(view.nvModel, "refreshing", false)
         tryCompare(list, "moving", false)
         compare(rows().length, 4)
+    }
+
+    // A refresh keeps the chosen category chosen, in the row and on the page, also when
+    // the service lists the categories in another order; when it is gone the first one is
+    // chosen and shown.
+    function test_refreshKeepsTheChosenCategory_data() {
+        return [
+            { tag: "same order", types: [{ a: 1, b: "Leagues" }, { a: 2, b: "Transfers" }], index: 1, checked: [false, true] },
+            { tag: "moved first", types: [{ a: 2, b: "Transfers" }, { a: 1, b: "Leagues" }], index: 0, checked: [true, false] },
+            { tag: "gone", types: [{ a: 1, b: "Leagues" }, { a: 3, b: "Cups" }], index: 0, checked: [true, false] },
+        ]
+    }
+    function test_refreshKeepsTheChosenCategory(data) {
+        script()
+        open()
+        tryCompare(view.categoryBar, "count", 2)
+        tryVerify(() => rows().length === 4)
+        mouseClick(Accessibility.find(view.categoryBar, Accessible.PageTab)[1].item)
+        tryVerify(() => names(rows()).length === 1)
+        NewsFixture.reply("mbnews/types.html", JSON.stringify({ ms: data.types }))
+        const buttons = Accessibility.find(nav.actionBar, Accessible.Button)
+        verify(Accessibility.act(buttons[1].item, "Press"))
+        tryVerify(() => NewsFixture.count("mbnews/types.html") === 2)
+        tryCompare(view.nvModel, "refreshing", false)
+        compare(view.nvModel.currentIndex, data.index)
+        // The row marks it once it has made its tabs anew.
+        tryCompare(view.categoryBar, "currentIndex", data.index)
+        const tabs = Accessibility.find(view.categoryBar, Accessible.PageTab)
+        compare(names(tabs), data.types.map(t => t.b))
+        tryVerify(() => Accessibility.find(view.categoryBar, Accessible.PageTab).map(t => t.checked).join() === data.checked.join())
+        // And keeps it so.
+        wait(50)
+        compare(view.categoryBar.currentIndex, data.index)
+        compare(Accessibility.find(view.categoryBar, Accessible.PageTab).map(t => t.checked), data.checked)
+        const shownTitle = data.tag === "gone" ? "Cup draw" : "Striker moves"
+        tryVerify(() => rows().some(r => r.name.startsWith(shownTitle + ", ")))
     }
 
     // The Refresh button of the action bar does the same for a screen reader.

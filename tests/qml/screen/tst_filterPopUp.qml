@@ -178,7 +178,7 @@ Item {
             ]
         }
         function test_controlsForScreenReaders(data) {
-            Fixture.setLocale("en_US")
+            ScreenFixture.setLocale("en_US")
             const popUp = openPopUp()
             const control = child(popUp, data.tag)
             let info = Accessibility.describe(control)
@@ -186,9 +186,9 @@ Item {
             compare(info.name, data.en)
             if (data.checked !== undefined)
                 compare(info.checked, data.checked)
-            Fixture.setLocale("zh_CN")
+            ScreenFixture.setLocale("zh_CN")
             compare(Accessibility.describe(control).name, data.zh)
-            Fixture.setLocale("en_US")
+            ScreenFixture.setLocale("en_US")
             popUp.close()
             closeAndWait(popUp)
         }

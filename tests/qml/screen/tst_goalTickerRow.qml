@@ -20,7 +20,7 @@ Item {
         when: windowShown
 
         function init() {
-            Fixture.setLocale("en_US")
+            ScreenFixture.setLocale("en_US")
         }
         function text(row, name) {
             const item = findChild(row, name)
@@ -36,7 +36,7 @@ Item {
             ]
         }
         function test_line(data) {
-            const line = Fixture.tickerLine({ home: "Lions", guest: "Tigers", homeScore: 2, guestScore: 1, minute: 67,
+            const line = ScreenFixture.tickerLine({ home: "Lions", guest: "Tigers", homeScore: 2, guestScore: 1, minute: 67,
                                               unnamed: data.unnamed }, true, data.disallowed)
             const row = createTemporaryObject(rowComponent, root, { line: line })
             verify(row !== null)

@@ -7,6 +7,10 @@ import StrovaTest
 // that opened it, OK applies them, pops and calls back, Cancel puts them back to what
 // applies and pops, select all and invert act on what the search shows, and the search
 // field narrows the tiles.
+//
+// Qt 6.4's qmllint knows QVariantMap, QVariantList and QStringList (what Accessibility and
+// the fixture return) as types without members: reading a field of one or calling an
+// array method on it is a type warning there, turned off on those lines only.
 Item {
     id: root
     width: 400
@@ -29,10 +33,10 @@ Item {
         property var leagues: []
 
         function init() {
-            Fixture.resetShell()
-            Fixture.resetCallbacks()
-            leagues = [Fixture.leagueRecord(101, "英超"), Fixture.leagueRecord(102, "Serie A"),
-                       Fixture.leagueRecord(103, "西甲")]
+            ScreenFixture.resetShell()
+            ScreenFixture.resetCallbacks()
+            leagues = [ScreenFixture.leagueRecord(101, "英超"), ScreenFixture.leagueRecord(102, "Serie A"),
+                       ScreenFixture.leagueRecord(103, "西甲")]
             for (const l of leagues) {
                 l.temporarySelected = true; l.selectedForUser = true
                 l.temporarySelected_schedule = true; l.selectedForUser_schedule = true
@@ -40,7 +44,7 @@ Item {
         }
         function openChooser(isSourceView) {
             const view = createTemporaryObject(chooserComponent, root,
-                                               { viewData: Fixture.chooserData(leagues, isSourceView) })
+                                               { viewData: ScreenFixture.chooserData(leagues, isSourceView) })
             view.activated()
             compare(view.allLeagues.count, 3)
             waitForRendering(view)
@@ -86,8 +90,8 @@ Item {
                 compare(l.selectedForUser_schedule, true)
             }
             mouseClick(button(view, "okBtn"))
-            compare(Fixture.pops, 1)
-            compare(Fixture.callbacks, 1)
+            compare(ScreenFixture.pops, 1)
+            compare(ScreenFixture.callbacks, 1)
             const expected = [false, true, false]
             for (let i = 0; i < 3; ++i) {
                 const l = leagues[i]
@@ -108,8 +112,8 @@ Item {
             mouseClick(tiles(view)[0])
             compare(tiles(view)[0].checkBox.checked, false)
             mouseClick(button(view, "cancelBtn"))
-            compare(Fixture.pops, 1)
-            compare(Fixture.callbacks, 0)
+            compare(ScreenFixture.pops, 1)
+            compare(ScreenFixture.callbacks, 0)
             compare(leagues[0].selectedForUser, true)
             compare(leagues[0].temporarySelected, true)
             view.deactivated()
@@ -159,7 +163,7 @@ Item {
         function test_controlsForScreenReaders() {
             const view = openChooser(true)
             const boxes = Accessibility.find(findChild(view, "datasList"), Accessible.CheckBox)
-            compare(boxes.map(b => b.name), ["英超", "Serie A", "西甲"])
+            compare(boxes.map(b => b.name), ["英超", "Serie A", "西甲"]) // qmllint disable type
             compare(boxes.map(b => b.checked), [true, true, true])
             verify(Accessibility.act(boxes[1].item, "Toggle"))
             compare(leagues[1].temporarySelected, false)
@@ -172,9 +176,9 @@ Item {
             compare(buttons.map(b => b.name), ["Select all", "Invert", "Cancel", "OK"])
             findChild(view, "searchField").text = "zz"
             compare(Accessibility.describe(findChild(view, "clearSearch")).name, "Clear search")
-            Fixture.setLocale("zh_TW")
+            ScreenFixture.setLocale("zh_TW")
             compare(Accessibility.describe(findChild(view, "clearSearch")).name, "清除搜尋")
-            Fixture.setLocale("en_US")
+            ScreenFixture.setLocale("en_US")
         }
 
         // A search that finds nothing shows the empty mark; the clear button brings every

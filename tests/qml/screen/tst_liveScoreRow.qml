@@ -5,6 +5,10 @@ import StrovaTest
 
 // The match row on its own: running minute and state texts, the blinking marker, the
 // cards, the half-time score, the goal glow and the follow control.
+//
+// Qt 6.4's qmllint knows QVariantMap, QVariantList and QStringList (what Accessibility and
+// the fixture return) as types without members: reading a field of one or calling an
+// array method on it is a type warning there, turned off on those lines only.
 Item {
     id: root
     width: 400
@@ -21,7 +25,7 @@ Item {
         when: windowShown
 
         function makeRow(fields) {
-            const record = Fixture.match(fields)
+            const record = ScreenFixture.match(fields)
             const row = createTemporaryObject(rowComponent, root, { rowData: record })
             verify(row !== null)
             return row
@@ -33,8 +37,8 @@ Item {
         }
 
         function init() {
-            Fixture.setServerMinutesLater(0)
-            Fixture.setLocale("en_US")
+            ScreenFixture.setServerMinutesLater(0)
+            ScreenFixture.setLocale("en_US")
         }
 
         function test_minuteTexts_data() {
@@ -76,15 +80,15 @@ Item {
             compare(child(row, "timeLabel").text, data.text)
             compare(marker.visible, data.blinks)
             // The marker shows the second clock's phase, and flips without a fade.
-            compare(row.needShowSecond, data.blinks && Fixture.clockPhase())
-            verify(Fixture.fireClock(row.clock))
-            compare(row.needShowSecond, data.blinks && Fixture.clockPhase())
+            compare(row.needShowSecond, data.blinks && ScreenFixture.clockPhase())
+            verify(ScreenFixture.fireClock(row.clock))
+            compare(row.needShowSecond, data.blinks && ScreenFixture.clockPhase())
             const lit = row.needShowSecond
-            verify(Fixture.fireClock(row.clock))
+            verify(ScreenFixture.fireClock(row.clock))
             compare(row.needShowSecond, data.blinks && !lit)
             if (data.blinks) {
                 if (!row.needShowSecond)
-                    verify(Fixture.fireClock(row.clock))
+                    verify(ScreenFixture.fireClock(row.clock))
                 compare(marker.opacity, 1)
             }
         }
@@ -146,9 +150,9 @@ Item {
             ]
         }
         function test_longNamesInTheNarrowestWindow(data) {
-            Fixture.setLocale(data.locale)
+            ScreenFixture.setLocale(data.locale)
             const row = createTemporaryObject(rowComponent, root,
-                                              { width: 360, rowData: Fixture.match({ state: 3, startMinutesAgo: 70, halfMinutesAgo: 10,
+                                              { width: 360, rowData: ScreenFixture.match({ state: 3, startMinutesAgo: 70, halfMinutesAgo: 10,
                                                                                      home: data.name, guest: data.name,
                                                                                      league: data.league, leagueId: 900 + data.league.length }) })
             compare(child(row, "leagueName").text, data.league)
@@ -174,9 +178,9 @@ Item {
             ]
         }
         function test_namesOneSizeTwoEvenLines(data) {
-            Fixture.setLocale(data.locale)
+            ScreenFixture.setLocale(data.locale)
             const make = name => createTemporaryObject(rowComponent, root,
-                                                       { width: 360, rowData: Fixture.match({ state: 0, home: name, guest: name }) })
+                                                       { width: 360, rowData: ScreenFixture.match({ state: 0, home: name, guest: name }) })
             const shortRow = make(data.short)
             const longRow = make(data.long)
             for (const name of ["homeName", "guestName"]) {
@@ -259,11 +263,11 @@ Item {
         function test_dataAssignment() {
             const row = makeRow({ state: 4 })
             compare(row.timeString, "Full time")
-            const other = Fixture.match({ state: 1, startMinutesAgo: 5 })
+            const other = ScreenFixture.match({ state: 1, startMinutesAgo: 5 })
             row.rowData = other
             compare(row.liveScore, other)
             compare(row.timeString, "1st half 5")
-            row.rowData = Fixture
+            row.rowData = ScreenFixture
             compare(row.liveScore, other)
             compare(row.timeString, "1st half 5")
         }
@@ -272,9 +276,9 @@ Item {
         function test_minuteAdvancesWithServerTime() {
             const row = makeRow({ state: 1, startMinutesAgo: 10 })
             compare(row.timeString, "1st half 10")
-            Fixture.setServerMinutesLater(3)
+            ScreenFixture.setServerMinutesLater(3)
             compare(row.timeString, "1st half 10")
-            verify(Fixture.fireClock(row.clock))
+            verify(ScreenFixture.fireClock(row.clock))
             compare(row.timeString, "1st half 13")
         }
 
@@ -333,14 +337,14 @@ Item {
         // The name follows the match: a goal, the next minute, another language.
         function test_spokenNameFollowsTheMatch() {
             const row = makeRow({ state: 1, startMinutesAgo: 30, homeScore: 0, guestScore: 0, league: "EPL", home: "Lazio", guest: "Roma" })
-            compare(Accessibility.describe(row).name, "EPL, Lazio 0 : 0 Roma, 1st half 30")
+            compare(Accessibility.describe(row).name, "EPL, Lazio 0 : 0 Roma, 1st half 30") // qmllint disable type
             row.liveScore.hometeamsource = 1
             compare(Accessibility.describe(row).name, "EPL, Lazio 1 : 0 Roma, 1st half 30")
-            Fixture.setServerMinutesLater(2)
-            verify(Fixture.fireClock(row.clock))
+            ScreenFixture.setServerMinutesLater(2)
+            verify(ScreenFixture.fireClock(row.clock))
             compare(Accessibility.describe(row).name, "EPL, Lazio 1 : 0 Roma, 1st half 32")
-            Fixture.setLocale("zh_CN")
-            verify(Fixture.fireClock(row.clock))
+            ScreenFixture.setLocale("zh_CN")
+            verify(ScreenFixture.fireClock(row.clock))
             compare(Accessibility.describe(row).name, "EPL, Lazio 1 : 0 Roma, 上半场 32")
         }
 
@@ -351,7 +355,7 @@ Item {
             const rowTaps = createTemporaryObject(spyComponent, tc, { target: row, signalName: "tapped" })
             const follow = child(row, "followGroup")
             let box = Accessibility.describe(follow)
-            compare(box.role, Accessible.CheckBox)
+            compare(box.role, Accessible.CheckBox) // qmllint disable type
             compare(box.name, "Follow")
             verify(box.checkable)
             verify(!box.checked)
@@ -368,9 +372,9 @@ Item {
             verify(Accessibility.act(follow, "Toggle"))
             verify(!row.liveScore.isUserLike)
 
-            Fixture.setLocale("zh_CN")
+            ScreenFixture.setLocale("zh_CN")
             compare(Accessibility.describe(follow).name, "关注")
-            Fixture.setLocale("zh_TW")
+            ScreenFixture.setLocale("zh_TW")
             compare(Accessibility.describe(follow).name, "關注")
         }
 
@@ -388,23 +392,23 @@ Item {
             row.liveScore.awayhalfmatchsource = 2
             compare(child(row, "halfScore").text, "HT 1:2")
 
-            const before = Fixture.dpi()
+            const before = ScreenFixture.dpi()
             for (const d of [{ dpi: 160, football: "football_16.png" }, { dpi: 320, football: "football_24.png" }]) {
-                Fixture.setDpi(d.dpi)
+                ScreenFixture.setDpi(d.dpi)
                 compare(child(row, "homeName").font.pixelSize, StrovaConstant.getDataLabelSize_16())
                 compare(child(row, "timeLabel").font.pixelSize, StrovaConstant.getDataLabelSize_12())
                 compare(child(row, "grounder").source.toString().split("/").pop(), d.football)
                 compare(child(row, "likeIcon").source.toString().split("/").pop(), "like_" + d.dpi + ".png")
             }
-            Fixture.setDpi(before)
+            ScreenFixture.setDpi(before)
         }
 
         // Texts follow a change of language.
         function test_languageSwitch() {
             const row = makeRow({ state: 4 })
             compare(child(row, "timeLabel").text, "Full time")
-            Fixture.setLocale("zh_CN")
-            verify(Fixture.fireClock(row.clock))
+            ScreenFixture.setLocale("zh_CN")
+            verify(ScreenFixture.fireClock(row.clock))
             compare(child(row, "timeLabel").text, "完场")
         }
     }

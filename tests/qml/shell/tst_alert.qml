@@ -1,5 +1,5 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtTest
 import Strova
 import StrovaTest
@@ -49,6 +49,15 @@ TestCase {
         mouseClick(button(dialog, data.press))
         compare(ShellFixture.answers, ["a:" + data.press])
         tryCompare(dialog, "visible", false)
+    }
+
+    // An alert without a text to copy shows no copy row.
+    function test_noCopyRowWithoutATextToCopy() {
+        const dialog = make()
+        ShellFixture.alert("c", "Update Version", "A newer Strova is out.", ["OK"])
+        tryCompare(dialog, "opened", true)
+        verify(!findChild(dialog, "alertCopyRow").visible)
+        mouseClick(button(dialog, 0))
     }
 
     function test_emptyTitleShowsNoHeader() {

@@ -21,7 +21,7 @@ TestCase {
     }
 
     property var shell: null
-    property StrovaScreen scores: null
+    property ScoresView scores: null
 
     function init() {
         ShellFixture.setLocale("en_US")

@@ -5,6 +5,10 @@ import StrovaTest
 
 // One navigator on its own: which screens exist when, the data they get, the order of
 // their notices, and the action bar.
+//
+// Qt 6.4's qmllint knows QVariantMap, QVariantList and QStringList (what Accessibility and
+// the fixture return) as types without members: reading a field of one or calling an
+// array method on it is a type warning there, turned off on those lines only.
 TestCase {
     id: testCase
     name: "Navigator"
@@ -37,7 +41,7 @@ TestCase {
         return nav
     }
     function eventsWithout(word) {
-        return ShellFixture.events.filter(e => e.indexOf(word) < 0)
+        return ShellFixture.events.filter(e => e.indexOf(word) < 0) // qmllint disable type
     }
 
     function test_firstScreenIsBuiltWhenTheTabIsFirstShown() {
@@ -101,7 +105,7 @@ TestCase {
         // Once the covered screens are gone, the kept one is still there.
         tryVerify(() => ShellFixture.events.indexOf("Plain:destroyed:a") >= 0
                         && ShellFixture.events.indexOf("Plain:destroyed:b") >= 0)
-        compare(ShellFixture.events.filter(e => e.startsWith("Kept:built")).length, 1)
+        compare(ShellFixture.events.filter(e => e.startsWith("Kept:built")).length, 1) // qmllint disable type
         verify(ShellFixture.events.indexOf("Kept:destroyed:-") < 0)
     }
 

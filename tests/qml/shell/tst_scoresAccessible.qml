@@ -6,6 +6,10 @@ import StrovaTest
 // The scores tab as a screen reader meets it, in the whole tab shell on the bundled feed:
 // the four tabs, the scores screen's two action buttons, one list item per match row with
 // its follow check box, all named in the user's language.
+//
+// Qt 6.4's qmllint knows QVariantMap, QVariantList and QStringList (what Accessibility and
+// the fixture return) as types without members: reading a field of one or calling an
+// array method on it is a type warning there, turned off on those lines only.
 TestCase {
     id: testCase
     name: "ScoresAccessible"
@@ -19,7 +23,7 @@ TestCase {
     }
 
     property var shell: null
-    property StrovaScreen scores: null
+    property ScoresView scores: null
 
     function init() {
         shell = createTemporaryObject(shellComponent, testCase.parent)
@@ -87,7 +91,7 @@ TestCase {
     function test_rowsAreListItemsWithAFollowCheckBox() {
         tryVerify(() => scores.svModel.hasDownLoadData, 10000, "today's matches arrive")
         const list = Accessibility.describe(scores.scoreList)
-        compare(list.role, Accessible.List)
+        compare(list.role, Accessible.List) // qmllint disable type
         compare(list.name, "Today's matches")
         let rows = []
         // Names the store had to ask the service for arrive a little later.

@@ -1,7 +1,6 @@
 #include "StrovaAccessibility.h"
 
 #include <QAccessible>
-#include <QQmlEngine>
 #include <QQuickItem>
 
 namespace {
@@ -91,12 +90,4 @@ bool StrovaAccessibility::act(QObject *item, const QString &action)
         return false;
     actions->doAction(action);
     return true;
-}
-
-void StrovaAccessibility::registerForQml()
-{
-    qmlRegisterSingletonType<StrovaAccessibility>("StrovaTest", 1, 0, "Accessibility",
-                                                  [](QQmlEngine *, QJSEngine *) -> QObject * {
-                                                      return new StrovaAccessibility;
-                                                  });
 }

@@ -13,14 +13,15 @@
 #include <QObject>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
 class QAccessibleInterface;
-class QQmlEngine;
-class QJSEngine;
 
 class StrovaAccessibility : public QObject
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Accessibility)
+    QML_SINGLETON
 
 public:
     explicit StrovaAccessibility(QObject *parent = nullptr) : QObject(parent) {}
@@ -40,7 +41,4 @@ public:
     // Runs one of the item's accessible actions ("Press", "Toggle", ...); false when the
     // item has no such action.
     Q_INVOKABLE static bool act(QObject *item, const QString &action);
-
-    // Registers the singleton as StrovaTest.Accessibility.
-    static void registerForQml();
 };

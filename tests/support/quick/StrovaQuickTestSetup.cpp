@@ -1,6 +1,5 @@
 #include "StrovaQuickTestSetup.h"
 
-#include "StrovaAccessibility.h"
 #include "model/SplashPictureProvider.h"
 #include "model/StrovaPictureProvider.h"
 #include "platform/StrovaLocale.h"
@@ -10,11 +9,10 @@
 
 void StrovaQuickTestSetup::qmlEngineAvailable(QQmlEngine *engine)
 {
-    engine->addImportPath(QStringLiteral("qrc:/")); // the Strova module lives at qrc:/Strova
+    engine->addImportPath(QStringLiteral("qrc:/")); // qrc:/Strova and qrc:/StrovaTest
     StrovaLocale::registerEngine(engine); // texts follow a change of language, as in the app
     SplashPictureProvider::install(engine); // the window's splash picture, as in the app
     StrovaPictureProvider::install(engine); // the screens' pictures, as in the app
-    StrovaAccessibility::registerForQml();
     prepare(engine);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The shared start of Strova's Qt Quick tests (quick_test_main_with_setup): the Strova
-// module from the resources, texts that follow a change of language as in the app, and
-// the accessibility helper as StrovaTest.Accessibility; then whatever the test's own
-// setup adds in prepare(); what it built goes in finish(), after the last test file and
-// while the application still exists.
+// module and the tests' own StrovaTest module (fixtures, the accessibility helper) from
+// the resources, texts that follow a change of language as in the app; then whatever the
+// test's own setup adds in prepare(), such as the parts a provided fixture hands to QML;
+// what it built goes in finish(), after the last test file and while the application
+// still exists.
 
 #include <QObject>
 
