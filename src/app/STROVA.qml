@@ -28,6 +28,9 @@ ApplicationWindow {
     MaterialStyle.Material.accent: StrovaStyle.accentLightColor
     MaterialStyle.Material.primary: StrovaStyle.accentColor
     MaterialStyle.Material.theme: MaterialStyle.Material.Light
+    // Every label as written ("Cancel", "Send"): the window's font turns off the style's
+    // capitals for all its buttons, pop-ups and dialogs, and no button sets its own case.
+    font.capitalization: Font.MixedCase
 
     visible: true
     title: "Strova"

@@ -16,6 +16,8 @@ class StrovaConstant : public QObject
     QML_SINGLETON
     Q_PROPERTY(int dpi READ dpi NOTIFY dpiChanged)
     Q_PROPERTY(QString currentVersion READ currentVersion CONSTANT)
+    // The widest a screen's column of rows or form grows; on a wider window it is centred.
+    Q_PROPERTY(int columnWidth READ columnWidth CONSTANT)
     // The density metrics below and the picture suffix, for bindings: they follow a change
     // of the density class.
     Q_PROPERTY(QString density READ densitySuffix NOTIFY dpiChanged)
@@ -87,6 +89,8 @@ public:
     static int getDpi();
     int dpi() const { return getDpi(); }
     QString currentVersion() const { return CURRENTVERSION; }
+    static constexpr int COLUMN_WIDTH = 760;
+    int columnWidth() const { return COLUMN_WIDTH; }
 
     Q_INVOKABLE static int getNavigaorLabelSize_20();
     Q_INVOKABLE static int getDataLabelSize_18();

@@ -56,7 +56,8 @@ Livesource *MyLikeViewModel::recordAt(int index) const
 {
     if (index < 0 || index >= m_shownLikes->count())
         return nullptr;
-    return qobject_cast<Livesource *>(m_shownLikes->at(index).data());
+    // Through the list's get: a script that keeps the record never collects it.
+    return qobject_cast<Livesource *>(m_shownLikes->get(index));
 }
 
 void MyLikeViewModel::deleteAllUserLike()

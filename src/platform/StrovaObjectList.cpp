@@ -1,5 +1,6 @@
 #include "platform/StrovaObjectList.h"
 
+#include <QQmlEngine>
 #include <QSet>
 #include <algorithm>
 
@@ -24,7 +25,12 @@ QHash<int, QByteArray> StrovaObjectList::roleNames() const
 
 QObject *StrovaObjectList::get(int index) const
 {
-    return index >= 0 && index < m_items.size() ? m_items.at(index).data() : nullptr;
+    QObject *item = index >= 0 && index < m_items.size() ? m_items.at(index).data() : nullptr;
+    // The list's shared pointers own the item: a script that keeps it must never collect it
+    // (an object an invokable returns is the script's unless its owner was set).
+    if (item)
+        QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    return item;
 }
 
 int StrovaObjectList::indexOf(const QObject *object) const

@@ -37,7 +37,6 @@ Item {
         visible: !control.confirming
         text: control.text
         font.pixelSize: StrovaConstant.dataLabelSize14
-        font.capitalization: Font.MixedCase
         Material.foreground: StrovaStyle.dangerColor
         Accessible.role: Accessible.Button
         Accessible.name: text
@@ -57,7 +56,6 @@ Item {
             text: control.confirmText
             highlighted: true
             font.pixelSize: StrovaConstant.dataLabelSize14
-            font.capitalization: Font.MixedCase
             Material.accent: StrovaStyle.dangerColor
             Accessible.role: Accessible.Button
             Accessible.name: text
@@ -72,7 +70,6 @@ Item {
             text: control.cancelText
             flat: true
             font.pixelSize: StrovaConstant.dataLabelSize14
-            font.capitalization: Font.MixedCase
             Accessible.role: Accessible.Button
             Accessible.name: text
             onClicked: {

@@ -56,20 +56,27 @@ Popup {
     function follow() {
         if (logic && logic.opened) {
             updateAnchor()
-            placeWheel()
+            placeWheel(true)
             if (!opened && !visible)
                 open()
         } else if (visible) {
             close()
         }
     }
-    // The wheel stands where the model says (the day shown, or the first day).
+    // The wheel stands where the model says (the day shown, or the first day). On opening
+    // it stands there at once: turned there (the wheel's own animation from wherever it
+    // stood, the first row at the first opening), it would show other days around the
+    // chosen one for a second and take a tap in that time for another day. A step while
+    // open (keys, mouse wheel, a click) turns it.
     property bool placing: false
-    function placeWheel() {
+    function placeWheel(atOnce) {
         if (!logic)
             return
+        const index = Math.max(0, logic.currentIndex)
         placing = true
-        dateList.currentIndex = Math.max(0, logic.currentIndex)
+        dateList.currentIndex = index
+        if (atOnce)
+            dateList.positionViewAtIndex(index, Tumbler.Center)
         placing = false
     }
 
@@ -81,7 +88,7 @@ Popup {
     Connections {
         target: popup.logic
         function onOpenedChanged() { popup.follow() }
-        function onDataProviderChanged() { popup.placeWheel() }
+        function onDataProviderChanged() { popup.placeWheel(true) }
         function onCurrentIndexChanged() {
             if (popup.logic.currentIndex >= 0 && popup.logic.currentIndex !== dateList.currentIndex)
                 popup.placeWheel()
@@ -248,7 +255,6 @@ Popup {
                 //% "Today"
                 text: qsTrId("Schedule.Today")
                 font.pixelSize: popup.labelSize
-                font.capitalization: Font.MixedCase
                 Accessible.role: Accessible.Button
                 //% "Today's live scores"
                 Accessible.name: qsTrId("Schedule.TodayScores")
@@ -262,7 +268,6 @@ Popup {
                 //% "Show this day"
                 text: qsTrId("Schedule.ShowDay")
                 font.pixelSize: popup.labelSize
-                font.capitalization: Font.MixedCase
                 Accessible.role: Accessible.Button
                 Accessible.name: text
                 onClicked: if (popup.logic) popup.logic.saveEditDate()

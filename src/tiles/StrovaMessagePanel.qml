@@ -69,7 +69,6 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: panel.buttonText
                 highlighted: true
-                font.capitalization: Font.MixedCase
                 Accessible.role: Accessible.Button
                 Accessible.name: text
                 onClicked: panel.closePop()

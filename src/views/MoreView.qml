@@ -60,7 +60,10 @@ StrovaScreen {
     }
 
     Column {
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 12 }
+        objectName: "moreColumn"
+        // On a large screen the buttons keep the screens' column width, centred.
+        width: Math.min(parent.width - 24, StrovaConstant.columnWidth)
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 12 }
         spacing: 16
 
         MoreButtonBarSkin {

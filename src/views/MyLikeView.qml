@@ -100,7 +100,7 @@ StrovaScreen {
         activeFocusOnTab: true
         MatchListKeys { list: scoreList }
         anchors { top: header.bottom; bottom: parent.bottom }
-        width: Math.min(parent.width, 760)
+        width: Math.min(parent.width, StrovaConstant.columnWidth)
         x: (parent.width - width) / 2
         clip: true
         // In kick-off order, under the heading of each day when not all are on today.

@@ -40,7 +40,7 @@ StrovaScreen {
         id: articleList
         objectName: "articleList"
         // On a large screen the article keeps a readable width, centred.
-        width: Math.min(parent.width, 760)
+        width: Math.min(parent.width, StrovaConstant.columnWidth)
         height: parent.height
         x: (parent.width - width) / 2
         clip: true

@@ -145,7 +145,7 @@ StrovaScreen {
             id: headlineList
             objectName: "headlineList"
             // On a large screen the headlines keep a readable width, centred.
-            width: Math.min(parent.width, 760)
+            width: Math.min(parent.width, StrovaConstant.columnWidth)
             height: parent.height
             x: (parent.width - width) / 2
             clip: true

@@ -151,7 +151,7 @@ StrovaScreen {
         Column {
             id: content
             // On a large screen the page keeps a readable width, centred.
-            width: Math.min(page.width, 760)
+            width: Math.min(page.width, StrovaConstant.columnWidth)
             x: (page.width - width) / 2
             bottomPadding: 12
             spacing: 8

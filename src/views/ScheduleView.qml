@@ -149,7 +149,6 @@ StrovaScreen {
             text: sceduleModel.requestDateString.length > 0 ? sceduleModel.requestDateString : chooseText
             font.pixelSize: view.labelSize
             font.bold: true
-            font.capitalization: Font.MixedCase
             Accessible.role: Accessible.Button
             Accessible.name: text
             Accessible.description: chooseText
@@ -192,7 +191,7 @@ StrovaScreen {
         MatchListKeys { list: scoreList }
         anchors { top: serviceBanner.bottom; bottom: parent.bottom }
         // On a large screen the rows keep a readable width, centred.
-        width: Math.min(parent.width, 760)
+        width: Math.min(parent.width, StrovaConstant.columnWidth)
         x: (parent.width - width) / 2
         clip: true
         model: sceduleModel.showScheduleScores

@@ -178,7 +178,7 @@ StrovaScreen {
                 //% "Today's matches"
                 Accessible.name: qsTrId("Scores.List")
                 // On a large screen the rows keep a readable width, centred.
-                width: Math.min(parent.width, 760)
+                width: Math.min(parent.width, StrovaConstant.columnWidth)
                 x: (parent.width - width) / 2
                 // Below the open goal panel, so the rows at the top stay in view and
                 // take their taps.

@@ -117,9 +117,11 @@ StrovaScreen {
 
         ColumnLayout {
             id: layout
-            x: 12
+            objectName: "settingsColumn"
+            // On a large screen the form keeps the screens' column width, centred.
+            width: Math.min(page.width - 24, StrovaConstant.columnWidth)
+            x: (page.width - width) / 2
             y: 12
-            width: page.width - 24
             spacing: 12
 
             Section {

@@ -133,9 +133,11 @@ StrovaScreen {
 
         ColumnLayout {
             id: form
-            x: 12
+            objectName: "feedbackColumn"
+            // On a large screen the form keeps the screens' column width, centred.
+            width: Math.min(fbGroup.width - 24, StrovaConstant.columnWidth)
+            x: (fbGroup.width - width) / 2
             y: 12
-            width: fbGroup.width - 24
             spacing: 12
 
             Card {
@@ -186,7 +188,6 @@ StrovaScreen {
                     text: qsTrId("Feedback.Update")
                     highlighted: true
                     font.pixelSize: view.smallSize
-                    font.capitalization: Font.MixedCase
                     Accessible.role: Accessible.Button
                     //% "Update to version %1"
                     Accessible.name: qsTrId("Feedback.UpdateTo").arg(fbModel.newestVersion)
@@ -339,7 +340,6 @@ StrovaScreen {
                       //% "Send"
                       : qsTrId("Feedback.Send")
                 font.pixelSize: view.labelSize
-                font.capitalization: Font.MixedCase
                 Accessible.role: Accessible.Button
                 Accessible.name: text
                 onClicked: view.handInFeedBack()

@@ -3,7 +3,6 @@
 #include "globe/StrovaConstant.h"
 #include "vo/IStrovaNames.h"
 
-#include <QQmlEngine>
 
 namespace {
 
@@ -15,11 +14,11 @@ IStrovaNames *lookupStore(const std::shared_ptr<const Livesource::NameSource> &s
 
 } // namespace
 
-Livesource::Livesource(QObject *parent) : QObject(parent)
-{
-    // Shared pointers own the record, also when QML holds it (through invokables too).
-    QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
-}
+// Shared pointers own the record, also when QML holds it. The invokables that hand a
+// record to a script (StrovaObjectList::get, MyLikeViewModel::recordAt) say so as they do:
+// marking it here would give each of a day's thousands of records the QML engine's data
+// at birth, also the many no screen ever shows.
+Livesource::Livesource(QObject *parent) : QObject(parent) {}
 
 // Made at a side's first goal: a day of thousands of matches builds no timer for the
 // many that never score while shown.

@@ -2,11 +2,13 @@
 
 #include "globe/StrovaConstant.h"
 #include "platform/StrovaLocale.h"
+#include "platform/StrovaObjectList.h"
 #include "vo/Countrycn.h"
 #include "vo/Livesource.h"
 
 #include <QJSEngine>
 #include <QPointer>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -364,16 +366,20 @@ void TestLivesource::sharedRecordIsDeletedLater()
 void TestLivesource::scriptEngineNeverCollectsRecords_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("match") << "Livesource";
-    QTest::newRow("team") << "Teamcn";
-    QTest::newRow("league") << "Leaguecn";
-    QTest::newRow("country") << "Countrycn";
+    // How the script gets it: from a list's get (as every screen's rows do), or wrapped.
+    QTest::addColumn<bool>("fromList");
+    QTest::newRow("match from a list") << "Livesource" << true;
+    QTest::newRow("team from a list") << "Teamcn" << true;
+    QTest::newRow("team") << "Teamcn" << false;
+    QTest::newRow("league") << "Leaguecn" << false;
+    QTest::newRow("country") << "Countrycn" << false;
 }
 
 // A record returned to QML from an invokable must stay owned by its shared pointers.
 void TestLivesource::scriptEngineNeverCollectsRecords()
 {
     QFETCH(QString, kind);
+    QFETCH(bool, fromList);
     QSharedPointer<QObject> record;
     if (kind == QLatin1String("Livesource"))
         record = Livesource::create();
@@ -384,10 +390,15 @@ void TestLivesource::scriptEngineNeverCollectsRecords()
     else
         record = QSharedPointer<QObject>(new Countrycn, &QObject::deleteLater);
     QPointer<QObject> watch(record.data());
+    StrovaObjectList list;
+    list.append(record);
+    QQmlEngine::setObjectOwnership(&list, QQmlEngine::CppOwnership);
     {
         QJSEngine engine;
-        QJSValue wrapped = engine.newQObject(record.data());
+        engine.globalObject().setProperty(QStringLiteral("list"), engine.newQObject(&list));
+        QJSValue wrapped = fromList ? engine.evaluate(QStringLiteral("list.get(0)")) : engine.newQObject(record.data());
         QVERIFY(wrapped.isQObject());
+        QCOMPARE(wrapped.toQObject(), record.data());
         wrapped = QJSValue();
         engine.collectGarbage();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

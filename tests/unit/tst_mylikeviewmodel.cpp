@@ -8,6 +8,9 @@
 #include "platform/StrovaLocale.h"
 #include "platform/StrovaPersistence.h"
 
+#include <QJSEngine>
+#include <QPointer>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -36,6 +39,34 @@ class TestMyLikeViewModel : public QObject
 
 private Q_SLOTS:
     void cleanup() { StrovaLocale::setLocale(StrovaConstant::ZH_CN); }
+
+    // The favourites screen asks for a row's match from a script: the shared pointers keep
+    // owning it, however long the script holds it.
+    void scriptNeverCollectsARowsMatch()
+    {
+        auto shared = sharedModel();
+        shared->requestData();
+        LivesourcePtr a = startingAt("2026-03-05 19:30:00");
+        shared->toggleFollow(a.data());
+        MyLikeViewModel m(shared.get());
+        m.init();
+        QQmlEngine::setObjectOwnership(&m, QQmlEngine::CppOwnership);
+        QPointer<Livesource> watch(a.data());
+        {
+            QJSEngine engine;
+            engine.globalObject().setProperty(QStringLiteral("likes"), engine.newQObject(&m));
+            QJSValue row = engine.evaluate(QStringLiteral("likes.recordAt(0)"));
+            QCOMPARE(row.toQObject(), a.data());
+            row = QJSValue();
+            engine.collectGarbage();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(watch);
+        }
+        a.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(watch);
+        QCOMPARE(m.recordAt(0), watch.data());
+    }
 
     // The screen binds the shared list itself, finds a row's match by position only, and
     // unfollows all through the shared model.

@@ -43,6 +43,44 @@ TestCase {
         MoreFixture.reset()
     }
 
+    Component {
+        id: sizedNavComponent
+        BaseViewNavigator {
+            height: 700
+            firstView: "MoreView"
+            active: true
+        }
+    }
+
+    // The menu, settings and feedback keep the other screens' column: full width but a
+    // margin on a phone, at most the shared column width and centred on a wide window.
+    function test_centredColumn_data() {
+        const rows = []
+        for (const w of [360, 1280]) {
+            rows.push({ tag: "More " + w, width: w, screen: "", column: "moreColumn" })
+            rows.push({ tag: "Settings " + w, width: w, screen: "SettingsView", column: "settingsColumn" })
+            rows.push({ tag: "Feedback " + w, width: w, screen: "UserFeedBackView", column: "feedbackColumn" })
+        }
+        return rows
+    }
+    function test_centredColumn(data) {
+        const nav = createTemporaryObject(sizedNavComponent, tc.parent, { width: data.width })
+        verify(nav)
+        tryVerify(() => nav.activeScreen !== null)
+        if (data.screen.length > 0)
+            nav.push(data.screen, null)
+        const view = nav.activeScreen
+        tryVerify(() => view.width === data.width)
+        const column = findChild(view, data.column)
+        verify(column, data.column)
+        const expected = Math.min(data.width - 24, StrovaConstant.columnWidth)
+        compare(column.width, expected)
+        const left = column.mapToItem(view, 0, 0).x
+        fuzzyCompare(left, (data.width - expected) / 2, 0.5)
+        if (data.width === 1280)
+            verify(column.width < data.width - 24)
+    }
+
     function test_fourEntriesLaidOutWithTheirPictures() {
         const m = makeMenu()
         const names = ["Settings", "Feedback", "News", "Exit"]

@@ -10,14 +10,16 @@ import StrovaTest
 TestCase {
     id: tc
     name: "ScheduleView"
-    width: 400
-    height: 700
+    width: 1280
+    height: 800
     when: windowShown
 
     Component {
         id: shellComponent
         StrovaTabShell { width: 400; height: 700 }
     }
+    // The window holds the widest screen the wheel is tried on; a shell takes its size
+    // from its test.
     Component {
         id: spyComponent
         SignalSpy {}
@@ -43,11 +45,14 @@ TestCase {
     function init() {
         ScheduleFixture.reset()
     }
+    function cleanup() {
+        ScheduleFixture.setLocale("en_US")
+    }
 
-    function make() {
+    function make(size) {
         // Shells of earlier tests must be gone: two live shells would share the Back key.
         wait(0)
-        const shell = createTemporaryObject(shellComponent, tc.parent)
+        const shell = createTemporaryObject(shellComponent, tc.parent, size || {})
         verify(shell)
         // Shortcuts such as the Back key reach only the focused window.
         tc.Window.window.requestActivate()
@@ -263,6 +268,107 @@ TestCase {
         tryVerify(() => !popup.opened && !popup.visible)
         tryVerify(() => !view.sceduleModel.loading)
         compare(view.sceduleModel.requestDateString, ScheduleFixture.formatDay(addDays(dev.today, 1)))
+    }
+
+    // The wheel's rows as they stand on screen: each shown day with its place counted in
+    // rows from the middle (0: the middle row, 1: the one below it).
+    function wheelRows(popup) {
+        const wheel = popup.dateList
+        const rowHeight = wheel.height / wheel.visibleItemCount
+        const found = []
+        function walk(item) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (String(child.objectName).startsWith("day"))
+                    found.push(child)
+                else
+                    walk(child)
+            }
+        }
+        walk(wheel)
+        const rows = []
+        for (const day of found) {
+            const centre = day.mapToItem(wheel, 0, day.height / 2).y
+            const place = (centre - wheel.height / 2) / rowHeight
+            if (day.visible && Math.abs(place) <= wheel.visibleItemCount / 2)
+                rows.push({ place: place, text: day.text })
+        }
+        return rows.sort((a, b) => a.place - b.place)
+    }
+    // The wheel shows the chosen day in its middle row and, above and below it, the days
+    // before and after it, from the moment it shows.
+    function verifyWheelAround(popup, dev, what) {
+        const chosen = popup.logic.currentIndex
+        const rows = wheelRows(popup)
+        verify(rows.length >= popup.dateList.visibleItemCount - 1, what + ": the wheel shows its rows")
+        for (const row of rows) {
+            const place = Math.round(row.place)
+            fuzzyCompare(row.place, place, 0.05, what + ": " + row.text + " stands on a row")
+            const index = ((chosen + place) % 14 + 14) % 14
+            compare(row.text, ScheduleFixture.formatDay(offeredDay(dev.today, index)),
+                    what + ": row " + place + " from the chosen day")
+        }
+    }
+    // A click on the wheel's row `place` rows from the middle.
+    function clickWheelRow(popup, place) {
+        const wheel = popup.dateList
+        mouseClick(wheel, wheel.width / 2, wheel.height / 2 + place * wheel.height / wheel.visibleItemCount)
+    }
+
+    // On every opening the wheel stands on the chosen day with its neighbours around it
+    // (not turning there from where it stood), in both languages, in and west of UTC+8, on
+    // a phone and a desktop; a click on a day chooses exactly that day.
+    function test_wheelRowsAroundTheChosenDay_data() {
+        const rows = []
+        const devs = [ { tag: "Shanghai", zone: "Asia/Shanghai", utc: "2026-03-04T20:00:00Z", today: "2026-03-05" },
+                       { tag: "Berlin", zone: "Europe/Berlin", utc: "2026-03-04T20:00:00Z", today: "2026-03-04" } ]
+        const screens = [ { tag: "zh_CN 360", locale: "zh_CN", width: 360, height: 640 },
+                          { tag: "en_US 1280", locale: "en_US", width: 1280, height: 800 } ]
+        for (const dev of devs)
+            for (const screen of screens)
+                rows.push(Object.assign({}, dev, { tag: screen.tag + " " + dev.tag, locale: screen.locale,
+                                                   size: { width: screen.width, height: screen.height } }))
+        return rows
+    }
+    function test_wheelRowsAroundTheChosenDay(data) {
+        ScheduleFixture.setLocale(data.locale)
+        const shell = make(data.size)
+        const view = arrive(shell, data)
+        const popup = openedChooser(view)
+        compare(popup.logic.currentIndex, 6)
+        verifyWheelAround(popup, data, "first opening")
+
+        // A click on the day below the chosen one, then on the one two above.
+        const below = ScheduleFixture.formatDay(offeredDay(data.today, 7))
+        clickWheelRow(popup, 1)
+        compare(popup.logic.currentIndex, 7)
+        compare(popup.logic.currentLabel, below)
+        tryVerify(() => wheelRows(popup).some(r => Math.abs(r.place) < 0.01 && r.text === below), 3000, "the wheel turns to it")
+        verifyWheelAround(popup, data, "after a click")
+        clickWheelRow(popup, -2)
+        compare(popup.logic.currentIndex, 5)
+        tryVerify(() => !popup.dateList.moving && Math.abs(wheelRows(popup).find(r => r.text === popup.logic.currentLabel).place) < 0.01)
+        confirmDay(view, popup, data)
+
+        // Stepped by the arrows, then opened again: on the day shown.
+        mouseClick(findChild(view, "nextBtn"))
+        mouseClick(findChild(view, "nextBtn"))
+        tryVerify(() => !view.sceduleModel.loading)
+        mouseClick(findChild(view, "dateBtn"))
+        tryVerify(() => popup.opened)
+        compare(popup.logic.currentIndex, 7)
+        verifyWheelAround(popup, data, "opened after the arrows")
+
+        // Turned by a key and the mouse wheel, closed with Escape, opened again.
+        keyClick(Qt.Key_PageDown)
+        mouseWheel(popup.dateList, popup.dateList.width / 2, popup.dateList.height / 2, 0, -120)
+        compare(popup.logic.currentIndex, 1)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !popup.visible)
+        mouseClick(findChild(view, "dateBtn"))
+        tryVerify(() => popup.opened)
+        compare(popup.logic.currentIndex, 7)
+        verifyWheelAround(popup, data, "opened after Escape")
     }
 
     // The arrows step over today, from yesterday to tomorrow and back; the view's

@@ -89,4 +89,28 @@ TestCase {
         mouseClick(findChild(w.alertDialog.footer, "alertButton0"))
         compare(ShellFixture.answers, ["w:0"])
     }
+
+    // Every button's label as written ("Cancel", "Send"), never in the style's capitals:
+    // the alert's buttons and each button of the shell.
+    function buttonsBelow(item, out) {
+        // A button: an item with a label that can be toggled and pressed.
+        if (typeof item.toggle === "function" && item.pressed !== undefined && item.text && item.text.length > 0)
+            out.push(item)
+        const kids = item.children || []
+        for (let i = 0; i < kids.length; ++i)
+            buttonsBelow(kids[i], out)
+        return out
+    }
+    function test_buttonLabelsInMixedCase() {
+        const w = open()
+        ShellFixture.clearAnswers()
+        ShellFixture.alert("c", "Update Version", "A newer Strova is out.", ["Yes", "No"])
+        tryCompare(w.alertDialog, "opened", true)
+        const buttons = buttonsBelow(w.alertDialog.footer, []).concat(buttonsBelow(w.contentItem, []))
+        verify(buttons.length >= 6, buttons.length)
+        for (const b of buttons)
+            compare(b.font.capitalization, Font.MixedCase, b.text)
+        mouseClick(findChild(w.alertDialog.footer, "alertButton1"))
+        compare(ShellFixture.answers, ["c:1"])
+    }
 }

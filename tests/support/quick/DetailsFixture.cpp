@@ -12,6 +12,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimeZone>
+#include <QQmlEngine>
 #include <QTimer>
 
 namespace {
@@ -105,6 +106,8 @@ Livesource *DetailsFixture::match(const QVariantMap &m)
     league->setShortname(m.value("league", QStringLiteral("Premier")).toString());
     r->setLeague(league);
     keptMatches().append(r);
+    // Kept by the fixture's shared pointer: the script that asked must never collect it.
+    QQmlEngine::setObjectOwnership(r.data(), QQmlEngine::CppOwnership);
     return r.data();
 }
 

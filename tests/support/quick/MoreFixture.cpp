@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <QSettings>
 #include <QTimeZone>
 #include <QTimer>
@@ -103,6 +104,8 @@ Livesource *MoreFixture::match(const QString &home, const QString &guest, const 
     r->setGuestTeam(g);
     r->setLeague(l);
     keep().append(r);
+    // Kept by the fixture's shared pointer: the script that asked must never collect it.
+    QQmlEngine::setObjectOwnership(r.data(), QQmlEngine::CppOwnership);
     return r.data();
 }
 

@@ -4,6 +4,7 @@
 #include "globe/StrovaModel.h"
 #include "globe/UserLikeList.h"
 #include "model/ScheduleViewModel.h"
+#include "platform/StrovaLocale.h"
 #include "StrovaTestShared.h"
 
 #include <QTimeZone>
@@ -42,6 +43,11 @@ QString ScheduleFixture::dayOf(QObject *scheduleModel, double epochMs) const
 QString ScheduleFixture::formatDay(const QString &iso) const
 {
     return StrovaConstant::formatDay(QDate::fromString(iso, Qt::ISODate));
+}
+
+void ScheduleFixture::setLocale(const QString &locale)
+{
+    StrovaLocale::setLocale(locale);
 }
 
 void ScheduleFixture::reset()

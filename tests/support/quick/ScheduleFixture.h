@@ -34,6 +34,9 @@ public:
     // A day ("yyyy-MM-dd") as Strova writes dates in the current language.
     Q_INVOKABLE QString formatDay(const QString &iso) const;
 
+    // The language Strova shows ("zh_CN", "en_US").
+    Q_INVOKABLE void setLocale(const QString &locale);
+
     // No day chosen, nothing followed: how a run starts.
     Q_INVOKABLE void reset();
 

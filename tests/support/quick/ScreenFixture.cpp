@@ -7,6 +7,7 @@
 #include "platform/StrovaShell.h"
 #include "StrovaTestShared.h"
 
+#include <QQmlEngine>
 #include <QTimer>
 
 ScreenFixture::ScreenFixture()
@@ -59,6 +60,8 @@ Livesource *ScreenFixture::match(const QVariantMap &m)
     r->set_leagueid(m.value("leagueId", 7).toInt());
     r->setLeague(league(r->leagueid(), m.value("league", QStringLiteral("EPL")).toString()));
     keep().append(r);
+    // Kept by the fixture's shared pointer: the script that asked must never collect it.
+    QQmlEngine::setObjectOwnership(r.data(), QQmlEngine::CppOwnership);
     return r.data();
 }
 
