@@ -45,6 +45,15 @@ protected:
         NewsPictureProvider::install(engine, m_core->server()->baseUrl());
     }
 
+    // The fixture, the parts, then the service they talk to.
+    void finish() override
+    {
+        NewsFixture::provide(nullptr);
+        m_fixture.reset();
+        m_core.reset();
+        m_http.reset();
+    }
+
 private:
     std::unique_ptr<StrovaTestServer> m_http;
     std::unique_ptr<StrovaCore> m_core;
