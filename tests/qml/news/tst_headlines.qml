@@ -142,8 +142,8 @@ TestCase {
     // and time (in the device's zone), source and comments; titles stay plain text.
     function test_headlinesSpeakTitleAndTime_data() {
         return [
-            { tag: "UTC+8", zone: "Asia/Shanghai", times: ["03-04 22:05", "03-04 09:30", "03-03 12:00"] },
-            { tag: "New York", zone: "America/New_York", times: ["03-04 09:05", "03-03 20:30", "03-02 23:00"] },
+            { tag: "UTC+8", zone: "Asia/Shanghai", times: ["Wed 4 Mar 2026 22:05", "Wed 4 Mar 2026 09:30", "Tue 3 Mar 2026 12:00"] },
+            { tag: "New York", zone: "America/New_York", times: ["Wed 4 Mar 2026 09:05", "Tue 3 Mar 2026 20:30", "Mon 2 Mar 2026 23:00"] },
         ]
     }
     function test_headlinesSpeakTitleAndTime(data) {
