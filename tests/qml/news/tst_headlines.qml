@@ -189,6 +189,14 @@ TestCase {
         verify(missing.source.length > 0)
         tryVerify(() => missing.failed, 5000, "the missing picture")
         compare(NewsFixture.count("mbnews/pic/404.png"), 1)
+        // At another size (a row laid out anew) the missing picture is not asked again.
+        const image = findNamed(missing, "picture")
+        const askedAt = image.sourceSize.width + "x" + image.sourceSize.height
+        missing.width = missing.width + 12
+        missing.height = missing.height + 12
+        verify(image.sourceSize.width + "x" + image.sourceSize.height !== askedAt)
+        tryVerify(() => missing.failed, 5000, "the missing picture at its new size")
+        compare(NewsFixture.count("mbnews/pic/404.png"), 1)
         verify(!foreign.loaded)
         verify(findNamed(missing, "placeholder").visible)
         verify(findNamed(foreign, "placeholder").visible)
