@@ -160,7 +160,8 @@ void StrovaHTTPServer::finished()
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status >= 300 && status < 400 && !m_givenUp)
         m_givenUp = "redirected the request, which is not followed";
-    if (m_givenUp || m_reply->error() != QNetworkReply::NoError || status >= 400) {
+    const bool answerStatus = m_answerStatus != 0 && status == m_answerStatus && !m_givenUp;
+    if (!answerStatus && (m_givenUp || m_reply->error() != QNetworkReply::NoError || status >= 400)) {
         if (m_givenUp)
             qCInfo(lcNetwork).noquote() << "GET" << m_address << "failed: the service" << m_givenUp;
         else
@@ -171,7 +172,7 @@ void StrovaHTTPServer::finished()
         fault();
         return;
     }
-    Reply reply{QString::fromUtf8(m_body), m_reply->rawHeaderPairs()};
+    Reply reply{QString::fromUtf8(m_body), m_reply->rawHeaderPairs(), status};
     m_body.clear();
     qCDebug(lcNetwork).noquote() << "GET" << m_address << "answered" << status << "with" << reply.body.size()
                                  << "characters";

@@ -29,11 +29,12 @@ public:
     // never keeps one of them busy.
     enum class Channel { General, Feed, Held };
 
-    // The reply of a request: its body as text and its header lines.
+    // The reply of a request: its body as text, its header lines and its HTTP status.
     struct Reply
     {
         QString body;
         QList<QPair<QByteArray, QByteArray>> headers;
+        int status = 0;
         // The value of a header line (names compare in any case); empty when absent.
         QByteArray header(const QByteArray &name) const;
     };
@@ -56,6 +57,9 @@ public:
     void setChannel(Channel channel) { m_channel = channel; }
     // A header line sent with the request, set before send().
     void setRequestHeader(const QByteArray &name, const QByteArray &value) { m_requestHeaders.append({ name, value }); }
+    // An error status that is an answer of this request, not a failure: such a reply
+    // reaches the result callback with its status (set before send()).
+    void setAnswerStatus(int status) { m_answerStatus = status; }
 
     // Sends the request; the object deletes itself once the request has ended.
     void send(const QVariantMap &fields = {});
@@ -82,6 +86,7 @@ private:
     int m_timeoutMs = DEFAULT_TIMEOUT_MS;
     Channel m_channel = Channel::General;
     QList<QPair<QByteArray, QByteArray>> m_requestHeaders;
+    int m_answerStatus = 0;
 
     QNetworkReply *m_reply = nullptr;
     QTimer *m_timer = nullptr;

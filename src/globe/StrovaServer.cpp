@@ -278,16 +278,24 @@ void StrovaServer::getServerLivecoreVersion(IncrementReceiver receiver)
     m_receiver = receiver;
     m_heldSinceTick = 0;
     // A held poll out stands for the poll of this tick: it is answered as soon as there
-    // is something new.
-    if (m_heldOut)
+    // is something new. After a hold that ran out, the tick reads the version file once
+    // as well: a long-poll location can miss a publication around a hold's end (Nchan with
+    // Redis may, for a while after a subscriber timed out), and the version file cannot.
+    if (m_heldOut) {
+        if (!m_checkAfterRunOut)
+            return;
+        m_checkAfterRunOut = false;
+        poll(std::move(receiver), true);
         return;
+    }
+    m_checkAfterRunOut = false;
     poll(std::move(receiver));
 }
 
-void StrovaServer::poll(IncrementReceiver receiver)
+void StrovaServer::poll(IncrementReceiver receiver, bool plain)
 {
     const int after = m_newestVersion_local;
-    const bool held = m_useHeldPolls && m_holdSeconds > 0 && after != -1;
+    const bool held = !plain && m_useHeldPolls && m_holdSeconds > 0 && after != -1;
     const int countBefore = m_noResultCount;
     if (!startPoll(held))
         return;
@@ -316,11 +324,28 @@ void StrovaServer::poll(IncrementReceiver receiver)
         emit stateChanged();
     };
     const quint64 sent = ++m_pollsSent;
+    const qint64 sentAt = now();
     StrovaCallback<const StrovaHTTPServer::Reply &> answered(
-            this, [this, held, atHoldPath, after, sent, receiver, unansweredHeld](const StrovaHTTPServer::Reply &reply) {
+            this, [this, held, atHoldPath, after, sent, sentAt, receiver, unansweredHeld](const StrovaHTTPServer::Reply &reply) {
                 if (held)
                     m_heldOut = false;
-                if (!pollReplied(reply, after, sent, receiver, atHoldPath))
+                // Held for a while and ended with nothing new: the hold ran out, and the
+                // next one goes out at once, so no news waits for a tick. One that ends
+                // sooner is left to the tick: a service that answers every hold at once
+                // is polled at the tick's pace, not in a loop.
+                const bool ranOut = held && now() - sentAt >= HOLD_FLOOR_MS;
+                if (held && reply.status == HOLD_EXPIRED_STATUS) {
+                    if (!ranOut) {
+                        unansweredHeld();
+                        return;
+                    }
+                    // The message id of the last reply is still the one to ask after.
+                    qCDebug(lcFeed) << "hold ran out; holding again";
+                    holdNext();
+                    m_checkAfterRunOut = m_heldOut;
+                    return;
+                }
+                if (!pollReplied(reply, after, sent, receiver, atHoldPath, ranOut))
                     unansweredHeld();
             });
     StrovaCallback<> unanswered(this, [this, held, unansweredHeld] {
@@ -334,6 +359,7 @@ void StrovaServer::poll(IncrementReceiver receiver)
         // it as long as it said plus the time any request may take.
         http->setChannel(StrovaHTTPServer::Channel::Held);
         http->setTimeout(m_holdSeconds * 1000 + m_transferTimeoutMs);
+        http->setAnswerStatus(HOLD_EXPIRED_STATUS);
         m_heldOut = true;
         if (atHoldPath && !m_holdEtag.isEmpty()) {
             http->setRequestHeader("If-Modified-Since", m_holdLastModified);
@@ -400,7 +426,7 @@ void StrovaServer::takeHoldOffer(const StrovaHTTPServer::Reply &reply, bool from
 }
 
 bool StrovaServer::pollReplied(const StrovaHTTPServer::Reply &reply, int after, quint64 sent,
-                               const IncrementReceiver &receiver, bool fromHoldPath)
+                               const IncrementReceiver &receiver, bool fromHoldPath, bool holdRanOut)
 {
     int serverVersion = 0;
     if (!readFileId(reply.body, &serverVersion)) {
@@ -415,6 +441,10 @@ bool StrovaServer::pollReplied(const StrovaHTTPServer::Reply &reply, int after, 
     if (fromHoldPath && m_newestVersion_local != -1 && serverVersion <= m_newestVersion_local) {
         emit stateChanged();
         answered(Fault::PollsUnanswered);
+        if (holdRanOut) {
+            holdNext();
+            m_checkAfterRunOut = m_heldOut;
+        }
         return true;
     }
     const bool overtaken = sent < m_latestPollRead;
@@ -457,12 +487,17 @@ bool StrovaServer::pollReplied(const StrovaHTTPServer::Reply &reply, int after, 
     answered(Fault::PollsUnanswered);
     if (restarted)
         emit feedRestarted();
-    // The next held poll goes out at once after a reply that brought something new; after
-    // one that did not (the hold ran out, or a service answers at once all the same) the
-    // next tick sends it, so a quiet feed costs one request a hold. While increments are
-    // fetched, the ticks poll, as they always do.
-    if (serverVersion > after)
+    // The next held poll goes out at once after a reply that brought something new, or
+    // after a hold that ran out with nothing new; after a held reply that came sooner with
+    // nothing new (a service that answers at once all the same) the next tick sends it, so
+    // a quiet feed costs one request a hold. While increments are fetched, the ticks poll,
+    // as they always do.
+    if (serverVersion > after) {
         holdNext();
+    } else if (holdRanOut) {
+        holdNext();
+        m_checkAfterRunOut = m_heldOut;
+    }
     return true;
 }
 

@@ -57,6 +57,11 @@ public:
     static constexpr int MAX_HOLD_SECONDS = 60;
     // Held polls sent between two ticks, on replies that brought something new.
     static constexpr int MAX_HELD_POLLS_PER_TICK = 10;
+    // A held poll that ran out (answered with nothing new, or with 408 Request Timeout as
+    // a long-poll subscriber location says it) is followed by the next one at once, when
+    // it was held at least this long; one answered sooner waits for the tick.
+    static constexpr int HOLD_FLOOR_MS = 1000;
+    static constexpr int HOLD_EXPIRED_STATUS = 408;
     // A poll reply behind the last version, or further ahead of it than the service can
     // have gone on since (this many versions, and two more for each second since the
     // last reply), is a service that started anew: its increments do not follow on from
@@ -212,13 +217,13 @@ private:
     // eighth without a reset, the slower pace after it). A held poll counts when it ends
     // unanswered instead, so a held poll that waits leaves the count at 0.
     bool startPoll(bool held);
-    // One version poll: held when the service offers it, plain otherwise.
-    void poll(IncrementReceiver receiver);
+    // One version poll: held when the service offers it (and plain is false), plain otherwise.
+    void poll(IncrementReceiver receiver, bool plain = false);
     // False when the reply cannot be read (it answers nothing).
     // sent: the poll's place in the order polls were sent; fromHoldPath: a reply of the held
-    // poll's location.
+    // poll's location; holdRanOut: a held poll that was held at least HOLD_FLOOR_MS.
     bool pollReplied(const StrovaHTTPServer::Reply &reply, int after, quint64 sent, const IncrementReceiver &receiver,
-                     bool fromHoldPath);
+                     bool fromHoldPath, bool holdRanOut);
     // Sends the next held poll now, when the service offers them and nothing stands in
     // the way (one out already, a fetch of increments, the silence after the alert).
     void holdNext();
@@ -263,6 +268,9 @@ private:
     QByteArray m_holdLastModified;
     QByteArray m_holdEtag;
     bool m_heldOut = false;
+    // A hold ran out and the next went out at once: the next tick also reads the version
+    // file, in case the location missed a version meanwhile.
+    bool m_checkAfterRunOut = false;
     bool m_useHeldPolls = true;
     int m_heldSinceTick = 0;
     // Polls sent, and the place of the latest one whose reply has been read: the reply of

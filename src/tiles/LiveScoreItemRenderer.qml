@@ -285,7 +285,9 @@ Item {
             font.bold: row.inPlay
         }
         // The blinking in-play marker: a plain flip once a second (no fade, which would
-        // draw frames in between), on the same beat in every row.
+        // draw frames in between), on the same beat in every row. It dims through its
+        // colour's alpha, which blends the same as an opacity of 0.15: an opacity moving
+        // to and from 1 makes the scene graph rebuild every batch of the window at each flip.
         Rectangle {
             id: secondMarker
             objectName: "secondMarker"
@@ -293,9 +295,10 @@ Item {
             width: Math.max(5, Math.round(row.smallSize * 0.45))
             height: width
             radius: width / 2
-            color: StrovaStyle.inPlayColor
+            color: row.needShowSecond ? StrovaStyle.inPlayColor
+                                      : Qt.rgba(StrovaStyle.inPlayColor.r, StrovaStyle.inPlayColor.g,
+                                                StrovaStyle.inPlayColor.b, 0.15)
             visible: row.inPlay
-            opacity: row.needShowSecond ? 1 : 0.15
         }
     }
 

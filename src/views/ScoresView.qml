@@ -118,7 +118,8 @@ StrovaScreen {
         }
     }
 
-    Rectangle { anchors.fill: parent; color: StrovaStyle.pageColor }
+    // No background of its own: the navigator's screen area is the page colour already
+    // and always lies beneath (a second full-screen fill drawn under the rows each frame).
 
     Column {
         id: layout

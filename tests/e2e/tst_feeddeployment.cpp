@@ -183,6 +183,35 @@ private Q_SLOTS:
         QCOMPARE(m_scores.size(), 3);
     }
 
+    // Nchan ends a hold that ran out with 408 (here after 2 s): Strova holds there again
+    // and goals still reach it in order. (Nchan with Redis can miss a publication for a while
+    // after a subscriber timed out; the tick after each run-out reads the version file.)
+    void holdRunOutIsHeldAgain()
+    {
+        startClient();
+        holdingThroughNchan();
+        goalsArriveInOrder(1);
+        QFile site(QStringLiteral(STROVA_SOURCE_DIR "/feed/nginx/strova-feed-scale.conf"));
+        QVERIFY(site.open(QIODevice::ReadOnly));
+        QFile changed(m_deployment->dir() + QStringLiteral("/short.conf"));
+        QVERIFY(changed.open(QIODevice::WriteOnly));
+        const QByteArray text = site.readAll();
+        QVERIFY(text.contains("nchan_subscriber_timeout 25s;"));
+        changed.write(QByteArray(text).replace("nchan_subscriber_timeout 25s;", "nchan_subscriber_timeout 2s;"));
+        changed.close();
+        QVERIFY(m_deployment->command("restart nginx 1 " + changed.fileName().toUtf8()));
+        goalsArriveInOrder(1, 40000);
+        holdingThroughNchan();
+        // two holds run out meanwhile (Nchan's own timer; nothing of Strova's to fire)
+        QTest::qWait(4500);
+        QVERIFY(m_server->heldPollOut());
+        QCOMPARE(m_server->holdPath(), QStringLiteral("js/newlive/hold"));
+        QCOMPARE(m_server->holdSeconds(), 25);
+        goalsArriveInOrder(2, 6000);
+        QCOMPARE(m_scores.size(), 4);
+        QCOMPARE(m_server->noResultCount(), 0);
+    }
+
     // Redis starts again empty in the middle of the day: the versions published meanwhile and
     // after reach Strova all the same, in order (it catches up through the increments).
     void redisRestartLosesNoVersion()

@@ -16,6 +16,14 @@ QString StrovaTestServer::Request::target() const
     return q.isEmpty() ? path : path + QLatin1Char('?') + q;
 }
 
+QByteArray StrovaTestServer::Request::header(const QByteArray &name) const
+{
+    for (const auto &line : headers)
+        if (line.first.compare(name, Qt::CaseInsensitive) == 0)
+            return line.second;
+    return {};
+}
+
 StrovaTestServer::StrovaTestServer(QObject *parent) : QAbstractHttpServer(parent)
 {
     m_port = listen(QHostAddress::LocalHost, 0);
@@ -177,6 +185,7 @@ bool StrovaTestServer::handleRequest(const QHttpServerRequest &request, QTcpSock
     r.rawQuery = request.url().query(QUrl::FullyEncoded);
     r.query = QUrlQuery(request.url());
     r.atMs = m_clock.elapsed();
+    r.headers = request.headers();
     m_requests.append(r);
     const QString key = scriptKey(r);
 

@@ -18,7 +18,7 @@
 //                                                 // never ends; streamedBytes() says how much went
 //   QTRY_COMPARE(server.count("js/newlive/mnb.js"), 1);
 //   server.requests()  // every request in arrival order: path (no leading "/"), query,
-//                      // time of arrival (ms since the server started)
+//                      // time of arrival (ms since the server started), header lines
 //
 // Paths are written without the leading "/". A request without a script gets 404.
 // The server answers from the test's own event loop, so wait with QTRY_* / QSignalSpy.
@@ -48,6 +48,10 @@ public:
         QUrlQuery query;    // decoded query items
         QString rawQuery;   // the query as it arrived, percent-encoded
         qint64 atMs = 0;    // arrival, ms since the server started
+        QList<QPair<QByteArray, QByteArray>> headers; // as they arrived
+
+        // The value of a request header (names compare in any case); empty when absent.
+        QByteArray header(const QByteArray &name) const;
 
         // "path" or "path?query" (query fully decoded).
         QString target() const;

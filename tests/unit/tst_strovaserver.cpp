@@ -76,6 +76,54 @@ private:
         QCOMPARE(m_client->newestVersion_local(), v);
     }
 
+    // Brings the client to held polls at version 100 (form "version file": "?after=N";
+    // "location": the offered location, whose first reply, version 101, named its message
+    // id). target: where the next held poll waits.
+    void holdingAt100(const QString &form, const QString &location, QString *heldAt)
+    {
+        const bool atLocation = form == QLatin1String("location");
+        m_http->reply(kPoll, version(100));
+        m_http->setHeader(kPoll, "Strova-Hold", atLocation ? QByteArray("25; url=") + location.toLatin1() : "25");
+        const QString target = atLocation ? location : heldPoll(100);
+        *heldAt = target;
+        m_http->hold(target);
+        m_client->getServerLivecoreVersion(receiver());
+        QTRY_COMPARE(m_http->heldCount(target), 1);
+        if (!atLocation) {
+            m_http->setHeader(target, "Strova-Hold", "25");
+            return;
+        }
+        m_http->reply(target, version(101));
+        m_http->setHeader(target, "Strova-Hold", "25; url=" + location.toLatin1());
+        m_http->setHeader(target, "Last-Modified", "Fri, 01 Jan 2027 20:00:01 GMT");
+        m_http->setHeader(target, "Etag", "0");
+        m_http->reply(incrementPath(101), increment(101));
+        m_http->reply(kPoll, version(101));
+        m_http->release(target);
+        m_http->hold(target);
+        QTRY_COMPARE(m_received, QList<int>{101});
+        QTRY_COMPARE(m_http->heldCount(target), 1);
+        m_received.clear();
+    }
+    static void expiredHolds()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("version file, nothing new") << "version file" << "nothing new";
+        QTest::newRow("version file, 408") << "version file" << "408";
+        QTest::newRow("location, nothing new") << "location" << "nothing new";
+        QTest::newRow("location, 408") << "location" << "408";
+    }
+    // Ends the held poll at target as the hold's end: 408, or the version it asked after.
+    void endHold(const QString &target, const QString &ending, int newest)
+    {
+        if (ending == QLatin1String("408"))
+            m_http->fail(target, 408);
+        else
+            m_http->reply(target, version(newest));
+        m_http->release(target);
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -717,6 +765,93 @@ private Q_SLOTS:
         }
         QCOMPARE(m_http->targets().last(), heldPoll(100));
         QCOMPARE(m_client->noResultCount(), 0);
+    }
+
+    // A hold that ran out (Nchan answers 408, strova-feed the version asked after) is
+    // followed by the next hold at once, with the message id of the last message, so a
+    // version published just after it reaches the receiver without waiting for a tick.
+    void expiredHoldIsHeldAgainAtOnce_data() { expiredHolds(); }
+    void expiredHoldIsHeldAgainAtOnce()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, ending);
+        qint64 clock = 1000000;
+        m_client->setClock([&clock] { return clock; });
+        QString target;
+        holdingAt100(form, QStringLiteral("js/newlive/hold"), &target);
+        if (QTest::currentTestFailed())
+            return;
+        const int newest = m_client->newestVersion_local();
+        const int holdsBefore = m_http->count(target);
+        const QByteArray tag = m_http->requests().last().header("If-None-Match");
+
+        clock += 25000;
+        endHold(target, ending, newest);
+        m_http->hold(target);
+        QTRY_COMPARE(m_http->heldCount(target), 1);
+        QCOMPARE(m_http->count(target), holdsBefore + 1);
+        QCOMPARE(m_http->requests().last().header("If-None-Match"), tag);
+        QCOMPARE(m_client->holdSeconds(), 25);
+        QCOMPARE(m_client->noResultCount(), 0);
+        // The next tick reads the version file once beside the hold; the one after does not.
+        const qsizetype requests = m_http->requests().size();
+        m_client->getServerLivecoreVersion(receiver());
+        QTRY_COMPARE(m_http->requests().size(), requests + 1);
+        QCOMPARE(m_http->requests().last().target(), kPoll);
+        m_client->getServerLivecoreVersion(receiver());
+        STROVA_TRY_IDLE(m_http->baseUrl());
+        QCOMPARE(m_http->requests().size(), requests + 1);
+        QCOMPARE(m_http->heldCount(target), 1);
+        QCOMPARE(m_received, QList<int>{});
+
+        // published a moment later
+        m_http->reply(target, version(newest + 1));
+        m_http->setHeader(target, "Etag", "1");
+        m_http->reply(incrementPath(newest + 1), increment(newest + 1));
+        m_http->hold(heldPoll(newest + 1));
+        m_http->release(target);
+        m_http->hold(target);
+        QTRY_COMPARE(m_received, QList<int>{newest + 1});
+        QTRY_VERIFY(m_client->heldPollOut());
+        QCOMPARE(m_client->newestVersion_local(), newest + 1);
+        QCOMPARE(faults(), 0);
+    }
+
+    // A hold answered at once with nothing new is no hold that ran out: no request goes out
+    // before the tick (no loop against a service that answers every hold at once). The
+    // tick holds again after a version reply; after a 408 it polls the version file, whose
+    // reply offers the holds again for the tick after.
+    void holdAnsweredAtOnceWaitsForTheTick_data() { expiredHolds(); }
+    void holdAnsweredAtOnceWaitsForTheTick()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, ending);
+        qint64 clock = 1000000;
+        m_client->setClock([&clock] { return clock; });
+        QString target;
+        holdingAt100(form, QStringLiteral("js/newlive/hold"), &target);
+        if (QTest::currentTestFailed())
+            return;
+        const int newest = m_client->newestVersion_local();
+        const int requestsBefore = int(m_http->requests().size());
+
+        clock += StrovaServer::HOLD_FLOOR_MS - 1;
+        endHold(target, ending, newest);
+        QTRY_VERIFY(!m_client->heldPollOut());
+        STROVA_TRY_IDLE(m_http->baseUrl());
+        QCOMPARE(m_http->requests().size(), requestsBefore);
+
+        m_http->hold(target);
+        m_client->getServerLivecoreVersion(receiver());
+        if (ending == QLatin1String("408")) {
+            QTRY_COMPARE(m_http->requests().size(), requestsBefore + 1);
+            QCOMPARE(m_http->requests().last().target(), kPoll);
+            QTRY_COMPARE(m_client->holdSeconds(), 25);
+            m_client->getServerLivecoreVersion(receiver());
+        }
+        QTRY_COMPARE(m_http->heldCount(target), 1);
+        QCOMPARE(m_client->holdSeconds(), 25);
+        QCOMPARE(m_received, QList<int>{});
     }
 
     // A service with a newer version at every reply gets ten held polls between two ticks

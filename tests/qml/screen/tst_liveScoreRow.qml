@@ -87,8 +87,13 @@ Item {
             verify(ScreenFixture.fireClock(row.clock))
             compare(row.needShowSecond, data.blinks && !lit)
             if (data.blinks) {
+                // Lit in full, dimmed to 0.15 of its colour.
                 if (!row.needShowSecond)
                     verify(ScreenFixture.fireClock(row.clock))
+                compare(marker.color.a, 1)
+                verify(ScreenFixture.fireClock(row.clock))
+                fuzzyCompare(marker.color.a, 0.15, 0.005)
+                compare(Qt.rgba(marker.color.r, marker.color.g, marker.color.b, 1), StrovaStyle.inPlayColor)
                 compare(marker.opacity, 1)
             }
         }
