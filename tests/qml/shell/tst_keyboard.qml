@@ -102,6 +102,61 @@ TestCase {
         verify(list.contentY > startY, "the list scrolled with the keyboard")
     }
 
+    // The rows wholly in the list's view, top to bottom.
+    function rowsInView(list) {
+        const rows = []
+        const items = list.contentItem.children
+        for (let i = 0; i < items.length; ++i) {
+            const item = items[i]
+            if (!item.visible || !item.liveScore)
+                continue
+            const top = item.mapToItem(list, 0, 0).y
+            if (top >= -0.5 && top + item.height <= list.height + 0.5)
+                rows.push({ item: item, top: top })
+        }
+        return rows.sort((a, b) => a.top - b.top).map(r => r.item)
+    }
+
+    // Shift+Tab from the tab bar comes into the list at its last stop in view, the follow box
+    // of the last row wholly in view, and goes on up the rows (the list stays where it
+    // was). At the list's top and scrolled down it.
+    function test_shiftTabEntersAtTheLastRowInView_data() {
+        return [ { tag: "at the top", scrollTo: -1 }, { tag: "scrolled down", scrollTo: 12 } ]
+    }
+    function test_shiftTabEntersAtTheLastRowInView(data) {
+        const list = scores.scoreList
+        verify(list.count > 20, "a list longer than its view")
+        if (data.scrollTo >= 0) {
+            list.positionViewAtIndex(data.scrollTo, ListView.Beginning)
+            waitForRendering(list)
+        }
+        const contentY = list.contentY
+        const inView = rowsInView(list)
+        verify(inView.length > 2)
+        const last = inView[inView.length - 1]
+        const beforeLast = inView[inView.length - 2]
+
+        tab(4, true)
+        compare(spoken().role, Accessible.PageTab)
+        compare(spoken().name, "Scores")
+        tab(1, true)
+        compare(spoken().role, Accessible.CheckBox)
+        compare(spoken().name, "Follow")
+        compare(focused().parent, last)
+        verify(ringShown(focused()), "ring on the follow box")
+        fuzzyCompare(list.contentY, contentY, 1)
+        tab(1, true)
+        compare(focused(), last)
+        tab(1, true)
+        compare(focused().parent, beforeLast)
+        tab(1, true)
+        compare(focused(), beforeLast)
+
+        // And Tab leads down again the same way.
+        tab(2)
+        compare(focused(), last)
+    }
+
     // Enter and Space do what a tap does: a row opens its match (Escape leads back), the
     // follow box follows, a button presses, a tab is chosen.
     function test_enterAndSpaceActivate_data() {
