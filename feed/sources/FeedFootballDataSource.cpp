@@ -11,10 +11,9 @@
 FeedFootballDataSource::FeedFootballDataSource(const QStringList &codes, const QString &token, const QUrl &base,
                                                FeedReference &reference, std::function<qint64()> clockMsecs,
                                                bool manualPolling, QObject *parent)
-    : FeedPolledSource(QStringLiteral("football-data.org"), base, std::move(clockMsecs), manualPolling, parent),
-      m_names(std::make_unique<FeedSourceNames>(reference, QStringLiteral("football-data"))), m_token(token.toUtf8())
+    : FeedPolledSource(QStringLiteral("football-data.org"), QStringLiteral("football-data"), base, reference, std::move(clockMsecs),
+                       manualPolling, parent), m_token(token.toUtf8())
 {
-    m_names->loadTable(FeedSourceNames::tableDir());
     for (const QString &c : codes)
         if (!c.trimmed().isEmpty())
             m_codes << c.trimmed().toUpper();
@@ -23,11 +22,6 @@ FeedFootballDataSource::FeedFootballDataSource(const QStringList &codes, const Q
 FeedFootballDataSource::~FeedFootballDataSource() = default;
 
 QString FeedFootballDataSource::address() const { return QStringLiteral("https://www.football-data.org/"); }
-
-QStringList FeedFootballDataSource::unmappedTeams() const
-{
-    return m_names->unmappedLines();
-}
 
 int FeedFootballDataSource::stateOf(const QString &status, const QString &duration, bool halfTimeKnown)
 {
@@ -136,14 +130,14 @@ bool FeedFootballDataSource::readMatches(const QByteArray &body, QString *proble
         FeedMatch m;
         m.scheduleid = kScheduleBase + int(id);
         m.livesourceid = kLiveBase + int(id);
-        m.leagueid = m_names->league(code.isEmpty() ? QStringLiteral("?") : code, FeedJson::string(competition, "name"),
-                                     m_names->country(area.isEmpty() ? QStringLiteral("International") : area));
+        m.leagueid = names().league(code.isEmpty() ? QStringLiteral("?") : code, FeedJson::string(competition, "name"),
+                                     names().country(area.isEmpty() ? QStringLiteral("International") : area));
         const auto team = [&](const QJsonObject &t) {
             const qint64 n = FeedJson::number(t, "id", -1);
             QString name = FeedJson::string(t, "name");
             if (name.isEmpty())
                 name = FeedJson::string(t, "shortName");
-            return m_names->team(n > 0 ? QString::number(n) : QString(), name, m.leagueid);
+            return names().team(n > 0 ? QString::number(n) : QString(), name, m.leagueid);
         };
         m.homeid = team(home);
         m.guestid = team(away);

@@ -16,10 +16,8 @@
 
 #include "FeedPolledSource.h"
 
-#include <memory>
 
 class FeedReference;
-class FeedSourceNames;
 
 class FeedFootballDataSource : public FeedPolledSource
 {
@@ -37,9 +35,7 @@ public:
     ~FeedFootballDataSource() override;
 
     QString address() const override;
-    QStringList unmappedTeams() const override;
     bool isSettled() const override { return m_rangesAt >= 0; }
-    FeedSourceNames &names() const { return *m_names; }
     // The state of a match by its status and score.duration (and whether the half-time
     // score is known, which tells the halves apart).
     static int stateOf(const QString &status, const QString &duration, bool halfTimeKnown);
@@ -51,7 +47,6 @@ protected:
 
 private:
     void fetch(const QDate &from, const QDate &to, bool ranges);
-    std::unique_ptr<FeedSourceNames> m_names;
     QStringList m_codes;
     QByteArray m_token;
     int m_steps = 0;

@@ -12,10 +12,9 @@
 
 FeedOpenLigaDbSource::FeedOpenLigaDbSource(const QStringList &leagues, const QUrl &base, FeedReference &reference,
                                            std::function<qint64()> clockMsecs, bool manualPolling, QObject *parent)
-    : FeedPolledSource(QStringLiteral("OpenLigaDB"), base, std::move(clockMsecs), manualPolling, parent),
-      m_names(std::make_unique<FeedSourceNames>(reference, QStringLiteral("openligadb")))
+    : FeedPolledSource(QStringLiteral("OpenLigaDB"), QStringLiteral("openligadb"), base, reference, std::move(clockMsecs),
+                       manualPolling, parent)
 {
-    m_names->loadTable(FeedSourceNames::tableDir());
     for (const QString &l : leagues) {
         League league;
         league.shortcut = l.trimmed().toLower();
@@ -38,8 +37,8 @@ int FeedOpenLigaDbSource::leagueId(League &league)
 {
     if (!league.leagueid) {
         const bool german = league.shortcut.startsWith(QLatin1String("bl")) || league.shortcut.startsWith(QLatin1String("dfb"));
-        const int country = m_names->country(german ? QStringLiteral("Germany") : QStringLiteral("International"));
-        league.leagueid = m_names->league(league.shortcut, league.name.isEmpty() ? league.shortcut : league.name, country);
+        const int country = names().country(german ? QStringLiteral("Germany") : QStringLiteral("International"));
+        league.leagueid = names().league(league.shortcut, league.name.isEmpty() ? league.shortcut : league.name, country);
     }
     return league.leagueid;
 }
@@ -244,8 +243,8 @@ bool FeedOpenLigaDbSource::readMatches(const QByteArray &body, const QString &sh
             const qint64 n = FeedJson::number(t, "teamId", -1);
             return n > 0 ? QString::number(n) : QString();
         };
-        m.homeid = m_names->team(teamId(team1), FeedJson::string(team1, "teamName"), m.leagueid);
-        m.guestid = m_names->team(teamId(team2), FeedJson::string(team2, "teamName"), m.leagueid);
+        m.homeid = names().team(teamId(team1), FeedJson::string(team1, "teamName"), m.leagueid);
+        m.guestid = names().team(teamId(team2), FeedJson::string(team2, "teamName"), m.leagueid);
         m.planned = kickoff;
         m.kickoff = kickoff;
 
@@ -319,11 +318,6 @@ bool FeedOpenLigaDbSource::readMatches(const QByteArray &body, const QString &sh
     for (const auto &[m, told] : std::as_const(read))
         put(m, told);
     return true;
-}
-
-QStringList FeedOpenLigaDbSource::unmappedTeams() const
-{
-    return m_names->unmappedLines();
 }
 
 bool FeedOpenLigaDbSource::isSettled() const

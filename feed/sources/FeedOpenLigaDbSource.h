@@ -17,10 +17,8 @@
 #include "FeedPolledSource.h"
 
 #include <QJsonArray>
-#include <memory>
 
 class FeedReference;
-class FeedSourceNames;
 
 class FeedOpenLigaDbSource : public FeedPolledSource
 {
@@ -38,8 +36,6 @@ public:
     ~FeedOpenLigaDbSource() override;
 
     QString address() const override;
-    FeedSourceNames &names() const { return *m_names; }
-    QStringList unmappedTeams() const override;
     bool isSettled() const override;
     // The season a league plays at t when the service does not say (from July on: this year's).
     static int seasonAt(qint64 secs);
@@ -66,7 +62,6 @@ private:
     void stepLeague(League &league);
     void fetch(League &league, const QString &path, std::function<bool(League &, const QByteArray &, QString *)> read);
     int leagueId(League &league);
-    std::unique_ptr<FeedSourceNames> m_names;
     QList<League> m_leagues;
     static constexpr int kGroupSteps = 60;   // the current matchday again after 60 steps (10 to 60 minutes)
     static constexpr int kSeasonSteps = 360; // the season again after 360 steps (1 to 6 hours)

@@ -1,6 +1,7 @@
 #include "FeedPolledSource.h"
 
 #include "FeedJson.h"
+#include "FeedSourceNames.h"
 #include "FeedWire.h"
 
 #include <QCryptographicHash>
@@ -10,11 +11,14 @@
 #include <QTimer>
 #include <algorithm>
 
-FeedPolledSource::FeedPolledSource(const QString &name, const QUrl &base, std::function<qint64()> clockMsecs,
-                                   bool manualPolling, QObject *parent)
-    : FeedSource(parent), m_name(name), m_base(base), m_clock(std::move(clockMsecs)), m_manual(manualPolling),
-      m_retry(name)
+FeedPolledSource::FeedPolledSource(const QString &name, const QString &namesTag, const QUrl &base,
+                                   FeedReference &reference, std::function<qint64()> clockMsecs, bool manualPolling,
+                                   QObject *parent)
+    : FeedSource(parent), m_name(name), m_base(base),
+      m_names(std::make_unique<FeedSourceNames>(reference, namesTag)), m_clock(std::move(clockMsecs)),
+      m_manual(manualPolling), m_retry(name)
 {
+    m_names->loadTable(FeedSourceNames::tableDir());
     m_network = new QNetworkAccessManager(this);
     // a service that sends us elsewhere is a failure, not a place to follow
     m_network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
@@ -24,6 +28,11 @@ FeedPolledSource::FeedPolledSource(const QString &name, const QUrl &base, std::f
 }
 
 FeedPolledSource::~FeedPolledSource() = default;
+
+QStringList FeedPolledSource::unmappedTeams() const
+{
+    return m_names->unmappedLines();
+}
 
 QByteArray FeedPolledSource::Reply::header(const QByteArray &name) const
 {

@@ -14,7 +14,10 @@
 #include <QMap>
 #include <QUrl>
 #include <functional>
+#include <memory>
 
+class FeedReference;
+class FeedSourceNames;
 class QNetworkAccessManager;
 class QTimer;
 
@@ -34,12 +37,16 @@ public:
         bool finished = false;
     };
 
-    FeedPolledSource(const QString &name, const QUrl &base, std::function<qint64()> clockMsecs, bool manualPolling,
-                     QObject *parent = nullptr);
+    // namesTag: the service's own ids and names are mapped to ours by the table of that tag
+    // (FeedSourceNames), with the reference names.
+    FeedPolledSource(const QString &name, const QString &namesTag, const QUrl &base, FeedReference &reference,
+                     std::function<qint64()> clockMsecs, bool manualPolling, QObject *parent = nullptr);
     ~FeedPolledSource() override;
 
     QString name() const override { return m_name; }
     QUrl baseUrl() const { return m_base; }
+    FeedSourceNames &names() const { return *m_names; }
+    QStringList unmappedTeams() const override;
 
     const QList<FeedMatch> &day(const QDate &day) override;
     const FeedMatch *bySchedule(int scheduleid, qint64 t) override;
@@ -107,6 +114,7 @@ private:
     void runStep();
     QString m_name;
     QUrl m_base;
+    std::unique_ptr<FeedSourceNames> m_names;
     std::function<qint64()> m_clock;
     bool m_manual;
     FeedRetry m_retry;

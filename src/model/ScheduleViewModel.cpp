@@ -7,6 +7,7 @@
 #include "globe/StrovaServer.h"
 #include "platform/StrovaLog.h"
 #include "platform/StrovaShell.h"
+#include "platform/StrovaSlicedWork.h"
 #include "globe/UserLikeList.h"
 #include "model/LeagueChoiseModel.h"
 #include "platform/StrovaScreens.h"
@@ -51,6 +52,7 @@ ScheduleViewModel::ScheduleViewModel(QObject *parent)
       m_onedayLeagues(new StrovaObjectList(this)),
       m_showSchedulescore_backup(new StrovaObjectList(this)),
       m_showScheduleScores(new StrovaObjectList(this)),
+      m_reading(new StrovaSlicedWork(DAY_SLICE_ROWS, this)),
       m_replyWait(new QTimer(this)),
       m_retryTimer(new QTimer(this)),
       m_retryPace(StrovaServer::SILENT_FIRST_PAUSE_MS, StrovaServer::SILENT_LONGEST_PAUSE_MS)
@@ -288,6 +290,9 @@ void ScheduleViewModel::handOverToToday()
 
 void ScheduleViewModel::clearDay()
 {
+    m_reading->clear();
+    m_keptRows.clear();
+    m_built.clear();
     m_showScheduleScores->clear();
     m_showSchedulescore_backup->clear();
     m_onedayLeagues->clear();
@@ -340,6 +345,10 @@ void ScheduleViewModel::refushData()
 
 void ScheduleViewModel::cancelRequest()
 {
+    // A day being read belongs to the request given up too.
+    m_reading->clear();
+    m_keptRows.clear();
+    m_built.clear();
     ++m_generation;
     delete m_requestGuard;
     m_replyWait->stop();
@@ -416,8 +425,8 @@ void ScheduleViewModel::setSchedulesByDate()
                                       m_replies[i].second = records;
                                       if (--m_awaitedReplies > 0)
                                           return;
+                                      // still loading while the rows are read
                                       m_replyWait->stop();
-                                      setLoading(false);
                                       setDayFailed(false);
                                       m_retryPace.reset();
                                       const QList<QPair<QDate, QStringList>> replies = std::exchange(m_replies, {});
@@ -457,47 +466,59 @@ void ScheduleViewModel::setLeagueAndSourceSchedule(const QStringList &records, c
 
 void ScheduleViewModel::takeReplies(const QList<QPair<QDate, QStringList>> &replies, const QDate &localDay)
 {
+    m_reading->clear();
+    m_built.clear();
     m_souceSchedules.clear();
     m_rowServiceDays.clear();
     m_leagueById.clear();
-    m_rowsDay = localDay;
+    // Held rows belong to a day only once it has been read whole.
+    m_rowsDay = {};
+    m_keptRows.clear();
 
-    // The rows that kick off on the device's day, with the instant each kicks off.
-    struct Kept
-    {
-        QDateTime kickOff;
-        QDate serviceDay;
-        QStringList fields;
-    };
-    QList<Kept> kept;
-    for (const auto &[serviceDay, records] : replies) {
+    // The rows that kick off on the device's day, with the instant each kicks off; one
+    // job per service day, read a slice at a time.
+    for (qsizetype r = 0; r < replies.size(); ++r) {
+        const QDate serviceDay = replies.at(r).first;
+        const QStringList records = replies.at(r).second;
         const QDateTime base(serviceDay, QTime(0, 0), QTimeZone::utc());
-        for (const QString &record : records) {
-            QStringList fields = record.split(QLatin1Char(','));
-            // The first record of another length ends the day, an empty one after a final "_" too.
-            if (fields.size() != StrovaFactory::SCHEDULE_FIELDS)
-                break;
-            QDateTime start = StrovaFactory::startTimeOn(fields.at(3), base);
-            if (!start.isValid())
-                start = StrovaFactory::startTimeOn(fields.at(9), base);
-            const QDateTime instant = StrovaConstant::serviceInstant(start);
-            // A row without a kick-off stays on its service day.
-            const QDate onDay = instant.isValid() ? instant.toTimeZone(m_zone).date() : serviceDay;
-            if (onDay != localDay)
-                continue;
-            kept.append({instant, serviceDay, std::move(fields)});
-        }
+        m_reading->add(records.size(), [this, records, serviceDay, base, localDay](qsizetype from, qsizetype count) {
+            for (qsizetype i = from; i < from + count; ++i) {
+                QStringList fields = records.at(i).split(QLatin1Char(','));
+                // The first record of another length ends the day, an empty one after a final "_" too.
+                if (fields.size() != StrovaFactory::SCHEDULE_FIELDS)
+                    return i - from;
+                QDateTime start = StrovaFactory::startTimeOn(fields.at(3), base);
+                if (!start.isValid())
+                    start = StrovaFactory::startTimeOn(fields.at(9), base);
+                const QDateTime instant = StrovaConstant::serviceInstant(start);
+                // A row without a kick-off stays on its service day.
+                const QDate onDay = instant.isValid() ? instant.toTimeZone(m_zone).date() : serviceDay;
+                if (onDay != localDay)
+                    continue;
+                m_keptRows.append({instant.isValid(), instant.isValid() ? instant.toMSecsSinceEpoch() : 0, serviceDay,
+                                   std::move(fields)});
+            }
+            return count;
+        });
     }
+    m_reading->add(0, {}, [this, localDay] { keepRows(localDay); });
+}
+
+void ScheduleViewModel::keepRows(const QDate &localDay)
+{
+    QList<KeptRow> kept = std::exchange(m_keptRows, {});
     // In the order of the kick-off times the rows show; rows without one last.
-    std::stable_sort(kept.begin(), kept.end(), [](const Kept &a, const Kept &b) {
-        if (a.kickOff.isValid() != b.kickOff.isValid())
-            return a.kickOff.isValid();
-        return a.kickOff.isValid() && a.kickOff < b.kickOff;
+    std::stable_sort(kept.begin(), kept.end(), [](const KeptRow &a, const KeptRow &b) {
+        if (a.hasKickOff != b.hasKickOff)
+            return a.hasKickOff;
+        return a.hasKickOff && a.kickOffMs < b.kickOffMs;
     });
 
     QSet<const Leaguecn *> seen;
     QList<StrovaObjectList::Ptr> leagues;
-    for (Kept &row : kept) {
+    m_souceSchedules.reserve(kept.size());
+    m_rowServiceDays.reserve(kept.size());
+    for (KeptRow &row : kept) {
         const LeaguecnPtr league = leagueOf(StrovaFactory::integer(row.fields.at(10)));
         if (league && !seen.contains(league.data())) {
             seen.insert(league.data());
@@ -506,43 +527,65 @@ void ScheduleViewModel::takeReplies(const QList<QPair<QDate, QStringList>> &repl
         m_souceSchedules.append(std::move(row.fields));
         m_rowServiceDays.append(row.serviceDay);
     }
+    m_rowsDay = localDay;
     m_onedayLeagues->reset(leagues);
 
-    if (m_isNewDataRequest || (dayShown() && m_day == localDay))
+    if (m_isNewDataRequest || (dayShown() && m_day == localDay)) {
         setshowScheduleScores_schedule();
-    else
-        updateEmptyText();
+    } else {
+        dayRead();
+    }
 }
 
 void ScheduleViewModel::setshowScheduleScores_schedule()
 {
+    m_reading->clear();
+    m_built.clear();
     m_showScheduleScores->clear();
+    // nothing of the matches before is filtered or marked while these are built
+    m_showSchedulescore_backup->clear();
     const QDate day = m_day.isValid() ? m_day : m_selectedDate.date();
-    QList<StrovaObjectList::Ptr> built;
-    built.reserve(m_souceSchedules.size());
-    for (qsizetype i = 0; i < m_souceSchedules.size(); ++i) {
-        const QStringList &row = m_souceSchedules.at(i);
-        if (row.size() != StrovaFactory::SCHEDULE_FIELDS)
-            break;
-        // The rows' kick-off times are service wall-clock times placed on their service
-        // day's calendar fields. They are carried on the UTC clock, whose fields every time
-        // has (none falls in a daylight-saving gap) and which needs no look at the device's
-        // zone per match.
-        const QDate serviceDay = m_rowServiceDays.value(i, day);
-        LivesourcePtr record = StrovaFactory::createSchedule(row, QDateTime(serviceDay, QTime(0, 0), QTimeZone::utc()));
-        if (m_shared)
-            record->setNameSource(m_shared->nameSource());
-        if (!StrovaFactory::hasReadableScores(*record))
-            continue;
-        record->setDateString(m_requestDateString);
-        if (const LeaguecnPtr league = leagueOf(record->leagueid()))
-            record->setLeague(league);
-        built.append(record);
-    }
-    m_showSchedulescore_backup->reset(built);
+    m_built.reserve(m_souceSchedules.size());
+    m_reading->add(m_souceSchedules.size(), [this, day](qsizetype from, qsizetype count) {
+        for (qsizetype i = from; i < from + count; ++i) {
+            const QStringList &row = m_souceSchedules.at(i);
+            if (row.size() != StrovaFactory::SCHEDULE_FIELDS)
+                return i - from;
+            // The rows' kick-off times are service wall-clock times placed on their service
+            // day's calendar fields. They are carried on the UTC clock, whose fields every
+            // time has (none falls in a daylight-saving gap) and which needs no look at the
+            // device's zone per match.
+            const QDate serviceDay = m_rowServiceDays.value(i, day);
+            LivesourcePtr record = StrovaFactory::createSchedule(row, QDateTime(serviceDay, QTime(0, 0), QTimeZone::utc()));
+            if (m_shared)
+                record->setNameSource(m_shared->nameSource());
+            if (!StrovaFactory::hasReadableScores(*record))
+                continue;
+            record->setDateString(m_requestDateString);
+            if (const LeaguecnPtr league = leagueOf(record->leagueid()))
+                record->setLeague(league);
+            m_built.append(record);
+        }
+        return count;
+    }, [this] { showBuilt(); });
+}
+
+void ScheduleViewModel::showBuilt()
+{
+    m_showSchedulescore_backup->reset(std::exchange(m_built, {}));
     markFollowed();
     m_dayLoaded = true;
     showFiltered(false);
+    dayRead();
+}
+
+void ScheduleViewModel::dayRead()
+{
+    // The day's request (if one was out) ends with its rows read.
+    if (m_replyWait->isActive())
+        return;
+    setLoading(false);
+    updateEmptyText();
 }
 
 void ScheduleViewModel::showFiltered(bool requireChosenLeague)

@@ -26,6 +26,7 @@
 
 class IStrovaShell;
 class QTimer;
+class StrovaSlicedWork;
 class StrovaModel;
 class StrovaServiceNotice;
 
@@ -67,6 +68,9 @@ class ScheduleViewModel : public QObject, public QQmlParserStatus
 public:
     // How long a day's request may stay unanswered before it counts as failed.
     static constexpr int REPLY_WAIT_MS = 20000;
+    // A day's rows are read this many a turn of the event loop, so a big day never holds
+    // the window still; a day of up to this many is read at once.
+    static constexpr int DAY_SLICE_ROWS = 250;
 
     // Built by the screen: on its QML engine's shared model (see classBegin).
     explicit ScheduleViewModel(QObject *parent = nullptr);
@@ -112,6 +116,8 @@ public:
     void setShell(IStrovaShell *shell);
     // The wait for a day's reply, so tests can check and fire it.
     QTimer *replyWaitTimer() const { return m_replyWait; }
+    // The reading of a day's rows, a slice a turn: busy until the day is shown.
+    StrovaSlicedWork *dayReading() const { return m_reading; }
 
     // Screen events: each activation runs init after the current frame; leaving the
     // screen closes the chooser.
@@ -154,9 +160,9 @@ public:
     // benchmark.
     void setLeagueAndSourceSchedule(const QStringList &records, const QDate &forDay = {});
     // The replies of every service day of localDay: keeps the rows that kick off on it,
-    // in kick-off order.
+    // in kick-off order (read in slices; see dayReading).
     void takeReplies(const QList<QPair<QDate, QStringList>> &replies, const QDate &localDay);
-    // Rebuilds the day's matches from the rows held.
+    // Rebuilds the day's matches from the rows held (in slices).
     void setshowScheduleScores_schedule();
 
 Q_SIGNALS:
@@ -194,6 +200,12 @@ private:
     QDateTime midnight(const QDate &day) const;
 
     void attach(StrovaModel *shared);
+    // The rows of localDay read from its replies: in kick-off order, with their leagues.
+    void keepRows(const QDate &localDay);
+    // The matches built from the rows: shown, followed ones marked, filtered.
+    void showBuilt();
+    // The day's reading has ended (shown, or held for later).
+    void dayRead();
 
     StrovaModel *m_shared = nullptr;
     IStrovaShell *m_shell = nullptr;
@@ -214,6 +226,18 @@ private:
     int m_awaitedReplies = 0;
     // The day the held rows belong to.
     QDate m_rowsDay;
+    // A row of a reply being read that kicks off on the device's day.
+    struct KeptRow
+    {
+        bool hasKickOff = false;
+        qint64 kickOffMs = 0;
+        QDate serviceDay;
+        QStringList fields;
+    };
+    QList<KeptRow> m_keptRows;
+    // The matches being built from the held rows.
+    QList<StrovaObjectList::Ptr> m_built;
+    StrovaSlicedWork *m_reading = nullptr;
     // The store's answer per league id for the held rows, so each id is asked once.
     QHash<int, LeaguecnPtr> m_leagueById;
     StrovaObjectList *m_onedayLeagues = nullptr;

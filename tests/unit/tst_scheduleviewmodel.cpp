@@ -17,6 +17,7 @@
 #include "globe/StrovaSettings.h"
 #include "globe/StrovaServer.h"
 #include "platform/StrovaShell.h"
+#include "platform/StrovaSlicedWork.h"
 #include "StrovaTestServer.h"
 #include "globe/UserLikeList.h"
 #include "StrovaFakeShell.h"
@@ -668,6 +669,94 @@ private Q_SLOTS:
         QCOMPARE(leagueIds(m_model->oneday_leagues()), (QList<int>{10, 20}));
         settle();
         QCOMPARE(m_http->count("mb/mbleague.html"), 40);
+    }
+
+    // A big day is read a slice of rows a turn (loading until it is shown), and arrives
+    // whole, in kick-off order: a reply given latest first, and in a western zone the two
+    // service days of the device's day, each cut to the part that falls on it.
+    void bigDayReadInSlices_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::newRow("UTC+8") << kChina;
+        QTest::newRow("UTC-5") << kNewYork;
+    }
+    void bigDayReadInSlices()
+    {
+        QFETCH(QByteArray, zone);
+        const QDate day(2026, 3, 2);
+        model(zone, utc(2026, 3, 4));
+        const QList<QDate> serviceDays = m_model->serviceDaysOf(day);
+        // Per service day 1,500 rows, kick-offs a minute apart from 23:59 back to 00:00 and round
+        // again; what the device's day keeps, in the order of the instants they kick off.
+        QList<QPair<qint64, int>> expected;
+        int id = 30000;
+        for (const QDate &serviceDay : serviceDays) {
+            QList<Row> rows;
+            for (int i = 0; i < 1500; ++i, ++id) {
+                const int minute = 1439 - i % 1440;
+                const QTime kickOff(minute / 60, minute % 60);
+                rows.append(Row{id, 10 + i % 7, 0, 0, 0, kickOff.toString(QStringLiteral("HH:mm"))});
+                const QDateTime instant(serviceDay, kickOff, QTimeZone(8 * 3600));
+                if (instant.toTimeZone(QTimeZone(zone)).date() == day)
+                    expected.append({instant.toMSecsSinceEpoch(), id});
+            }
+            m_http->reply(dayPath(serviceDay), reply(rows));
+        }
+        std::stable_sort(expected.begin(), expected.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        QList<int> expectedIds;
+        for (const auto &e : expected)
+            expectedIds.append(e.second);
+        QVERIFY(expectedIds.size() > 2 * ScheduleViewModel::DAY_SLICE_ROWS);
+
+        // each turn of the reading: still loading, nothing shown before the last
+        StrovaSlicedWork *reading = m_model->dayReading();
+        int slices = 0;
+        int shownEarly = 0;
+        connect(reading->nextSlice(), &QTimer::timeout, m_model.get(), [&] {
+            ++slices;
+            if (reading->busy())
+                shownEarly += (m_model->showScheduleScores()->count() > 0 || !m_model->loading()) ? 1 : 0;
+        });
+        confirm(day);
+        QCOMPARE(shownEarly, 0);
+        const int rowsRead = int(serviceDays.size()) * 1500 + int(expectedIds.size());
+        QVERIFY2(slices >= rowsRead / ScheduleViewModel::DAY_SLICE_ROWS - 1, qPrintable(QString::number(slices)));
+        QVERIFY(!m_model->loading());
+        QCOMPARE(scheduleIds(m_model->showScheduleScores()), expectedIds);
+        QCOMPARE(m_model->souce_schedules().size(), expectedIds.size());
+    }
+
+    // Another day asked for while a big day is still being read: the rest of the big day
+    // is dropped, and none of its rows shows in the new day's list, then or later.
+    void newDayDropsTheReadingOfTheLastOne()
+    {
+        const QDate big(2026, 3, 1);
+        const QDate small(2026, 3, 2);
+        QList<Row> rows;
+        for (int i = 0; i < 2000; ++i)
+            rows.append(Row{40000 + i});
+        m_http->reply(dayPath(big), reply(rows));
+        m_http->reply(dayPath(small), reply({{1701}, {1702}}));
+        model(kChina, utc(2026, 3, 4));
+        // at the second turn of the big day's reading the user steps to the next day
+        StrovaSlicedWork *reading = m_model->dayReading();
+        int slices = 0;
+        bool busyThen = false;
+        connect(reading->nextSlice(), &QTimer::timeout, m_model.get(), [&] {
+            if (++slices != 2)
+                return;
+            busyThen = reading->busy();
+            m_model->selectDateChange(true);
+            QVERIFY(!reading->busy());
+        });
+        confirm(big);
+        QVERIFY(busyThen);
+        QTRY_COMPARE(scheduleIds(m_model->showScheduleScores()), (QList<int>{1701, 1702}));
+        QVERIFY(!m_model->loading());
+        QVERIFY(!reading->busy());
+        QVERIFY(!reading->nextSlice()->isActive());
+        QCOMPARE(m_model->souce_schedules().size(), 2);
+        QCOMPARE(m_model->requestDateString(), StrovaConstant::formatDay(small));
     }
 
     // A followed match of the day shows followed (by its schedule id); unfollowing it

@@ -7,7 +7,9 @@
 #include "globe/StrovaModel.h"
 #include "StrovaTestShared.h"
 #include "globe/UserLikeList.h"
+#include "platform/StrovaSlicedWork.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QtTest>
@@ -38,6 +40,12 @@ private:
     QStringList m_records;
     const QDate m_day{2026, 3, 2};
 
+    // Runs the turns of the event loop that read the day, to its end.
+    static void drain(ScheduleViewModel &model)
+    {
+        while (model.dayReading()->busy())
+            QCoreApplication::processEvents();
+    }
     // A model showing m_day (restored, so no request is made).
     std::unique_ptr<ScheduleViewModel> dayModel()
     {
@@ -69,7 +77,9 @@ private Q_SLOTS:
         StrovaTestShared::model()->userLikeList()->restore(favourites);
         for (int i = 0; i < kMatches; ++i)
             m_records << row(i);
-        dayModel()->setLeagueAndSourceSchedule(m_records); // warm the store's caches
+        auto warm = dayModel();
+        warm->setLeagueAndSourceSchedule(m_records); // warm the store's caches
+        drain(*warm);
     }
     void cleanupTestCase()
     {
@@ -81,15 +91,72 @@ private Q_SLOTS:
         auto model = dayModel();
         QBENCHMARK {
             model->setLeagueAndSourceSchedule(m_records);
+            drain(*model);
         }
         QCOMPARE(model->showScheduleScores()->count(), kMatches);
         QCOMPARE(model->oneday_leagues()->count(), kLeagues);
+    }
+
+    // The longest the GUI thread is held by a day of 20,000 rows (the most a day's reply
+    // holds), from its replies to the last match shown: in UTC+8 one service day, in a
+    // western zone the two that overlap the device's day. Reported per zone, in ms.
+    void longestStallOf20000Rows_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::newRow("UTC+8") << QByteArray("Asia/Shanghai");
+        QTest::newRow("UTC-5") << QByteArray("America/New_York");
+    }
+    void longestStallOf20000Rows()
+    {
+        QFETCH(QByteArray, zone);
+        auto model = dayModel();
+        model->setTimeZone(QTimeZone(zone));
+        const QList<QDate> serviceDays = model->serviceDaysOf(m_day);
+        QList<QPair<QDate, QStringList>> replies;
+        for (const QDate &serviceDay : serviceDays) {
+            QStringList records;
+            for (int i = 0; i < 20000; ++i) {
+                // kick-offs spread over the whole service day
+                QString r = row(i);
+                const QString kickOff = QTime(i % 24, i % 60).toString(QStringLiteral("HH:mm"));
+                QStringList fields = r.split(',');
+                fields[3] = fields[9] = kickOff;
+                records.append(fields.join(','));
+            }
+            replies.append({serviceDay, records});
+        }
+        qint64 longest = 0;
+        qint64 total = 0;
+        int turns = 0;
+        for (int run = 0; run < 3; ++run) {
+            model->takeReplies({}, m_day); // the day before goes, untimed
+            QElapsedTimer turn;
+            turn.start();
+            QElapsedTimer all;
+            all.start();
+            model->takeReplies(replies, m_day);
+            longest = std::max(longest, turn.nsecsElapsed());
+            turns = 1;
+            // the turns of the event loop until the day is shown whole
+            while (model->showSchedulescore_backup()->count() == 0 && all.elapsed() < 20000) {
+                turn.restart();
+                QCoreApplication::processEvents();
+                longest = std::max(longest, turn.nsecsElapsed());
+                ++turns;
+            }
+            total = all.nsecsElapsed();
+        }
+        QVERIFY(model->showScheduleScores()->count() > 0);
+        qInfo("%s: %lld matches of %lld rows, longest stall %.1f ms, %d turns, %.1f ms in all", zone.constData(),
+              qlonglong(model->showScheduleScores()->count()), qlonglong(serviceDays.size() * 20000), longest / 1e6, turns,
+              total / 1e6);
     }
 
     void leagueFilterOf5000()
     {
         auto model = dayModel();
         model->setLeagueAndSourceSchedule(m_records);
+        drain(*model);
         model->onedayLeagueRecords().first()->setSelectedForUser_schedule(false);
         QBENCHMARK {
             model->filtershowSchedule();

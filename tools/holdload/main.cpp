@@ -14,8 +14,9 @@
 // (each --server-pid with its children). With several --hold URLs (the nodes of a fleet)
 // the subscribers are shared out among them, and each publication's figures are given per
 // node too, with how far a subscriber's reply came after the median of the other nodes'
-// (p99, max). Loopback addresses only; at most 50,000 subscribers, 8 nodes, 100
-// publications, and 60 s a publication.
+// (p99, max). Loopback addresses only; at most 50,000 subscribers, 8 nodes and 100
+// publications. A reply that comes more than 60 s after its publication went out counts
+// as missing.
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -272,7 +273,8 @@ int runChild(const Url &hold, bool afterForm, int first, int count, int startVer
                     const std::string body = s->received.substr(end + 4, length);
                     if (status == 200 && fileId(body) > s->version) {
                         s->version = fileId(body);
-                        if (publication >= 0 && s->answered < publication) {
+                        // seen within the time a publication has, or missed
+                        if (publication >= 0 && deadline && at <= deadline && s->answered < publication) {
                             s->answered = publication;
                             arrivals.back().push_back(at);
                         }
