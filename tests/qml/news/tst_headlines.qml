@@ -171,6 +171,26 @@ TestCase {
         verify(titles.some(t => t.text === "<b>Late</b> winner <script>x()</script>"))
     }
 
+    // On a narrow row in Chinese the time shows in full; the source gives way to it.
+    TextMetrics { id: timeMetrics }
+    function test_timeShowsInFullOnANarrowRow() {
+        NewsFixture.setLanguage("zh_CN")
+        script()
+        NewsFixture.reply("mbnews/list.html?id=1&language=zh_CN", JSON.stringify(leaguesReply))
+        nav = createTemporaryObject(navigatorComponent, testCase.parent, { width: 360 })
+        view = nav.activeScreen
+        let items = []
+        tryVerify(() => { items = rows(); return items.length === 4 })
+        const meta = findNamed(items[3].item, "headlineMeta")
+        verify(meta)
+        const time = view.nvModel.timeText(items[3].item.news)
+        verify(time.startsWith("2026年3月3日"), time)
+        verify(meta.text.startsWith(time + "  ·  "), meta.text)
+        timeMetrics.font = meta.font
+        timeMetrics.text = time + "  · "
+        verify(timeMetrics.advanceWidth <= meta.width, timeMetrics.advanceWidth + " > " + meta.width)
+    }
+
     // The service's own pictures load; one on another host, or one that is missing,
     // keeps the placeholder.
     function test_picturesOnlyFromTheService() {
