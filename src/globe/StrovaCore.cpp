@@ -7,6 +7,8 @@
 #include "globe/StrovaSettings.h"
 #include "platform/StrovaPersistence.h"
 
+#include <QCoreApplication>
+
 StrovaCore::StrovaCore(const Options &options)
     : m_settings(options.settingsFile.isEmpty() ? std::make_unique<StrovaPersistence>()
                                                 : std::make_unique<StrovaPersistence>(options.settingsFile))
@@ -27,6 +29,12 @@ StrovaCore::~StrovaCore()
     m_model.reset();
     m_store.reset();
     m_server.reset();
+    // The records the model's lists held are let go with deleteLater, and a core goes
+    // when no event loop runs any more (after the application's exec(), at the end of a
+    // test): they are deleted now, not left behind with the events the application
+    // drops unsent when it ends.
+    if (QCoreApplication::instance())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QString StrovaCore::language() const

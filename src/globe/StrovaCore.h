@@ -30,6 +30,7 @@ public:
     };
 
     explicit StrovaCore(const Options &options);
+    // Destroyed outside any event handler, while the application object exists.
     ~StrovaCore();
     StrovaCore(const StrovaCore &) = delete;
     StrovaCore &operator=(const StrovaCore &) = delete;

@@ -44,6 +44,14 @@ QNetworkAccessManager *StrovaHTTPServer::network(Channel channel)
         static const bool cleanUp = [] {
             qAddPostRoutine([] {
                 for (QNetworkAccessManager *&m : managers) {
+                    if (!m)
+                        continue;
+                    // Requests still open go in order, while the manager and its HTTP
+                    // thread are whole: first ours, so no result or fault reaches a
+                    // caller on the way out, then each reply, which aborts its transfer
+                    // in that thread; then the manager, which stops the thread.
+                    qDeleteAll(m->findChildren<StrovaHTTPServer *>(Qt::FindDirectChildrenOnly));
+                    qDeleteAll(m->findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly));
                     delete m;
                     m = nullptr;
                 }

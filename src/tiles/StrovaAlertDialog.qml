@@ -6,8 +6,9 @@ import Strova
 
 // The modal alert of the shell: shows what StrovaAlert asks for (title, text, buttons
 // labelled as given) one at a time, and reports the button that closed it. Alerts that
-// come while one is open wait in order. Only a button closes it. An alert with a text to
-// copy (an address no browser could open) shows it selectable, with a Copy button.
+// come while one is open wait in order. A tap outside does not close it; Escape and the Back
+// key press its last button (OK, or No of Yes / No). An alert with a text to copy (an address
+// no browser could open) shows it selectable, with a Copy button.
 Dialog {
     id: dialog
 
@@ -79,6 +80,14 @@ Dialog {
 
     contentItem: ColumnLayout {
         spacing: 12
+
+        // Escape and the device's Back key answer with the last button, the one that
+        // declines. The shell's own Back key is blocked by the modal alert, so it is taken here.
+        Shortcut {
+            sequences: ["Back", "Esc"]
+            enabled: dialog.opened && dialog.current !== null
+            onActivated: dialog.choose(dialog.current.buttons.length - 1)
+        }
         Label {
             objectName: "alertText"
             Layout.fillWidth: true

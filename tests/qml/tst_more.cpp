@@ -20,15 +20,14 @@ class MoreSetup : public StrovaQuickTestSetup
 {
     Q_OBJECT
 
-public Q_SLOTS:
-    // While the application still exists: the parts and the service go first.
-    void cleanupTestCase()
+protected:
+    // The parts and the service go first.
+    void finish() override
     {
         MoreFixture::provide(nullptr);
         m_fixture.reset();
     }
 
-protected:
     // One fixture for every test file, made before any QML asks for the shared model,
     // so StrovaModel in QML is the model of the fixture's parts.
     void prepare(QQmlEngine *) override

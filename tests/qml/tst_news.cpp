@@ -46,6 +46,15 @@ protected:
         m_fixture->setEngine(engine);
     }
 
+    // The fixture, the parts, then the service they talk to.
+    void finish() override
+    {
+        NewsFixture::provide(nullptr);
+        m_fixture.reset();
+        m_core.reset();
+        m_http.reset();
+    }
+
 private:
     std::unique_ptr<StrovaTestServer> m_http;
     std::unique_ptr<StrovaCore> m_core;

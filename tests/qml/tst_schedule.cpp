@@ -48,6 +48,15 @@ protected:
         ScheduleFixture::provide(m_fixture.get());
     }
 
+    // The fixture, the parts, then the service they talk to.
+    void finish() override
+    {
+        ScheduleFixture::provide(nullptr);
+        m_fixture.reset();
+        m_core.reset();
+        m_feed.reset();
+    }
+
 private:
     std::unique_ptr<StrovaFeed> m_feed;
     std::unique_ptr<StrovaCore> m_core;

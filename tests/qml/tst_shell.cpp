@@ -36,6 +36,9 @@ protected:
         StrovaApp::instance()->setServiceUrl(m_core->server()->baseUrl());
     }
 
+    // The parts go while the application exists.
+    void finish() override { m_core.reset(); }
+
 private:
     std::unique_ptr<StrovaCore> m_core;
 };

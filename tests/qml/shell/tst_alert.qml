@@ -51,6 +51,24 @@ TestCase {
         tryCompare(dialog, "visible", false)
     }
 
+    // Escape answers with the last button (OK alone, or No), as a press on it would.
+    function test_escapeAnswersWithTheLastButton_data() {
+        return [
+            { tag: "OK", buttons: ["OK"], answer: "e:0" },
+            { tag: "Yes / No", buttons: ["Yes", "No"], answer: "e:1" },
+        ]
+    }
+    function test_escapeAnswersWithTheLastButton(data) {
+        const dialog = make()
+        ShellFixture.alert("e", "", "A newer Strova is out.", data.buttons)
+        tryCompare(dialog, "opened", true)
+        keyClick(Qt.Key_Escape)
+        compare(ShellFixture.answers, [data.answer])
+        tryCompare(dialog, "visible", false)
+        keyClick(Qt.Key_Escape)
+        compare(ShellFixture.answers, [data.answer])
+    }
+
     // An alert without a text to copy shows no copy row.
     function test_noCopyRowWithoutATextToCopy() {
         const dialog = make()
@@ -86,11 +104,11 @@ TestCase {
         compare(dialog.queued, 0)
     }
 
-    function test_onlyAButtonClosesIt() {
+    // A tap outside leaves the alert open and unanswered.
+    function test_aTapOutsideDoesNotCloseIt() {
         const dialog = make()
         ShellFixture.alert("k", "", "Stay", ["OK"])
         tryCompare(dialog, "opened", true)
-        keyClick(Qt.Key_Escape)
         mouseClick(testCase.Window.window.contentItem, 5, 5)
         verify(dialog.visible)
         compare(ShellFixture.answers, [])

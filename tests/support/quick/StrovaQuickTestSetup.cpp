@@ -4,6 +4,7 @@
 #include "model/StrovaPictureProvider.h"
 #include "platform/StrovaLocale.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 
 void StrovaQuickTestSetup::qmlEngineAvailable(QQmlEngine *engine)
@@ -13,4 +14,11 @@ void StrovaQuickTestSetup::qmlEngineAvailable(QQmlEngine *engine)
     SplashPictureProvider::install(engine); // the window's splash picture, as in the app
     StrovaPictureProvider::install(engine); // the screens' pictures, as in the app
     prepare(engine);
+}
+
+void StrovaQuickTestSetup::cleanupTestCase()
+{
+    finish();
+    // What the test's parts let go with deleteLater: no event loop runs after this.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
