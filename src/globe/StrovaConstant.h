@@ -59,10 +59,6 @@ public:
 
     static inline const QString SCHEDULE_FOMATE_STRING = QStringLiteral("YYYY-MM-DD");
     static inline const QString EEE_FOMATE_STRING = QStringLiteral("YYYY/MM/DD EEEE");
-    // News times in the device's time: headlines and comments, and an article's update.
-    static inline const QString NEWS_TIME_FOMATE_STRING = QStringLiteral("MM-DD HH:mm");
-    static inline const QString NEWS_ARTICLE_TIME_FOMATE_STRING = QStringLiteral("YYYY-MM-DD HH:mm");
-
     // Relative to the QML files' folder (qrc:/Strova/views/).
     static inline const QString GoalSoundUrl = QStringLiteral("../assets/dodo.mp3");
 

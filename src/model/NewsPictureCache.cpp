@@ -1,10 +1,17 @@
 #include "model/NewsPictureCache.h"
 
+#include "platform/StrovaSecondClock.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+
+namespace {
+// Set on a reply stopped because the picture is larger than allowed.
+const char *const kTooLarge = "strovaTooLarge";
+}
 
 NewsPictureCache::NewsPictureCache(QNetworkAccessManager *network, QObject *parent)
     : QObject(parent), m_network(network)
@@ -38,11 +45,14 @@ void NewsPictureCache::fetch(const QUrl &url, Done done)
         return;
     }
     const QString scheme = url.scheme();
+    const auto missing = m_missing.constFind(k);
+    const bool knownMissing = missing != m_missing.cend() && now() - *missing < MISSING_KEPT_MS;
     if (!url.isValid() || url.host().isEmpty()
-        || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) || knownMissing) {
         QMetaObject::invokeMethod(this, [done] { done(QImage()); }, Qt::QueuedConnection);
         return;
     }
+    m_missing.remove(k);
     auto waiting = m_waiting.find(k);
     if (waiting != m_waiting.end()) {
         waiting->append(std::move(done));
@@ -56,8 +66,10 @@ void NewsPictureCache::fetch(const QUrl &url, Done done)
     QNetworkReply *reply = m_network->get(request);
     m_replies.append(reply);
     connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64 total) {
-        if (received > MAX_PICTURE_BYTES || total > MAX_PICTURE_BYTES)
+        if (received > MAX_PICTURE_BYTES || total > MAX_PICTURE_BYTES) {
+            reply->setProperty(kTooLarge, true);
             reply->abort();
+        }
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply, k] { finished(reply, k); });
 }
@@ -70,6 +82,15 @@ void NewsPictureCache::finished(QNetworkReply *reply, const QString &k)
     QImage picture;
     if (reply->error() == QNetworkReply::NoError && status >= 200 && status < 300)
         picture = decode(reply->read(MAX_PICTURE_BYTES + 1));
+    // The service answered, and not with a picture we show (a redirect is not followed
+    // either): asking again soon would get the same. A failed transfer, a timeout or a
+    // server error may pass, so the next ask tries again.
+    const QNetworkReply::NetworkError error = reply->error();
+    const bool contentError = error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError;
+    const bool answered = (status >= 200 && status < 500 && (error == QNetworkReply::NoError || contentError))
+            || reply->property(kTooLarge).toBool();
+    if (picture.isNull() && answered)
+        m_missing.insert(k, now());
     if (!picture.isNull()) {
         // Cost in KiB, at least 1, so even tiny pictures count.
         const qsizetype cost = qMax<qsizetype>(1, picture.sizeInBytes() / 1024);
@@ -84,6 +105,17 @@ void NewsPictureCache::deliver(const QString &k, const QImage &picture)
     const QList<Done> waiting = m_waiting.take(k);
     for (const Done &done : waiting)
         done(picture);
+}
+
+void NewsPictureCache::clear()
+{
+    m_pictures.clear();
+    m_missing.clear();
+}
+
+qint64 NewsPictureCache::now() const
+{
+    return m_clock ? m_clock() : StrovaSecondClock::monotonicMsecs();
 }
 
 QImage NewsPictureCache::decode(const QByteArray &bytes)

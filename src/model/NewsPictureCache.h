@@ -1,6 +1,8 @@
 #pragma once
 // The pictures of Strova's news, fetched over the shared network access and kept for the
-// run: decoded once, bounded in bytes and in size, requests for one address merged.
+// run: decoded once, bounded in bytes and in size, requests for one address merged. A
+// picture the service answered it does not have (not found, not a picture, too large) is
+// not asked for again for a while, whatever size a view asks it at.
 
 #include "platform/StrovaCallback.h"
 
@@ -10,6 +12,7 @@
 #include <QList>
 #include <QObject>
 #include <QUrl>
+#include <functional>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -25,6 +28,8 @@ public:
     static constexpr int TRANSFER_TIMEOUT_MS = 15000;
     // Decoded pictures kept for the run, in KiB; the least recently used go first.
     static constexpr int CACHE_LIMIT_KB = 48 * 1024;
+    // How long a picture the service does not have is taken as missing without asking.
+    static constexpr qint64 MISSING_KEPT_MS = 5 * 60 * 1000;
 
     // Hands on the picture, or a null image when it cannot be had.
     using Done = StrovaCallback<const QImage &>;
@@ -38,7 +43,13 @@ public:
     void fetch(const QUrl &url, Done done);
 
     bool contains(const QUrl &url) const { return m_pictures.contains(key(url)); }
+    // Forgets every picture kept and every one taken as missing, as at the start of the
+    // run (requests on their way still deliver).
+    void clear();
     int fetching() const { return int(m_waiting.size()); }
+    // Monotonic milliseconds, which age the missing pictures; tests set their own clock.
+    using Clock = std::function<qint64()>;
+    void setClock(Clock clock) { m_clock = std::move(clock); }
 
 private:
     static QString key(const QUrl &url) { return url.toString(QUrl::FullyEncoded); }
@@ -46,9 +57,13 @@ private:
     void deliver(const QString &key, const QImage &picture);
     // A picture of the allowed size from the bytes, or a null image.
     static QImage decode(const QByteArray &bytes);
+    qint64 now() const;
 
     QNetworkAccessManager *m_network = nullptr;
     QCache<QString, QImage> m_pictures;
     QHash<QString, QList<Done>> m_waiting;
     QList<QNetworkReply *> m_replies;
+    // Address -> when the service answered that it has no such picture.
+    QHash<QString, qint64> m_missing;
+    Clock m_clock;
 };

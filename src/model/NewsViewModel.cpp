@@ -16,11 +16,13 @@
 
 namespace {
 
-QString deviceTime(const QDateTime &serviceTime, const QString &pattern)
+// A service time in the device's time, written as every date of Strova in the current
+// language ("Wed 4 Mar 2026 22:05", "2026年3月4日 星期三 22:05").
+QString deviceTime(const QDateTime &serviceTime)
 {
     if (!serviceTime.isValid())
         return {};
-    return StrovaConstant::formatDate(StrovaConstant::getDateForLocal(serviceTime), pattern);
+    return StrovaConstant::formatDayAndTime(StrovaConstant::getDateForLocal(serviceTime));
 }
 
 // The objects of a member that should be an array; anything else holds none.
@@ -413,7 +415,7 @@ QStringList NewsViewModel::articleParagraphs() const
 
 QString NewsViewModel::articleTime() const
 {
-    return m_article ? deviceTime(m_article->updateDate(), StrovaConstant::NEWS_ARTICLE_TIME_FOMATE_STRING) : QString();
+    return m_article ? deviceTime(m_article->updateDate()) : QString();
 }
 
 QString NewsViewModel::articlePicture() const
@@ -592,8 +594,8 @@ QString NewsViewModel::pictureSource(const QString &address) const
 QString NewsViewModel::timeText(QObject *record) const
 {
     if (const auto *news = qobject_cast<StrovaNews *>(record))
-        return deviceTime(news->updateDate(), StrovaConstant::NEWS_TIME_FOMATE_STRING);
+        return deviceTime(news->updateDate());
     if (const auto *comment = qobject_cast<Comment *>(record))
-        return deviceTime(comment->reviewDate(), StrovaConstant::NEWS_TIME_FOMATE_STRING);
+        return deviceTime(comment->reviewDate());
     return {};
 }

@@ -47,7 +47,8 @@ class NewsViewModel : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString articleMessage READ articleMessage NOTIFY textsChanged)
     // The article's text as paragraphs: one per line of the text, blank lines dropped.
     Q_PROPERTY(QStringList articleParagraphs READ articleParagraphs NOTIFY articleChanged)
-    // The update time in the device's time, "YYYY-MM-DD HH:mm"; "" without one.
+    // The update time in the device's time, as Strova writes a day and its time in the
+    // current language ("Wed 4 Mar 2026 22:05"); "" without one.
     Q_PROPERTY(QString articleTime READ articleTime NOTIFY articleChanged)
     // The source for the article's picture, "" to keep the placeholder.
     Q_PROPERTY(QString articlePicture READ articlePicture NOTIFY articleChanged)
@@ -138,7 +139,7 @@ public:
     // The image source for a news picture address, or "" to keep the placeholder.
     Q_INVOKABLE QString pictureSource(const QString &address) const;
     // The time of a headline (StrovaNews) or a comment (Comment) in the device's time,
-    // "MM-DD HH:mm"; "" without one.
+    // written as articleTime; "" without one.
     Q_INVOKABLE QString timeText(QObject *record) const;
     // A paragraph list of a text: one per line, blanks around each cut, empty ones dropped.
     static QStringList paragraphs(const QString &text);

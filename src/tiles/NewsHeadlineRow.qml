@@ -87,8 +87,9 @@ Item {
                 objectName: "headlineMeta"
                 anchors { left: parent.left; right: countRow.left; rightMargin: row.gap; verticalCenter: parent.verticalCenter }
                 textFormat: Text.PlainText
+                // The time first: when the line is too long, the source gives way.
                 text: {
-                    const parts = row.news ? [row.news.source, row.timeText] : []
+                    const parts = row.news ? [row.timeText, row.news.source] : []
                     return parts.filter(p => p.length > 0).join("  ·  ")
                 }
                 font.pixelSize: StrovaConstant.dataLabelSize12

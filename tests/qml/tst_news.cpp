@@ -43,6 +43,7 @@ protected:
             NewsFixture::provide(m_fixture.get());
         }
         NewsPictureProvider::install(engine, m_core->server()->baseUrl());
+        m_fixture->setEngine(engine);
     }
 
     // The fixture, the parts, then the service they talk to.

@@ -176,28 +176,49 @@ private Q_SLOTS:
         QCOMPARE(m_http->count("mbnews/pic/7.png"), 1);
     }
 
+    // A picture that cannot be had is an error. One the service answered it has no
+    // picture for is not asked for again for a while, at any size (a view asks again
+    // when its size changes, a row when it is made anew); a server error is asked again.
     void failedPictureGivesAnError_data()
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("not found") << 404 << png(8, 8);
-        QTest::newRow("server error") << 500 << QByteArray("failed");
-        QTest::newRow("redirect, not followed") << 302 << png(8, 8);
-        QTest::newRow("a page, not a picture") << 200 << QByteArray("<html><body>news</body></html>");
-        QTest::newRow("empty") << 200 << QByteArray();
-        QTest::newRow("cut off") << 200 << png(64, 64).left(40);
-        QTest::newRow("too wide") << 200 << png(NewsPictureCache::MAX_PICTURE_SIDE + 1, 4);
+        QTest::addColumn<bool>("keptMissing");
+        QTest::newRow("not found") << 404 << png(8, 8) << true;
+        QTest::newRow("server error") << 500 << QByteArray("failed") << false;
+        QTest::newRow("unavailable") << 503 << QByteArray("busy") << false;
+        QTest::newRow("redirect, not followed") << 302 << png(8, 8) << true;
+        QTest::newRow("a page, not a picture") << 200 << QByteArray("<html><body>news</body></html>") << true;
+        QTest::newRow("empty") << 200 << QByteArray() << true;
+        QTest::newRow("cut off") << 200 << png(64, 64).left(40) << true;
+        QTest::newRow("too wide") << 200 << png(NewsPictureCache::MAX_PICTURE_SIDE + 1, 4) << true;
         QTest::newRow("too many bytes") << 200
-                                        << png(8, 8) + QByteArray(NewsPictureCache::MAX_PICTURE_BYTES, '\0');
+                                        << png(8, 8) + QByteArray(NewsPictureCache::MAX_PICTURE_BYTES, '\0') << true;
     }
     void failedPictureGivesAnError()
     {
         QFETCH(int, status);
         QFETCH(QByteArray, body);
+        QFETCH(bool, keptMissing);
+        qint64 clock = 1000;
+        m_provider->cache()->setClock([&clock] { return clock; });
         m_http->reply("mbnews/pic/9.png", body, status);
         const Outcome got = waitFor(request(QStringLiteral("mbnews/pic/9.png")));
         QVERIFY(!got.error.isEmpty());
         QVERIFY(!m_provider->cache()->contains(NewsPictureProvider::pictureUrl(m_http->baseUrl(), "mbnews/pic/9.png")));
+        QCOMPARE(m_http->count("mbnews/pic/9.png"), 1);
+
+        // Asked again at another size, a little later.
+        clock += NewsPictureCache::MISSING_KEPT_MS - 1;
+        QVERIFY(!waitFor(request(QStringLiteral("mbnews/pic/9.png"), QSize(20, 10))).error.isEmpty());
+        QTRY_COMPARE(m_provider->cache()->fetching(), 0);
+        QCOMPARE(m_http->count("mbnews/pic/9.png"), keptMissing ? 1 : 2);
+
+        // Once the while is over it is asked for again, and shows when it is there now.
+        clock += NewsPictureCache::MISSING_KEPT_MS;
+        m_http->reply("mbnews/pic/9.png", png(8, 8));
+        QCOMPARE(waitFor(request(QStringLiteral("mbnews/pic/9.png"))).size, QSize(8, 8));
+        QCOMPARE(m_http->count("mbnews/pic/9.png"), keptMissing ? 2 : 3);
     }
 
     // A source made for another service, or no source at all, is refused by the provider

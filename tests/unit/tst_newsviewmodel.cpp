@@ -131,7 +131,7 @@ private Q_SLOTS:
         QCOMPARE(first->summary(), QStringLiteral("The story in short."));
         QCOMPARE(first->source(), QStringLiteral("Strova News Desk"));
         QCOMPARE(first->reviewCount(), 3);
-        QCOMPARE(m_model->timeText(first), QStringLiteral("03-04 22:05"));
+        QCOMPARE(m_model->timeText(first), QStringLiteral("Wed 4 Mar 2026 22:05"));
         QCOMPARE(m_model->timeText(headline(1)), QString());
         QVERIFY(m_model->pictureSource(first->picURL()).startsWith(QStringLiteral("image://strovanews/")));
         // A picture on another host keeps its placeholder.
@@ -293,14 +293,14 @@ private Q_SLOTS:
         QCOMPARE(article->source(), QStringLiteral("Strova News Desk"));
         QCOMPARE(m_model->articleParagraphs(),
                  (QStringList{"First paragraph.", "Second <i>paragraph</i>.", "Third & last."}));
-        QCOMPARE(m_model->articleTime(), QStringLiteral("2026-03-04 21:40"));
+        QCOMPARE(m_model->articleTime(), QStringLiteral("Wed 4 Mar 2026 21:40"));
         QVERIFY(m_model->articlePicture().startsWith(QStringLiteral("image://strovanews/")));
         QVERIFY(m_model->takesComments());
         QCOMPARE(m_model->articleMessage(), QString());
         QCOMPARE(m_model->comments()->count(), 1);
         QCOMPARE(comment(0)->petname(), QStringLiteral("fan88"));
         QCOMPARE(comment(0)->content(), QStringLiteral("What a finish!"));
-        QCOMPARE(m_model->timeText(comment(0)), QStringLiteral("03-04 23:10"));
+        QCOMPARE(m_model->timeText(comment(0)), QStringLiteral("Wed 4 Mar 2026 23:10"));
         QCOMPARE(m_model->commentsMessage(), QString());
         QCOMPARE(m_http->targets(), (QStringList{"mbnews/info.html?id=57&language=en_US", "mbnews/reviews.html?id=57&language=en_US"}));
     }
@@ -477,45 +477,52 @@ private Q_SLOTS:
         QCOMPARE(m_http->count("mbnews/review.html"), 0);
     }
 
-    // Times in the device's zone, east and west of the service.
+    // Times in the device's zone, east and west of the service, written as every date of
+    // Strova in the user's language: headlines, comments and the article alike.
     void timesInDeviceTime_data()
     {
         QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("serviceTime");
-        QTest::addColumn<QString>("headline");
-        QTest::addColumn<QString>("article");
-        QTest::newRow("UTC+8") << QByteArray("Asia/Shanghai") << "2026-03-04 22:05:00" << "03-04 22:05"
-                               << "2026-03-04 22:05";
-        QTest::newRow("New York") << QByteArray("America/New_York") << "2026-03-04 22:05:00" << "03-04 09:05"
-                                  << "2026-03-04 09:05";
-        QTest::newRow("New York, the day before") << QByteArray("America/New_York") << "2026-03-05 07:30:00"
-                                                  << "03-04 18:30" << "2026-03-04 18:30";
-        QTest::newRow("New York, new year") << QByteArray("America/New_York") << "2026-01-01 08:00:00"
-                                            << "12-31 19:00" << "2025-12-31 19:00";
-        QTest::newRow("New York, summer time") << QByteArray("America/New_York") << "2026-07-01 08:00:00"
-                                               << "06-30 20:00" << "2026-06-30 20:00";
-        QTest::newRow("India, half hour") << QByteArray("Asia/Kolkata") << "2026-03-04 22:05:00" << "03-04 19:35"
-                                          << "2026-03-04 19:35";
-        QTest::newRow("date only") << QByteArray("America/New_York") << "2026-03-05" << "03-04 11:00"
-                                   << "2026-03-04 11:00";
+        QTest::addColumn<QString>("shown");
+        const QString en = StrovaConstant::EN_US;
+        QTest::newRow("UTC+8") << QByteArray("Asia/Shanghai") << en << "2026-03-04 22:05:00" << "Wed 4 Mar 2026 22:05";
+        QTest::newRow("UTC+8, zh_CN") << QByteArray("Asia/Shanghai") << StrovaConstant::ZH_CN << "2026-03-04 22:05:00"
+                                      << QString::fromUtf8("2026年3月4日 星期三 22:05");
+        QTest::newRow("UTC+8, zh_TW") << QByteArray("Asia/Shanghai") << StrovaConstant::FT_CH << "2026-03-04 22:05:00"
+                                      << QString::fromUtf8("2026年3月4日 星期三 22:05");
+        QTest::newRow("New York") << QByteArray("America/New_York") << en << "2026-03-04 22:05:00" << "Wed 4 Mar 2026 09:05";
+        QTest::newRow("New York, the day before") << QByteArray("America/New_York") << en << "2026-03-05 07:30:00"
+                                                  << "Wed 4 Mar 2026 18:30";
+        QTest::newRow("New York, zh_CN, the day before") << QByteArray("America/New_York") << StrovaConstant::ZH_CN
+                                                         << "2026-03-05 07:30:00"
+                                                         << QString::fromUtf8("2026年3月4日 星期三 18:30");
+        QTest::newRow("New York, new year") << QByteArray("America/New_York") << en << "2026-01-01 08:00:00"
+                                            << "Wed 31 Dec 2025 19:00";
+        QTest::newRow("New York, summer time") << QByteArray("America/New_York") << en << "2026-07-01 08:00:00"
+                                               << "Tue 30 Jun 2026 20:00";
+        QTest::newRow("India, half hour") << QByteArray("Asia/Kolkata") << en << "2026-03-04 22:05:00" << "Wed 4 Mar 2026 19:35";
+        QTest::newRow("date only") << QByteArray("America/New_York") << en << "2026-03-05" << "Wed 4 Mar 2026 11:00";
     }
     void timesInDeviceTime()
     {
         QFETCH(QByteArray, zone);
+        QFETCH(QString, language);
         QFETCH(QString, serviceTime);
-        QFETCH(QString, headline);
-        QFETCH(QString, article);
+        QFETCH(QString, shown);
         useZone(zone);
+        QVERIFY(StrovaLocale::setLocale(language));
         const QByteArray e = "\"" + serviceTime.toLatin1() + "\"";
         const StrovaNewsPtr news = StrovaFactory::createStrovaNews(QJsonDocument::fromJson("{\"e\":" + e + "}").object());
-        const CommentPtr said = StrovaFactory::crateComment(QJsonDocument::fromJson("{\"d\":" + e + "}").object());
-        QCOMPARE(m_model->timeText(news.data()), headline);
-        QCOMPARE(m_model->timeText(said.data()), headline);
+        const CommentPtr comment = StrovaFactory::crateComment(QJsonDocument::fromJson("{\"d\":" + e + "}").object());
+        QCOMPARE(m_model->timeText(news.data()), shown);
+        QCOMPARE(m_model->timeText(comment.data()), shown);
         m_http->reply("mbnews/info.html?id=5&language=en_US", "{\"m\":{\"c\":5,\"e\":" + e + "}}");
         m_http->reply("mbnews/reviews.html?id=5&language=en_US", R"({"ms":[]})");
         m_model->openArticle(5);
         QTRY_COMPARE(m_model->articleStatus(), NewsViewModel::Ready);
-        QCOMPARE(m_model->articleTime(), article);
+        QCOMPARE(m_model->articleTime(), shown);
+        QVERIFY(StrovaLocale::setLocale(StrovaConstant::EN_US));
     }
 
     void paragraphs_data()

@@ -120,10 +120,10 @@ TestCase {
     // each reachable by its role and named in the user's language.
     function test_partsByRoleAndName_data() {
         return [
-            { tag: "en_US", language: "en_US", source: "Source: Strova News Desk", updated: "Updated 2026-03-04 21:40",
+            { tag: "en_US", language: "en_US", source: "Source: Strova News Desk", updated: "Updated Wed 4 Mar 2026 21:40", said: "Wed 4 Mar 2026 23:10",
               picture: "Picture: Derby ends level", comments: "Comments  1", write: "Write a comment",
               fields: ["Nickname (optional)", "Your comment"], send: "Send" },
-            { tag: "zh_CN", language: "zh_CN", source: "来源：Strova News Desk", updated: "更新于 2026-03-04 21:40",
+            { tag: "zh_CN", language: "zh_CN", source: "来源：Strova News Desk", updated: "更新于 2026年3月4日 星期三 21:40", said: "2026年3月4日 星期三 23:10",
               picture: "图片：Derby ends level", comments: "评论  1", write: "发表评论",
               fields: ["昵称（可不填）", "你的评论"], send: "发送" },
         ]
@@ -152,7 +152,7 @@ TestCase {
         // The page opens at the article's top, whatever came in first.
         verify(list().atYBeginning)
         compare(list().contentY, list().originY)
-        compare(names(comments()), ["fan88, 03-04 23:10: What a finish!"])
+        compare(names(comments()), ["fan88, " + data.said + ": What a finish!"])
 
         const footer = list().footerItem
         compare(names(shown(Accessibility.find(footer, Accessible.Heading))), [data.write])
@@ -191,7 +191,7 @@ TestCase {
         tryVerify(() => comments().length === 2, 5000, "the comment after the reload")
         // The list shows its end, where the new comment and the report are.
         verify(list().atYEnd)
-        compare(comments()[1].name, "fan & co, 03-04 23:30: " + text)
+        compare(comments()[1].name, "fan & co, Wed 4 Mar 2026 23:30: " + text)
         compare(form().commentField.text, "")
         compare(form().nicknameField.text, "fan & co")
         const status = shown(Accessibility.find(list().footerItem, Accessible.StaticText))

@@ -142,8 +142,8 @@ TestCase {
     // and time (in the device's zone), source and comments; titles stay plain text.
     function test_headlinesSpeakTitleAndTime_data() {
         return [
-            { tag: "UTC+8", zone: "Asia/Shanghai", times: ["03-04 22:05", "03-04 09:30", "03-03 12:00"] },
-            { tag: "New York", zone: "America/New_York", times: ["03-04 09:05", "03-03 20:30", "03-02 23:00"] },
+            { tag: "UTC+8", zone: "Asia/Shanghai", times: ["Wed 4 Mar 2026 22:05", "Wed 4 Mar 2026 09:30", "Tue 3 Mar 2026 12:00"] },
+            { tag: "New York", zone: "America/New_York", times: ["Wed 4 Mar 2026 09:05", "Tue 3 Mar 2026 20:30", "Mon 2 Mar 2026 23:00"] },
         ]
     }
     function test_headlinesSpeakTitleAndTime(data) {
@@ -171,6 +171,26 @@ TestCase {
         verify(titles.some(t => t.text === "<b>Late</b> winner <script>x()</script>"))
     }
 
+    // On a narrow row in Chinese the time shows in full; the source gives way to it.
+    TextMetrics { id: timeMetrics }
+    function test_timeShowsInFullOnANarrowRow() {
+        NewsFixture.setLanguage("zh_CN")
+        script()
+        NewsFixture.reply("mbnews/list.html?id=1&language=zh_CN", JSON.stringify(leaguesReply))
+        nav = createTemporaryObject(navigatorComponent, testCase.parent, { width: 360 })
+        view = nav.activeScreen
+        let items = []
+        tryVerify(() => { items = rows(); return items.length === 4 })
+        const meta = findNamed(items[3].item, "headlineMeta")
+        verify(meta)
+        const time = view.nvModel.timeText(items[3].item.news)
+        verify(time.startsWith("2026年3月3日"), time)
+        verify(meta.text.startsWith(time + "  ·  "), meta.text)
+        timeMetrics.font = meta.font
+        timeMetrics.text = time + "  · "
+        verify(timeMetrics.advanceWidth <= meta.width, timeMetrics.advanceWidth + " > " + meta.width)
+    }
+
     // The service's own pictures load; one on another host, or one that is missing,
     // keeps the placeholder.
     function test_picturesOnlyFromTheService() {
@@ -188,6 +208,14 @@ TestCase {
         const missing = findNamed(items[3].item, "headlinePicture")
         verify(missing.source.length > 0)
         tryVerify(() => missing.failed, 5000, "the missing picture")
+        compare(NewsFixture.count("mbnews/pic/404.png"), 1)
+        // At another size (a row laid out anew) the missing picture is not asked again.
+        const image = findNamed(missing, "picture")
+        const askedAt = image.sourceSize.width + "x" + image.sourceSize.height
+        missing.width = missing.width + 12
+        missing.height = missing.height + 12
+        verify(image.sourceSize.width + "x" + image.sourceSize.height !== askedAt)
+        tryVerify(() => missing.failed, 5000, "the missing picture at its new size")
         compare(NewsFixture.count("mbnews/pic/404.png"), 1)
         verify(!foreign.loaded)
         verify(findNamed(missing, "placeholder").visible)

@@ -2,6 +2,8 @@
 
 #include "globe/StrovaModel.h"
 #include "globe/StrovaSettings.h"
+#include "model/NewsPictureCache.h"
+#include "model/NewsPictureProvider.h"
 #include "StrovaTestShared.h"
 
 #include <QBuffer>
@@ -49,4 +51,13 @@ void NewsFixture::setZone(const QByteArray &zone)
 {
     qputenv("TZ", zone);
     tzset();
+}
+
+void NewsFixture::reset()
+{
+    m_http->reset();
+    if (!m_engine)
+        return;
+    if (auto *provider = dynamic_cast<NewsPictureProvider *>(m_engine->imageProvider(NewsPictureProvider::PROVIDER_ID)))
+        provider->cache()->clear();
 }

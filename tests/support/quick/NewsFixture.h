@@ -7,6 +7,7 @@
 #include "StrovaTestServer.h"
 
 #include <QObject>
+#include <QQmlEngine>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -29,8 +30,10 @@ public:
     Q_INVOKABLE void release(const QString &target) { m_http->release(target); }
     // A PNG picture of the given size for a target.
     Q_INVOKABLE void replyPicture(const QString &target, int width, int height);
-    // Forgets every script, hold and request.
-    Q_INVOKABLE void reset() { m_http->reset(); }
+    // Forgets every script, hold and request, and the pictures the screens' engine kept
+    // or took as missing: a fresh service.
+    Q_INVOKABLE void reset();
+    void setEngine(QQmlEngine *engine) { m_engine = engine; }
     Q_INVOKABLE int count(const QString &target) const { return m_http->count(target); }
     // The decoded query fields of the last request of a path; empty when there was none.
     Q_INVOKABLE QVariantMap lastQuery(const QString &path) const;
@@ -40,4 +43,5 @@ public:
 
 private:
     StrovaTestServer *m_http;
+    QQmlEngine *m_engine = nullptr;
 };
