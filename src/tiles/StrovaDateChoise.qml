@@ -16,8 +16,10 @@ Popup {
     property StrovaDateChoiseModel logic
     // The control the arrow points at (the schedule's date row).
     property Item anchorItem
-    // The screen the pop-over is sized by: 80 % of its width, 60 % of its height.
+    // The screen the pop-over is sized by: 80 % of its width (at most widest), 60 % of its height.
     property Item screen
+    // A wheel of dates needs no more than a phone's width, also on a wide window.
+    readonly property int widest: 480
 
     readonly property alias dateList: dateList
     readonly property alias todayBtn: todayBtn
@@ -40,7 +42,7 @@ Popup {
     focus: true
     padding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    width: Math.round((screen ? screen.width : overlayWidth) * 0.8)
+    width: Math.min(widest, Math.round((screen ? screen.width : overlayWidth) * 0.8))
     height: Math.round((screen ? screen.height : overlayHeight) * 0.6)
     x: Math.max(margin, Math.min(overlayWidth - width - margin, anchorCenterX - width / 2))
     y: placeAbove ? Math.max(margin, anchorRect.y - height)

@@ -165,14 +165,26 @@ TestCase {
         return button
     }
 
+    // On a wide window the wheel keeps a phone's width, still pointing at the date row.
+    function test_wheelNoWiderThanAPhoneOnAWideWindow() {
+        const shell = make({ width: 1280, height: 800 })
+        const view = arrive(shell, device())
+        const popup = openedChooser(view)
+        verify(view.width * 0.8 > 480)
+        compare(popup.width, 480)
+        const row = view.showDateGroup.mapToItem(popup.parent, 0, 0)
+        fuzzyCompare(popup.x + popup.width / 2, row.x + view.showDateGroup.width / 2, 1)
+    }
+
     function test_chooserOnEveryArrivalWhileNoDayIsChosen_data() { return devices() }
     function test_chooserOnEveryArrivalWhileNoDayIsChosen(data) {
         const shell = make()
         const view = arrive(shell, data)
         const popup = openedChooser(view)
 
-        // 80 % x 60 % of the screen, pointing at the date row from below it.
-        compare(popup.width, Math.round(view.width * 0.8))
+        // 80 % x 60 % of the screen (no wider than a phone's wheel), pointing at the date
+        // row from below it.
+        compare(popup.width, Math.min(480, Math.round(view.width * 0.8)))
         compare(popup.height, Math.round(view.height * 0.6))
         const row = view.showDateGroup.mapToItem(popup.parent, 0, 0)
         verify(!popup.placeAbove)
