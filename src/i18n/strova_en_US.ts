@@ -724,6 +724,14 @@
         <source>Goal disallowed</source>
         <translation>Goal disallowed</translation>
     </message>
+    <message id="League.NoneToChoose">
+        <source>No leagues to choose from</source>
+        <translation>No leagues to choose from</translation>
+    </message>
+    <message id="League.NoneFound">
+        <source>No league matches the search</source>
+        <translation>No league matches the search</translation>
+    </message>
     <message id="League.NeedOne">
         <source>Choose at least one league</source>
         <translation>Choose at least one league</translation>

@@ -724,6 +724,14 @@
         <source>Goal disallowed</source>
         <translation>进球无效</translation>
     </message>
+    <message id="League.NoneToChoose">
+        <source>No leagues to choose from</source>
+        <translation>没有可选的联赛</translation>
+    </message>
+    <message id="League.NoneFound">
+        <source>No league matches the search</source>
+        <translation>没有符合搜索的联赛</translation>
+    </message>
     <message id="League.NeedOne">
         <source>Choose at least one league</source>
         <translation>请至少选择一个联赛</translation>

@@ -724,6 +724,14 @@
         <source>Goal disallowed</source>
         <translation>進球無效</translation>
     </message>
+    <message id="League.NoneToChoose">
+        <source>No leagues to choose from</source>
+        <translation>沒有可選的聯賽</translation>
+    </message>
+    <message id="League.NoneFound">
+        <source>No league matches the search</source>
+        <translation>沒有符合搜尋的聯賽</translation>
+    </message>
     <message id="League.NeedOne">
         <source>Choose at least one league</source>
         <translation>請至少選擇一個聯賽</translation>

@@ -49,10 +49,10 @@ ScheduleViewModel::ScheduleViewModel(QObject *parent)
     : QObject(parent),
       m_clock([] { return QDateTime::currentDateTimeUtc(); }),
       m_zone(QTimeZone::systemTimeZone()),
+      m_reading(new StrovaSlicedWork(DAY_SLICE_ROWS, this)),
       m_onedayLeagues(new StrovaObjectList(this)),
       m_showSchedulescore_backup(new StrovaObjectList(this)),
       m_showScheduleScores(new StrovaObjectList(this)),
-      m_reading(new StrovaSlicedWork(DAY_SLICE_ROWS, this)),
       m_replyWait(new QTimer(this)),
       m_retryTimer(new QTimer(this)),
       m_retryPace(StrovaServer::SILENT_FIRST_PAUSE_MS, StrovaServer::SILENT_LONGEST_PAUSE_MS)

@@ -64,9 +64,12 @@ void ScoresViewModel::attach(StrovaModel *shared)
             retryDownload();
     });
     // A service that started anew sends no increments that follow on from the day shown.
+    // The list is filled anew from the top, so it opens where the action is, as at start.
     connect(shared->strovaServer(), &StrovaServer::feedRestarted, this, [this] {
-        if (m_downloadGuard)
+        if (m_downloadGuard) {
+            m_placedOnce = false;
             refushData();
+        }
     });
 }
 
@@ -108,6 +111,8 @@ void ScoresViewModel::retryDownload()
     m_retryTimer->stop();
     qCInfo(lcModel) << "today's matches asked for again";
     cleanDatas();
+    // What failed left the list empty: the day that comes back opens where the action is.
+    m_placedOnce = false;
     startDownload();
 }
 

@@ -142,6 +142,21 @@ StrovaScreen {
                 source: searchIcon.source
                 opacity: 0.25
             }
+            Text {
+                objectName: "emptyText"
+                visible: datasList.count === 0
+                anchors { top: parent.verticalCenter; topMargin: Math.min(parent.width, parent.height) * 0.11 + view.gap
+                          left: parent.left; right: parent.right; margins: view.gap }
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: chooser.allLeagues.count === 0
+                      //% "No leagues to choose from"
+                      ? qsTrId("League.NoneToChoose")
+                      //% "No league matches the search"
+                      : qsTrId("League.NoneFound")
+                color: StrovaStyle.mutedTextColor
+                font.pixelSize: view.labelSize
+            }
         }
 
         // The four buttons.

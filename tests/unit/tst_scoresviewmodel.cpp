@@ -362,6 +362,44 @@ private Q_SLOTS:
         QCOMPARE(m_http->count("js/newlive/121.js") + m_http->count("js/newlive/5001.js"), 0);
     }
 
+    // A day the model downloads again by itself (the service started anew, or came back after
+    // a failure) is filled from the top: it opens at the first match in play, as at start,
+    // not at the morning's finished matches.
+    void dayDownloadedAgainOpensWhereTheActionIs()
+    {
+        const QByteArray part0 = rows({{1, 4}, {2, 4}}).join('_').toUtf8();
+        m_http->reply(kToday, part0);
+        m_http->reply(kToday + "?id=1", rows({{3, 4}, {4, 1}}).join('_').toUtf8());
+        m_http->reply(kToday + "?id=2", rows({{5, 1}, {6, 0}}).join('_').toUtf8());
+        m_model = std::make_unique<ScoresViewModel>(shared());
+        QSignalSpy placed(m_model.get(), &ScoresViewModel::positionViewAt);
+        m_model->init();
+        QTRY_VERIFY(m_model->hasDownLoadData());
+        QCOMPARE(placed.count(), 1);
+
+        // The service started anew (its version went back).
+        StrovaServer *polls = shared()->strovaServer();
+        m_http->reply("js/newlive/mnb.js", "{\"fileid\":5000}");
+        polls->getServerLivecoreVersion(shared()->refreshLiveScore());
+        QTRY_COMPARE(polls->newestVersion_local(), 5000);
+        m_http->reply("js/newlive/mnb.js", "{\"fileid\":120}");
+        polls->getServerLivecoreVersion(shared()->refreshLiveScore());
+        QTRY_COMPARE(placed.count(), 2);
+        QCOMPARE(placed.last().first().toInt(), 3); // match 4, the first in play
+        QVERIFY(m_model->hasDownLoadData());
+
+        // A refresh that failed, then the automatic retry once the service answers.
+        m_http->fail(kToday, 503);
+        m_model->refushData();
+        QTRY_VERIFY(m_model->downloadFailed());
+        m_http->reply(kToday, part0);
+        QVERIFY(QMetaObject::invokeMethod(m_model->retryTimer(), "timeout"));
+        QTRY_COMPARE(placed.count(), 3);
+        QCOMPARE(placed.last().first().toInt(), 3);
+        QTRY_VERIFY(m_model->hasDownLoadData());
+        QCOMPARE(placed.count(), 3);
+    }
+
     // A second download started while one is under way takes its place: no match twice.
     void refreshSupersedesRunningDownload()
     {

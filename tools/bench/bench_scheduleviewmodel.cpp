@@ -148,8 +148,8 @@ private Q_SLOTS:
         }
         QVERIFY(model->showScheduleScores()->count() > 0);
         qInfo("%s: %lld matches of %lld rows, longest stall %.1f ms, %d turns, %.1f ms in all", zone.constData(),
-              qlonglong(model->showScheduleScores()->count()), qlonglong(serviceDays.size() * 20000), longest / 1e6, turns,
-              total / 1e6);
+              qlonglong(model->showScheduleScores()->count()), qlonglong(serviceDays.size() * 20000), double(longest) / 1e6, turns,
+              double(total) / 1e6);
     }
 
     void leagueFilterOf5000()

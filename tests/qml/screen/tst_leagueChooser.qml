@@ -181,6 +181,21 @@ Item {
             ScreenFixture.setLocale("en_US")
         }
 
+        // A day without leagues (the schedule before a day is chosen) says so, in the
+        // user's language.
+        function test_noLeaguesSaysSo() {
+            const view = createTemporaryObject(chooserComponent, root,
+                                               { viewData: ScreenFixture.chooserData([], false) })
+            view.activated()
+            waitForRendering(view)
+            const empty = findChild(view, "emptyText")
+            verify(empty.visible)
+            compare(empty.text, "No leagues to choose from")
+            ScreenFixture.setLocale("zh_CN")
+            compare(empty.text, "没有可选的联赛")
+            ScreenFixture.setLocale("en_US")
+        }
+
         // A search that finds nothing shows the empty mark; the clear button brings every
         // tile back.
         function test_searchNothingThenClear() {
@@ -190,9 +205,12 @@ Item {
             const grid = findChild(view, "datasList")
             verify(!clear.visible)
             verify(!findChild(view, "emptyMark").visible)
+            verify(!findChild(view, "emptyText").visible)
             field.text = "zz"
             tryCompare(grid, "count", 0)
             verify(findChild(view, "emptyMark").visible)
+            compare(findChild(view, "emptyText").text, "No league matches the search")
+            verify(findChild(view, "emptyText").visible)
             verify(clear.visible)
             mouseClick(clear)
             compare(field.text, "")
