@@ -184,9 +184,9 @@
         <source>Refresh interval</source>
         <translation>Refresh interval</translation>
     </message>
-    <message id="Settings.Seconds">
-        <source>s</source>
-        <translation>s</translation>
+    <message id="Settings.SecondsCount">
+        <source>%1 s</source>
+        <translation>%1 s</translation>
     </message>
     <message id="Settings.Language">
         <source>Language</source>

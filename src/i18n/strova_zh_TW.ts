@@ -184,9 +184,9 @@
         <source>Refresh interval</source>
         <translation>刷新頻率</translation>
     </message>
-    <message id="Settings.Seconds">
-        <source>s</source>
-        <translation>秒</translation>
+    <message id="Settings.SecondsCount">
+        <source>%1 s</source>
+        <translation>%1秒</translation>
     </message>
     <message id="Settings.Language">
         <source>Language</source>

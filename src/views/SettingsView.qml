@@ -177,18 +177,32 @@ StrovaScreen {
                 //% "Refresh interval"
                 title: qsTrId("Settings.RefreshInterval")
                 Repeater {
+                    id: fushTimeButtons
                     model: view.fushTimes
+                    // What the choices need together; the room left over is shared out evenly.
+                    property real neededWidth: 0
+                    function measure() {
+                        let sum = 0
+                        for (let i = 0; i < count; ++i)
+                            sum += itemAt(i) ? itemAt(i).implicitWidth : 0
+                        neededWidth = sum
+                    }
+                    onItemAdded: measure()
+                    onItemRemoved: measure()
                     RadioButton {
                         required property int modelData
                         objectName: "fushTime_" + modelData
                         ButtonGroup.group: fushTimeGroup
-                        // Five choices in one line of a phone's width, evenly spread.
-                        width: Math.max(implicitWidth, Math.floor(parent.width / view.fushTimes.length))
-                        leftPadding: 6
+                        // Five choices in one line of a phone's width: each as wide as its text
+                        // needs, plus an even share of the room left.
+                        width: implicitWidth + Math.max(0, Math.floor((parent.width - fushTimeButtons.neededWidth)
+                                                                        / view.fushTimes.length))
+                        onImplicitWidthChanged: fushTimeButtons.measure()
+                        leftPadding: 4
                         rightPadding: 0
                         spacing: 2
-                        //% "s"
-                        text: modelData + " " + qsTrId("Settings.Seconds")
+                        //% "%1 s"
+                        text: qsTrId("Settings.SecondsCount").arg(modelData)
                         font.pixelSize: view.labelSize
                         checked: StrovaModel.settings.fushTime === modelData
                         onCheckedChanged: if (checked) view.refreshTimeChange(modelData)

@@ -246,6 +246,31 @@ TestCase {
     }
 
     // Every control speaks its role, its name in the user's language and its state.
+    // The five refresh intervals stand on one line on a phone's width in every language,
+    // each text whole and none touching the next choice.
+    function test_intervalsOnOneLineAtPhoneWidth_data() {
+        return [ { tag: "zh_CN", locale: "zh_CN" }, { tag: "zh_TW", locale: "zh_TW" }, { tag: "en_US", locale: "en_US" } ]
+    }
+    function test_intervalsOnOneLineAtPhoneWidth(data) {
+        const made = makeSettings()
+        tap(made.view, child(made.view, "language_" + data.locale))
+        compare(StrovaModel.language, data.locale)
+        made.nav.width = 360
+        const group = child(made.view, "fushRadioBtnGroup")
+        const times = [1, 3, 5, 10, 30]
+        const buttons = times.map(t => child(made.view, "fushTime_" + t))
+        waitForRendering(made.view)
+        for (let i = 0; i < buttons.length; ++i) {
+            const b = buttons[i]
+            compare(b.y, buttons[0].y, b.text + " on the first line")
+            verify(b.contentItem.implicitWidth <= b.contentItem.width + 0.5, b.text + " whole")
+            if (i > 0)
+                verify(b.x >= buttons[i - 1].x + buttons[i - 1].width, b.text + " after the one before")
+        }
+        const last = buttons[buttons.length - 1]
+        verify(last.x + last.width <= group.width, "inside the section")
+    }
+
     function test_controlsSpeakRoleNameAndState() {
         StrovaModel.settings.beginGameWarn = false
         StrovaModel.settings.fushTime = 3
