@@ -2,7 +2,7 @@ import QtQuick
 import Strova
 
 // The head news above the headlines: a large card with its picture, the "Top story"
-// mark, title, summary, source and time. A tap opens the article.
+// mark, title, summary, time, source and comment count. A tap opens the article.
 Item {
     id: card
 
@@ -15,12 +15,13 @@ Item {
 
     //% "Top story"
     readonly property string markText: qsTrId("News.TopStory")
+    readonly property string commentsText: news ? qsTrId("News.CommentCount").arg(news.reviewCount) : ""
 
     Accessible.role: Accessible.ListItem
     Accessible.name: {
         if (!news)
             return ""
-        const parts = [card.markText, news.title, card.timeText, news.source]
+        const parts = [card.markText, news.title, card.timeText, news.source, card.commentsText]
         return parts.filter(p => p.length > 0).join(", ")
     }
     Accessible.onPressAction: card.tapped()
@@ -91,18 +92,31 @@ Item {
                 elide: Text.ElideRight
             }
             Item { width: 1; height: 6 }
-            Text {
-                objectName: "headMeta"
+            Item {
                 x: card.gap
                 width: parent.width - 2 * card.gap
-                textFormat: Text.PlainText
-                text: {
-                    const parts = card.news ? [card.news.source, card.timeText] : []
-                    return parts.filter(p => p.length > 0).join("  ·  ")
+                height: Math.max(headMeta.implicitHeight, headCount.height)
+                Text {
+                    id: headMeta
+                    objectName: "headMeta"
+                    anchors { left: parent.left; right: headCount.left; rightMargin: card.gap; verticalCenter: parent.verticalCenter }
+                    textFormat: Text.PlainText
+                    // The time first, as on the headlines: when the line is too long, the source gives way.
+                    text: {
+                        const parts = card.news ? [card.timeText, card.news.source] : []
+                        return parts.filter(p => p.length > 0).join("  ·  ")
+                    }
+                    font.pixelSize: StrovaConstant.dataLabelSize12
+                    color: StrovaStyle.faintTextColor
+                    elide: Text.ElideRight
                 }
-                font.pixelSize: StrovaConstant.dataLabelSize12
-                color: StrovaStyle.faintTextColor
-                elide: Text.ElideRight
+                NewsCommentCount {
+                    id: headCount
+                    objectName: "headCommentCount"
+                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                    visible: card.news !== null
+                    count: card.news ? card.news.reviewCount : 0
+                }
             }
             Item { width: 1; height: card.gap }
         }

@@ -96,25 +96,12 @@ Item {
                 color: StrovaStyle.faintTextColor
                 elide: Text.ElideRight
             }
-            Row {
+            NewsCommentCount {
                 id: countRow
                 objectName: "commentCount"
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                spacing: 3
-                Image {
-                    anchors.verticalCenter: parent.verticalCenter
-                    source: StrovaPictures.of("comment", [16, 24, 32])
-                    width: StrovaConstant.dataLabelSize14
-                    height: width
-                    sourceSize.width: width * 2
-                    fillMode: Image.PreserveAspectFit
-                }
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: row.news ? String(row.news.reviewCount) : ""
-                    font.pixelSize: StrovaConstant.dataLabelSize12
-                    color: StrovaStyle.faintTextColor
-                }
+                visible: row.news !== null
+                count: row.news ? row.news.reviewCount : 0
             }
         }
     }

@@ -22,7 +22,7 @@ TestCase {
     readonly property string lang: "en_US"
     readonly property var typesReply: ({ ms: [{ a: 1, b: "Leagues" }, { a: 2, b: "Transfers" }] })
     readonly property var topReply: ({ m: { a: 1, b: "mbnews/pic/101.png", c: 101, d: "Late winner", e: "2026-03-04 22:05:00",
-                                       g: "Strova News Desk", i: "A header in the 94th minute." } })
+                                       f: 5, g: "Strova News Desk", i: "A header in the 94th minute." } })
     // The head news is among them: its card stands for it.
     readonly property var leaguesReply: ({ ms: [
         { a: 1, b: "mbnews/pic/101.png", c: 101, d: "Late winner", e: "2026-03-04 22:05:00", f: 5, g: "Strova News Desk" },
@@ -156,7 +156,7 @@ TestCase {
         compare(list.name, "Headlines")
         let items = []
         tryVerify(() => { items = rows(); return items.length === 4 }, 5000, "head card and three headlines")
-        compare(items[0].name, "Top story, Late winner, " + data.times[0] + ", Strova News Desk")
+        compare(items[0].name, "Top story, Late winner, " + data.times[0] + ", Strova News Desk, Comments: 5")
         // The page opens at the head news card, whatever came in first.
         compare(view.headlineList.contentY, view.headlineList.originY)
         compare(items[1].name, "<b>Late</b> winner <script>x()</script>, " + data.times[0] + ", Strova News Desk, Comments: 3")
