@@ -341,8 +341,7 @@ void StrovaServer::poll(IncrementReceiver receiver, bool plain)
                     }
                     // The message id of the last reply is still the one to ask after.
                     qCDebug(lcFeed) << "hold ran out; holding again";
-                    holdNext();
-                    m_checkAfterRunOut = m_heldOut;
+                    holdAgainAfterRunOut();
                     return;
                 }
                 if (!pollReplied(reply, after, sent, receiver, atHoldPath, ranOut))
@@ -441,10 +440,8 @@ bool StrovaServer::pollReplied(const StrovaHTTPServer::Reply &reply, int after, 
     if (fromHoldPath && m_newestVersion_local != -1 && serverVersion <= m_newestVersion_local) {
         emit stateChanged();
         answered(Fault::PollsUnanswered);
-        if (holdRanOut) {
-            holdNext();
-            m_checkAfterRunOut = m_heldOut;
-        }
+        if (holdRanOut)
+            holdAgainAfterRunOut();
         return true;
     }
     const bool overtaken = sent < m_latestPollRead;
@@ -495,10 +492,15 @@ bool StrovaServer::pollReplied(const StrovaHTTPServer::Reply &reply, int after, 
     if (serverVersion > after) {
         holdNext();
     } else if (holdRanOut) {
-        holdNext();
-        m_checkAfterRunOut = m_heldOut;
+        holdAgainAfterRunOut();
     }
     return true;
+}
+
+void StrovaServer::holdAgainAfterRunOut()
+{
+    holdNext();
+    m_checkAfterRunOut = m_heldOut;
 }
 
 void StrovaServer::holdNext()

@@ -227,6 +227,9 @@ private:
     // Sends the next held poll now, when the service offers them and nothing stands in
     // the way (one out already, a fetch of increments, the silence after the alert).
     void holdNext();
+    // After a hold that ran out: the next hold at once, and the next tick reads the
+    // version file as well (m_checkAfterRunOut) if that hold went out.
+    void holdAgainAfterRunOut();
     struct HoldOffer
     {
         int seconds = 0; // 0: none

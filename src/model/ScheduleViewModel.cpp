@@ -290,9 +290,7 @@ void ScheduleViewModel::handOverToToday()
 
 void ScheduleViewModel::clearDay()
 {
-    m_reading->clear();
-    m_keptRows.clear();
-    m_built.clear();
+    stopReading();
     m_showScheduleScores->clear();
     m_showSchedulescore_backup->clear();
     m_onedayLeagues->clear();
@@ -346,9 +344,7 @@ void ScheduleViewModel::refushData()
 void ScheduleViewModel::cancelRequest()
 {
     // A day being read belongs to the request given up too.
-    m_reading->clear();
-    m_keptRows.clear();
-    m_built.clear();
+    stopReading();
     ++m_generation;
     delete m_requestGuard;
     m_replyWait->stop();
@@ -577,6 +573,13 @@ void ScheduleViewModel::showBuilt()
     m_dayLoaded = true;
     showFiltered(false);
     dayRead();
+}
+
+void ScheduleViewModel::stopReading()
+{
+    m_reading->clear();
+    m_keptRows.clear();
+    m_built.clear();
 }
 
 void ScheduleViewModel::dayRead()

@@ -206,6 +206,8 @@ private:
     void showBuilt();
     // The day's reading has ended (shown, or held for later).
     void dayRead();
+    // Gives up a day being read: its slices, the rows kept and the matches built so far.
+    void stopReading();
 
     StrovaModel *m_shared = nullptr;
     IStrovaShell *m_shell = nullptr;
