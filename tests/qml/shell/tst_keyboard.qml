@@ -130,15 +130,16 @@ TestCase {
             list.positionViewAtIndex(data.scrollTo, ListView.Beginning)
             waitForRendering(list)
         }
+        tab(4, true)
+        compare(spoken().role, Accessible.PageTab)
+        compare(spoken().name, "Scores")
+        // The rows in view just before the key: the feed plays on, and a row that changes
+        // (a half-time line, a card) moves the ones below it.
         const contentY = list.contentY
         const inView = rowsInView(list)
         verify(inView.length > 2)
         const last = inView[inView.length - 1]
         const beforeLast = inView[inView.length - 2]
-
-        tab(4, true)
-        compare(spoken().role, Accessible.PageTab)
-        compare(spoken().name, "Scores")
         tab(1, true)
         compare(spoken().role, Accessible.CheckBox)
         compare(spoken().name, "Follow")
@@ -185,7 +186,9 @@ TestCase {
         keyClick(data.key)
         compare(box.parent.liveScore.isUserLike, wasFollowed)
 
-        for (let i = 0; i < 80 && spoken().name !== "Filter matches"; ++i)
+        // Up the rows (two stops each: the list opens at the first match in play, which
+        // may be far down) to the action buttons.
+        for (let i = 0; i < 2 * scores.scoreList.count + 8 && spoken().name !== "Filter matches"; ++i)
             tab(1, true)
         compare(spoken().name, "Filter matches")
         keyClick(data.key)
