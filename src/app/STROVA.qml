@@ -60,25 +60,26 @@ ApplicationWindow {
         onTriggered: strova.start()
     }
 
-    // The first frame carries only the splash: the shell (and what its pipelines compile)
-    // comes in the frames after, while the splash is still up.
+    // The first frame carries only the splash picture: its texts, the shell and what their
+    // pipelines compile come in the frames after, while the splash is still up.
+    property bool firstFrameShown: false
     Connections {
         target: strova
-        enabled: !shellLoader.active
-        function onFrameSwapped() { shellLoader.active = true }
+        enabled: !strova.firstFrameShown
+        function onFrameSwapped() { strova.firstFrameShown = true }
     }
     // A window that starts minimised or covered draws no frame: the shell comes all the
     // same, so the day loads and followed matches notify.
     Timer {
         objectName: "shellWithoutFrame"
         interval: 500
-        running: !shellLoader.active
-        onTriggered: shellLoader.active = true
+        running: !strova.firstFrameShown
+        onTriggered: strova.firstFrameShown = true
     }
     Loader {
         id: shellLoader
         anchors.fill: parent
-        active: false
+        active: strova.firstFrameShown
         asynchronous: true
         sourceComponent: StrovaTabShell {
             objectName: "tabShell"
@@ -120,13 +121,15 @@ ApplicationWindow {
             readonly property real pictureTop: (height - paintedHeight) / 2
             readonly property real unit: paintedHeight / 1280
         }
-        // Under the name: the tagline in the user's language and script, and the version.
+        // Under the name: the tagline in the user's language and script, and the version,
+        // from the second frame on (a font face and its glyphs are the dearest part of a
+        // first frame).
         Text {
             objectName: "splashTagline"
             anchors.horizontalCenter: parent.horizontalCenter
             y: splashPicture.pictureTop + 780 * splashPicture.unit
             //% "Live football scores"
-            text: qsTrId("Splash.Tagline")
+            text: strova.firstFrameShown ? qsTrId("Splash.Tagline") : ""
             color: StrovaStyle.splashTextColor
             font.pixelSize: Math.max(12, Math.round(36 * splashPicture.unit))
         }
@@ -134,7 +137,7 @@ ApplicationWindow {
             objectName: "splashVersion"
             anchors.horizontalCenter: parent.horizontalCenter
             y: splashPicture.pictureTop + 1190 * splashPicture.unit
-            text: StrovaConstant.currentVersion
+            text: strova.firstFrameShown ? StrovaConstant.currentVersion : ""
             textFormat: Text.PlainText
             color: StrovaStyle.splashTextColor
             opacity: 0.7

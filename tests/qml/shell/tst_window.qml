@@ -70,6 +70,29 @@ TestCase {
         compare(picture.source.toString(), "")
     }
 
+    // The first frame carries the splash picture alone; its texts and the shell come after
+    // it, or after a short wait when no frame is drawn (a window that starts hidden).
+    function test_firstFrameIsThePictureAlone() {
+        const c = Qt.createComponent("qrc:/Strova/app/STROVA.qml")
+        const hidden = createTemporaryObject(c, null, { visible: false })
+        verify(hidden)
+        compare(findChild(hidden, "splashTagline").text, "")
+        compare(findChild(hidden, "splashVersion").text, "")
+        compare(hidden.shell, null)
+        const noFrame = findChild(hidden, "shellWithoutFrame")
+        verify(noFrame.running)
+        noFrame.stop()
+        noFrame.triggered()
+        tryVerify(() => hidden.shell !== null)
+        verify(findChild(hidden, "splashTagline").text.length > 0)
+        compare(findChild(hidden, "splashVersion").text, StrovaConstant.currentVersion)
+
+        const shown = open()
+        tryVerify(() => findChild(shown, "splashTagline").text.length > 0)
+        compare(findChild(shown, "splashVersion").text, StrovaConstant.currentVersion)
+        verify(!findChild(shown, "shellWithoutFrame").running)
+    }
+
     function test_startUpStepRunsOnceShown() {
         const w = open()
         verify(w.visible)
