@@ -79,10 +79,12 @@ int main(int argc, char *argv[])
     if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP"))
         qputenv("QSG_RENDER_LOOP", "basic");
     // Mesa's software renderer (where there is no GPU) draws the phone-sized window on the
-    // drawing thread itself: a frame of live rows costs a third less than with a raster
-    // thread per core woken for it. Hardware drivers ignore it; LP_NUM_THREADS still wins.
+    // drawing thread itself, with no raster thread: a frame of live rows costs a third less
+    // than with a raster thread per core woken for it, and a few per cent less than with one
+    // (the drawing thread waits for it at each swap all the same). Hardware drivers ignore
+    // it; LP_NUM_THREADS still wins.
     if (!qEnvironmentVariableIsSet("LP_NUM_THREADS"))
-        qputenv("LP_NUM_THREADS", "1");
+        qputenv("LP_NUM_THREADS", "0");
     // One texture atlas of 256 x 256 for the small pictures (icons of at most 64 px): the
     // default for a 400 x 700 window is 512 x 1024, mostly empty and held in memory all the
     // same. A picture that finds no room gets a texture of its own. QSG_ATLAS_* still win.
