@@ -763,7 +763,7 @@ private Q_SLOTS:
         QList<Row> rows;
         for (int i = 0; i < 3 * ScheduleViewModel::RELEASE_SLICE_ITEMS + 10; ++i)
             rows.append(Row{60000 + i});
-        m_http->reply(dayPath(big), reply(rows));
+        m_parts.http->reply(dayPath(big), reply(rows));
         model(kChina, utc(2026, 3, 4));
         confirm(big);
         QCOMPARE(m_model->showSchedulescore_backup()->count(), rows.size());
