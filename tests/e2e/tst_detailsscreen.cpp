@@ -5,8 +5,6 @@
 // the next refresh; back leads to the scores list with its tab bar.
 
 #include "StrovaFeed.h"
-#include "StrovaTestFeed.h"
-#include "StrovaTestWindow.h"
 #include "globe/StrovaConstant.h"
 #include "globe/StrovaModel.h"
 #include "StrovaTestShared.h"
@@ -14,16 +12,12 @@
 #include "globe/StrovaServer.h"
 #include "model/ScheduleDetailsModel.h"
 #include "model/ScoresViewModel.h"
-#include "platform/StrovaApp.h"
-#include "platform/StrovaLocale.h"
 #include "platform/StrovaObjectList.h"
 #include "vo/GameEvent.h"
 #include "vo/Livesource.h"
 #include "StrovaTestApp.h"
 
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
@@ -66,68 +60,34 @@ class TstDetailsScreen : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<StrovaFeed> m_feed;
-    std::unique_ptr<StrovaCore> m_core;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QQuickWindow *m_window = nullptr;
-    QObject *m_shell = nullptr;
-    QQuickItem *m_navigator = nullptr;
-    QQuickItem *m_scores = nullptr;
-    ScoresViewModel *m_model = nullptr;
-
-    QQuickItem *activeScreen() const { return m_navigator->property("activeScreen").value<QQuickItem *>(); }
-    int depth() const { return m_navigator->property("depth").toInt(); }
+    StrovaTestApp m_app;
 
 private Q_SLOTS:
     void initTestCase()
     {
-        StrovaTestFeed::wipeStrovaHome();
-        m_feed = StrovaTestFeed::start(11);
-        QVERIFY(m_feed);
-        m_core = StrovaTestFeed::core(m_feed->baseUrl());
-        StrovaApp::instance()->setServiceUrl(m_core->server()->baseUrl());
-        StrovaApp::instance()->setWindowed(true);
-        StrovaTestShared::model()->settings()->setHasVoice(false);
-
-        m_engine = StrovaTestWindow::engine();
-        m_window = StrovaTestWindow::load(*m_engine, QUrl(QStringLiteral("qrc:/Strova/app/STROVA.qml")));
-        QVERIFY(m_window);
+        QVERIFY(m_app.startService(11));
+        QVERIFY(m_app.openWindow(QStringLiteral("scoreNavgator")));
         StrovaTestShared::model()->settings()->setLanguage(StrovaConstant::EN_US);
-
-        // The tab shell comes after the first frame.
-        QTRY_VERIFY(m_window->property("shell").value<QObject *>());
-        m_shell = m_window->property("shell").value<QObject *>();
-        m_navigator = m_window->findChild<QQuickItem *>(QStringLiteral("scoreNavgator"));
-        QVERIFY(m_navigator);
-        QTRY_VERIFY(activeScreen() != nullptr);
-        m_scores = activeScreen();
-        m_model = m_scores->property("svModel").value<ScoresViewModel *>();
-        QVERIFY(m_model);
-        QTRY_VERIFY_WITH_TIMEOUT(m_model->hasDownLoadData(), 10000);
-        auto *splashTimer = m_window->property("splashTimer").value<QObject *>();
-        QVERIFY(splashTimer);
-        QMetaObject::invokeMethod(splashTimer, "triggered");
-        QTRY_VERIFY(!m_window->property("splash").value<QQuickItem *>()->isVisible());
+        QVERIFY(m_app.findScores());
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.model->hasDownLoadData(), 10000);
     }
 
     void cleanupTestCase()
     {
-        m_engine.reset();
-        m_core.reset();
-        m_feed.reset();
+        m_app.stop();
     }
 
     void tapOnAMatchInPlayOpensItsPage()
     {
         // A match in play with goals on both sides if there is one, else with any goal.
         LivesourcePtr match;
-        for (const LivesourcePtr &r : m_model->shownRecords())
+        for (const LivesourcePtr &r : m_app.model->shownRecords())
             if (inPlay(r->state()) && r->hometeamsource() + r->guestteamsource() > 0
                 && (!match || (r->hometeamsource() > 0 && r->guestteamsource() > 0)))
                 match = r;
         QVERIFY2(match, "no match in play with a goal at the feed's start time");
-        const int index = m_model->showLiveScores()->indexOf(match.data());
-        auto *list = m_scores->property("scoreList").value<QQuickItem *>();
+        const int index = m_app.model->showLiveScores()->indexOf(match.data());
+        auto *list = m_app.scores->property("scoreList").value<QQuickItem *>();
         QVERIFY(list);
         QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1));
         QQuickItem *row = nullptr;
@@ -141,10 +101,10 @@ private Q_SLOTS:
         QVERIFY(QQuickTest::qWaitForPolish(list));
         StrovaTestApp::tap(row, QPointF(12, row->height() - 8));
 
-        QTRY_COMPARE(depth(), 2);
-        QQuickItem *view = activeScreen();
+        QTRY_COMPARE(m_app.depth(), 2);
+        QQuickItem *view = m_app.activeScreen();
         QCOMPARE(view->objectName(), QStringLiteral("ScheduleDetailsView"));
-        QVERIFY(!m_shell->property("tabBarShown").toBool());
+        QVERIFY(!m_app.tabBarShown());
         auto *details = view->property("sdMdel").value<ScheduleDetailsModel *>();
         QVERIFY(details);
         QTRY_COMPARE(details->selectedScheduled(), match.data());
@@ -216,19 +176,19 @@ private Q_SLOTS:
         QTimer *refresh = shared->timer();
         QVERIFY(refresh && refresh->isActive());
         QMetaObject::invokeMethod(refresh, "timeout", Qt::DirectConnection);
-        QTRY_COMPARE(shared->strovaServer()->newestVersion_local(), m_feed->currentVersion());
+        QTRY_COMPARE(shared->strovaServer()->newestVersion_local(), m_app.feed->currentVersion());
         const int before = match->hometeamsource();
-        QVERIFY(m_feed->injectGoal(match->livesourceid(), true));
+        QVERIFY(m_app.feed->injectGoal(match->livesourceid(), true));
         QMetaObject::invokeMethod(refresh, "timeout", Qt::DirectConnection);
         QTRY_COMPARE_WITH_TIMEOUT(match->hometeamsource(), before + 1, 5000);
         QCOMPARE(StrovaTestApp::visualChild(view, QStringLiteral("score"))->property("text").toString(),
                  QStringLiteral("%1 : %2").arg(before + 1).arg(match->guestteamsource()));
 
         // Back: the scores list with its tab bar.
-        StrovaTestApp::tap(StrovaTestApp::visualChild(m_navigator, QStringLiteral("backBtn")));
-        QTRY_COMPARE(depth(), 1);
-        QTRY_VERIFY(m_shell->property("tabBarShown").toBool());
-        QCOMPARE(activeScreen(), m_scores);
+        StrovaTestApp::tap(StrovaTestApp::visualChild(m_app.navigator, QStringLiteral("backBtn")));
+        QTRY_COMPARE(m_app.depth(), 1);
+        QTRY_VERIFY(m_app.tabBarShown());
+        QCOMPARE(m_app.activeScreen(), m_app.scores);
     }
 };
 

@@ -6,20 +6,15 @@
 #include "globe/StrovaConstant.h"
 #include "globe/StrovaModel.h"
 #include "StrovaTestShared.h"
-#include "globe/StrovaSettings.h"
+#include "globe/StrovaCore.h"
 #include "globe/StrovaServer.h"
 #include "model/ScheduleViewModel.h"
 #include "model/StrovaDateChoiseModel.h"
-#include "platform/StrovaApp.h"
-#include "platform/StrovaLocale.h"
 #include "vo/Livesource.h"
-#include "StrovaTestFeed.h"
 #include "StrovaTestApp.h"
-#include "StrovaTestWindow.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimeZone>
@@ -70,17 +65,7 @@ class TstScheduleShell : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<StrovaFeed> m_feed;
-    std::unique_ptr<StrovaCore> m_core;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QQuickWindow *m_window = nullptr;
-    QObject *m_shell = nullptr;
-    QQuickItem *m_navigator = nullptr;
-
-    QQuickItem *activeScreen() const { return m_navigator->property("activeScreen").value<QQuickItem *>(); }
-    int depth() const { return m_navigator->property("depth").toInt(); }
-    int currentTab() const { return m_shell->property("currentIndex").toInt(); }
-    bool tabBarShown() const { return m_shell->property("tabBarShown").toBool(); }
+    StrovaTestApp m_app;
 
     // The shown rows' schedule ids, states and scores, and the service's for a day.
     static QList<QList<int>> shown(ScheduleViewModel *model)
@@ -102,7 +87,7 @@ class TstScheduleShell : public QObject
         QList<Row> rows;
         for (int d = -1; d <= 1; ++d) {
             const QDate serviceDate = day.addDays(d);
-            for (const QStringList &f : serviceDay(m_core->server()->baseUrl(), serviceDate)) {
+            for (const QStringList &f : serviceDay(m_app.core->server()->baseUrl(), serviceDate)) {
                 QTime time = QTime::fromString(f.at(3), QStringLiteral("H:mm"));
                 if (!time.isValid())
                     time = QTime::fromString(f.at(9), QStringLiteral("H:mm"));
@@ -121,34 +106,20 @@ class TstScheduleShell : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        StrovaTestFeed::wipeStrovaHome();
-        m_feed = StrovaTestFeed::start(17);
-        QVERIFY(m_feed);
-        m_core = StrovaTestFeed::core(m_feed->baseUrl());
-        StrovaApp::instance()->setServiceUrl(m_core->server()->baseUrl());
-        StrovaApp::instance()->setWindowed(true);
-        StrovaTestShared::model()->settings()->setHasVoice(false);
+        QVERIFY(m_app.startService(17));
     }
     void init()
     {
         StrovaTestShared::model()->setSelectedDate({});
-        m_engine = StrovaTestWindow::engine();
-        m_window = StrovaTestWindow::loadShell(*m_engine);
-        QVERIFY(m_window);
-        StrovaLocale::setLocale(StrovaConstant::EN_US);
-        m_shell = StrovaTestWindow::shellOf(m_window);
-        m_navigator = m_window->findChild<QQuickItem *>(QStringLiteral("scheduleNavigator"));
-        QVERIFY(m_navigator);
+        QVERIFY(m_app.openWindow(QStringLiteral("scheduleNavigator")));
     }
     void cleanup()
     {
-        m_engine.reset();
-        m_window = nullptr;
+        m_app.closeWindow();
     }
     void cleanupTestCase()
     {
-        m_core.reset();
-        m_feed.reset();
+        m_app.stop();
     }
 
     // A device in UTC+8 and one in New York, on the service's evening of 5 March (the
@@ -166,12 +137,12 @@ private Q_SLOTS:
         QFETCH(QDate, today);
 
         // The schedule tab, as a tap on its tab button.
-        QQuickItem *tabBar = m_window->findChild<QQuickItem *>(QStringLiteral("tabBar"));
+        QQuickItem *tabBar = m_app.window->findChild<QQuickItem *>(QStringLiteral("tabBar"));
         QVERIFY(tabBar);
         QQuickItem *scheduleTab = StrovaTestApp::visualChild(tabBar, QStringLiteral("scheduleTab"));
         StrovaTestApp::tap(scheduleTab);
-        QTRY_COMPARE(currentTab(), 1);
-        QQuickItem *view = activeScreen();
+        QTRY_COMPARE(m_app.currentTab(), 1);
+        QQuickItem *view = m_app.activeScreen();
         QVERIFY(view);
         QCOMPARE(view->objectName(), QStringLiteral("ScheduleView"));
         auto *model = view->property("sceduleModel").value<ScheduleViewModel *>();
@@ -179,7 +150,7 @@ private Q_SLOTS:
         // The chooser comes up. The device's clock then reads the service's moment in the
         // device's zone, and the open chooser offers the days around that today.
         QTRY_VERIFY(model->strovaDateChoiser() && model->strovaDateChoiser()->opened());
-        const QDateTime now = QDateTime::fromMSecsSinceEpoch(m_feed->serviceTimeMsecs(), QTimeZone::utc());
+        const QDateTime now = QDateTime::fromMSecsSinceEpoch(m_app.feed->serviceTimeMsecs(), QTimeZone::utc());
         model->setTimeZone(QTimeZone(zone));
         model->setClock([now] { return now; });
         QCOMPARE(model->today(), today);
@@ -242,14 +213,14 @@ private Q_SLOTS:
         QObject *record = row->property("liveScore").value<QObject *>();
         QCOMPARE(record, model->shownRecords().first().data());
         StrovaTestApp::tap(row, QPointF(12, row->height() - 8));
-        QTRY_COMPARE(depth(), 2);
-        QCOMPARE(activeScreen()->objectName(), QStringLiteral("ScheduleDetailsView"));
-        QCOMPARE(activeScreen()->property("viewData").value<QObject *>(), record);
-        QTRY_VERIFY(!tabBarShown());
-        QTest::keyClick(m_window, Qt::Key_Escape);
-        QTRY_COMPARE(depth(), 1);
-        QCOMPARE(activeScreen(), view);
-        QTRY_VERIFY(tabBarShown());
+        QTRY_COMPARE(m_app.depth(), 2);
+        QCOMPARE(m_app.activeScreen()->objectName(), QStringLiteral("ScheduleDetailsView"));
+        QCOMPARE(m_app.activeScreen()->property("viewData").value<QObject *>(), record);
+        QTRY_VERIFY(!m_app.tabBarShown());
+        QTest::keyClick(m_app.window, Qt::Key_Escape);
+        QTRY_COMPARE(m_app.depth(), 1);
+        QCOMPARE(m_app.activeScreen(), view);
+        QTRY_VERIFY(m_app.tabBarShown());
         QCOMPARE(shown(model), served(next, QTimeZone(zone)));
         QVERIFY(!model->strovaDateChoiser()->opened());
     }

@@ -114,6 +114,24 @@ private:
         QTest::newRow("location, nothing new") << "location" << "nothing new";
         QTest::newRow("location, 408") << "location" << "408";
     }
+    struct ExpiredHold
+    {
+        QString ending; // the row's end of the hold: "408" or "nothing new"
+        QString target; // where the held poll waits
+        int newest = 0; // the version the client holds after
+    };
+    // The start of an expiredHolds() case: the client on the test's clock, holding at
+    // version 100 in the row's form (see QTest::currentTestFailed() after it).
+    ExpiredHold expiredHoldAt100(qint64 &clock)
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, ending);
+        m_client->setClock([&clock] { return clock; });
+        ExpiredHold hold{ending, {}, 0};
+        holdingAt100(form, QStringLiteral("js/newlive/hold"), &hold.target);
+        hold.newest = m_client->newestVersion_local();
+        return hold;
+    }
     // Ends the held poll at target as the hold's end: 408, or the version it asked after.
     void endHold(const QString &target, const QString &ending, int newest)
     {
@@ -773,15 +791,10 @@ private Q_SLOTS:
     void expiredHoldIsHeldAgainAtOnce_data() { expiredHolds(); }
     void expiredHoldIsHeldAgainAtOnce()
     {
-        QFETCH(QString, form);
-        QFETCH(QString, ending);
         qint64 clock = 1000000;
-        m_client->setClock([&clock] { return clock; });
-        QString target;
-        holdingAt100(form, QStringLiteral("js/newlive/hold"), &target);
+        const auto [ending, target, newest] = expiredHoldAt100(clock);
         if (QTest::currentTestFailed())
             return;
-        const int newest = m_client->newestVersion_local();
         const int holdsBefore = m_http->count(target);
         const QByteArray tag = m_http->requests().last().header("If-None-Match");
 
@@ -824,15 +837,10 @@ private Q_SLOTS:
     void holdAnsweredAtOnceWaitsForTheTick_data() { expiredHolds(); }
     void holdAnsweredAtOnceWaitsForTheTick()
     {
-        QFETCH(QString, form);
-        QFETCH(QString, ending);
         qint64 clock = 1000000;
-        m_client->setClock([&clock] { return clock; });
-        QString target;
-        holdingAt100(form, QStringLiteral("js/newlive/hold"), &target);
+        const auto [ending, target, newest] = expiredHoldAt100(clock);
         if (QTest::currentTestFailed())
             return;
-        const int newest = m_client->newestVersion_local();
         const int requestsBefore = int(m_http->requests().size());
 
         clock += StrovaServer::HOLD_FLOOR_MS - 1;

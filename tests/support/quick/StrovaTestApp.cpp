@@ -6,6 +6,7 @@
 #include "globe/StrovaConstant.h"
 #include "globe/StrovaCore.h"
 #include "globe/StrovaModel.h"
+#include "globe/StrovaServer.h"
 #include "globe/StrovaSettings.h"
 #include "model/ScoresViewModel.h"
 #include "platform/StrovaApp.h"
@@ -24,12 +25,10 @@ StrovaTestApp::StrovaTestApp() = default;
 
 StrovaTestApp::~StrovaTestApp()
 {
-    engine.reset();
-    core.reset();
-    feed.reset();
+    stop();
 }
 
-bool StrovaTestApp::start(const Options &options)
+bool StrovaTestApp::startParts(const Options &options)
 {
     StrovaTestFeed::wipeStrovaHome();
     feed = options.feedOptions ? StrovaTestFeed::start(*options.feedOptions)
@@ -54,14 +53,21 @@ bool StrovaTestApp::start(const Options &options)
     core = StrovaTestFeed::core(feed->baseUrl(), options.language);
     // As the program does once its parts are built.
     StrovaLocale::setLocale(core->model()->language());
+    StrovaApp::instance()->setServiceUrl(core->server()->baseUrl());
+    StrovaApp::instance()->setWindowed(options.windowSize == QSize(400, 700));
+    // Qt's media back end falls over on a machine without audio output.
+    core->model()->settings()->setHasVoice(false);
+    return true;
+}
+
+bool StrovaTestApp::start(const Options &options)
+{
+    if (!startParts(options))
+        return false;
     StrovaModel *shared = core->model();
     shared->secondClock()->setSteady([this] { return m_steadyMs; });
     // The test fires both clocks itself.
     shared->secondClock()->timer()->stop();
-    StrovaApp::instance()->setServiceUrl(core->server()->baseUrl());
-    StrovaApp::instance()->setWindowed(options.windowSize == QSize(400, 700));
-    // Qt's media back end falls over on a machine without audio output.
-    shared->settings()->setHasVoice(false);
 
     engine = StrovaTestWindow::engine();
     window = StrovaTestWindow::load(*engine, QUrl(QStringLiteral("qrc:/Strova/app/STROVA.qml")));
@@ -86,20 +92,90 @@ bool StrovaTestApp::start(const Options &options)
         qWarning("StrovaTestApp: no tab shell or scores navigator");
         return false;
     }
-    if (!QTest::qWaitFor([this] { return navigator->property("activeScreen").value<QQuickItem *>() != nullptr; }))
+    if (!findScores())
         return false;
-    scores = navigator->property("activeScreen").value<QQuickItem *>();
+    // Past the splash.
+    if (auto *splashTimer = window->property("splashTimer").value<QObject *>())
+        QMetaObject::invokeMethod(splashTimer, "triggered");
+    auto *splash = window->property("splash").value<QQuickItem *>();
+    return QTest::qWaitFor([splash] { return splash && !splash->isVisible(); });
+}
+
+bool StrovaTestApp::startService(quint64 seed)
+{
+    Options options;
+    options.seed = seed;
+    return startParts(options);
+}
+
+bool StrovaTestApp::openWindow(const QString &navigatorName)
+{
+    engine = StrovaTestWindow::engine();
+    window = StrovaTestWindow::loadShell(*engine);
+    if (!window)
+        return false;
+    StrovaLocale::setLocale(StrovaConstant::EN_US);
+    shell = StrovaTestWindow::shellOf(window);
+    navigator = window->findChild<QQuickItem *>(navigatorName);
+    if (!navigator) {
+        qWarning("StrovaTestApp: no navigator %s", qPrintable(navigatorName));
+        return false;
+    }
+    return true;
+}
+
+bool StrovaTestApp::findScores()
+{
+    if (!QTest::qWaitFor([this] { return activeScreen() != nullptr; })) {
+        qWarning("StrovaTestApp: no screen on the navigator");
+        return false;
+    }
+    scores = activeScreen();
     model = scores->property("svModel").value<ScoresViewModel *>();
     list = scores->property("scoreList").value<QQuickItem *>();
     if (!model || !list) {
         qWarning("StrovaTestApp: no scores model or list");
         return false;
     }
-    // Past the splash.
-    if (auto *splashTimer = window->property("splashTimer").value<QObject *>())
-        QMetaObject::invokeMethod(splashTimer, "triggered");
-    auto *splash = window->property("splash").value<QQuickItem *>();
-    return QTest::qWaitFor([splash] { return splash && !splash->isVisible(); });
+    return true;
+}
+
+void StrovaTestApp::closeWindow()
+{
+    engine.reset();
+    window = nullptr;
+    shell = nullptr;
+    navigator = nullptr;
+    scores = nullptr;
+    list = nullptr;
+    model = nullptr;
+}
+
+void StrovaTestApp::stop()
+{
+    closeWindow();
+    core.reset();
+    feed.reset();
+}
+
+QQuickItem *StrovaTestApp::activeScreen() const
+{
+    return navigator->property("activeScreen").value<QQuickItem *>();
+}
+
+int StrovaTestApp::depth() const
+{
+    return navigator->property("depth").toInt();
+}
+
+int StrovaTestApp::currentTab() const
+{
+    return shell->property("currentIndex").toInt();
+}
+
+bool StrovaTestApp::tabBarShown() const
+{
+    return shell->property("tabBarShown").toBool();
 }
 
 void StrovaTestApp::advance(qint64 seconds)

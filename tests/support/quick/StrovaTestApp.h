@@ -10,6 +10,14 @@
 //   QVERIFY(app.start(morning));
 //   QTRY_VERIFY(app.model->hasDownLoadData());
 //   app.advance(60); app.poll(); app.tickSecond();
+//
+// Or the window on the program's own timers, its service and its window apart, so that
+// a test can build a fresh window for each case on the same service:
+//
+//   QVERIFY(app.startService(11));
+//   QVERIFY(app.openWindow(QStringLiteral("scoreNavgator")));
+//   QVERIFY(app.findScores());
+//   QCOMPARE(app.depth(), 1);
 
 #include "StrovaFeed.h"
 
@@ -50,8 +58,28 @@ public:
     StrovaTestApp();
     ~StrovaTestApp();
 
-    // False (with a warning) when a part did not come up.
+    // Each false (with a warning) when a part did not come up.
+    // The whole window on the test's clocks.
     bool start(const Options &options);
+    // On the program's own timers: a fresh home, the simulated feed of this seed and
+    // Strova's parts on it, windowed.
+    bool startService(quint64 seed);
+    // The window past its splash in English, its tab shell and the navigator of this
+    // object name.
+    bool openWindow(const QString &navigatorName);
+    // The scores screen on top of the navigator, its model and its list.
+    bool findScores();
+    // The window goes; the service stays.
+    void closeWindow();
+    // The window, Strova's parts and the feed go, in that order.
+    void stop();
+
+    // The navigator's screen on top and how many screens it holds.
+    QQuickItem *activeScreen() const;
+    int depth() const;
+    // The tab shell's current tab and whether its tab bar shows.
+    int currentTab() const;
+    bool tabBarShown() const;
 
     // The feed's clock and Strova's steady clock, seconds on.
     void advance(qint64 seconds);
@@ -83,5 +111,8 @@ public:
     ScoresViewModel *model = nullptr;
 
 private:
+    // The parts before the window: the home, the feed, the settings file, the core.
+    bool startParts(const Options &options);
+
     qint64 m_steadyMs = 0;
 };
