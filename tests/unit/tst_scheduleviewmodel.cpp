@@ -18,6 +18,7 @@
 #include "globe/StrovaServer.h"
 #include "platform/StrovaShell.h"
 #include "platform/StrovaSlicedWork.h"
+#include "StrovaTestModelParts.h"
 #include "StrovaTestServer.h"
 #include "globe/UserLikeList.h"
 #include "StrovaFakeShell.h"
@@ -97,13 +98,9 @@ class TestScheduleViewModel : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<StrovaTestServer> m_http;
-    std::unique_ptr<StrovaDAOImpl> m_dao;
+    StrovaTestModelParts m_parts;
     std::unique_ptr<ScheduleViewModel> m_model;
-    StrovaFakeShell m_shell;
     QDateTime m_now;
-    QString m_dir;
-    int m_serial = 0;
     int m_alertsBefore = 0;
     // Day files scripted empty by model(), left out of dayRequests().
     QSet<QString> m_fillers;
@@ -114,7 +111,7 @@ private:
     int dayRequests() const
     {
         int n = 0;
-        for (const auto &r : m_http->requests())
+        for (const auto &r : m_parts.http->requests())
             n += r.path.startsWith(QLatin1String("js/db/mbschedule/")) && !m_fillers.contains(r.path) ? 1 : 0;
         return n;
     }
@@ -126,13 +123,13 @@ private:
         m_model = std::make_unique<ScheduleViewModel>(shared());
         m_model->setTimeZone(QTimeZone(zone));
         m_model->setClock([this] { return m_now; });
-        m_model->setShell(&m_shell);
+        m_model->setShell(&m_parts.shell);
         // Outside UTC+8 a device's day takes two service days: the days a test does not
         // script have no matches.
         for (int i = -10; i <= 10; ++i) {
             const QString path = dayPath(now.date().addDays(i));
-            if (!m_http->scripted(path)) {
-                m_http->reply(path, QByteArray());
+            if (!m_parts.http->scripted(path)) {
+                m_parts.http->reply(path, QByteArray());
                 m_fillers.insert(path);
             }
         }
@@ -141,20 +138,20 @@ private:
     // The user confirms `day` in the chooser; its reply (scripted before) has been handled.
     void confirm(const QDate &day)
     {
-        const int before = m_http->count(dayPath(day));
+        const int before = m_parts.http->count(dayPath(day));
         m_model->open_date_choice_Alert();
         StrovaDateChoiseModel *chooser = m_model->strovaDateChoiser();
         chooser->setCurrentIndex(chooser->indexOf(day));
         QCOMPARE(chooser->currentDay(), day);
         chooser->saveEditDate();
-        QTRY_COMPARE(m_http->count(dayPath(day)), before + 1);
+        QTRY_COMPARE(m_parts.http->count(dayPath(day)), before + 1);
         QTRY_VERIFY(!m_model->loading());
     }
     // A request of its own after the ones in flight: once its reply is in, every reply the
     // service sent before it has been handled too.
     void settle()
     {
-        m_http->reply("mb/mbsysdate.html", QByteArray::number(QDateTime::currentMSecsSinceEpoch()));
+        m_parts.http->reply("mb/mbsysdate.html", QByteArray::number(QDateTime::currentMSecsSinceEpoch()));
         bool in = false;
         shared()->strovaServer()->getServerTime({this, [&](double) { in = true; }});
         QTRY_VERIFY(in);
@@ -163,42 +160,29 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        m_dir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/schedule-fixtures";
-        QDir(m_dir).removeRecursively();
-        QVERIFY(QDir().mkpath(m_dir));
-        m_http = std::make_unique<StrovaTestServer>();
-        shared()->strovaServer()->setBaseUrl(m_http->baseUrl());
-        StrovaShell::setCurrent(&m_shell);
+        QVERIFY(m_parts.start(QStringLiteral("schedule-fixtures")));
     }
     void init()
     {
-        m_http->reset();
         m_fillers.clear();
         // A real store file with two leagues; every other league id is unknown.
-        m_dao = std::make_unique<StrovaDAOImpl>(QStringLiteral("%1/names-%2.db").arg(m_dir).arg(++m_serial),
-                                                StrovaDAOImpl::LanguageType(), shared()->strovaServer());
-        QVERIFY(m_dao->crateTables());
-        QVERIFY(m_dao->insertData_league({QVariantMap{{"LEAGUEID", 10}, {"NATIONALITYID", 1}, {"SHORTNAME", "英超"}, {"LANGUAGETYPEID", 1}},
-                                          QVariantMap{{"LEAGUEID", 20}, {"NATIONALITYID", 2}, {"SHORTNAME", "西甲"}, {"LANGUAGETYPEID", 1}}}));
-        shared()->setStrovaDao(m_dao.get());
+        QVERIFY(m_parts.startCase([this](const QString &file) {
+            return std::make_unique<StrovaDAOImpl>(file, StrovaDAOImpl::LanguageType(), shared()->strovaServer());
+        }));
+        m_parts.useStore();
         shared()->settings()->setLanguage(StrovaConstant::ZH_CN);
         shared()->setSelectedDate({});
         shared()->setAll_downLoadSchedules({});
-        shared()->userLikeList()->removeAll();
-        m_shell = StrovaFakeShell();
         m_alertsBefore = StrovaAlert::instance()->shownCount();
     }
     void cleanup()
     {
         m_model.reset();
-        shared()->userLikeList()->removeAll();
-        shared()->setStrovaDao(nullptr);
-        m_dao.reset();
+        m_parts.endCase();
     }
     void cleanupTestCase()
     {
-        StrovaShell::setCurrent(nullptr);
-        m_http.reset();
+        m_parts.stop();
     }
 
     // The label reads "Y/06/09" and the weekday of the user's language; the service is
@@ -219,13 +203,13 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(QString, label);
         shared()->settings()->setLanguage(language);
-        m_http->reply("js/db/mbschedule/2027-06-09.js", reply({{501}, {502}}));
+        m_parts.http->reply("js/db/mbschedule/2027-06-09.js", reply({{501}, {502}}));
         model(zone, utc(2027, 6, 12, 16, 30));
         QVERIFY(m_model->requestDateString().isEmpty());
 
         confirm(QDate(2027, 6, 9));
         QStringList asked;
-        for (const StrovaTestServer::Request &r : m_http->requests())
+        for (const StrovaTestServer::Request &r : m_parts.http->requests())
             if (r.path.startsWith("js/db/mbschedule/"))
                 asked << r.path;
         // New York's 9 June runs from 12:00 on the 9th to 12:00 on the 10th in UTC+8.
@@ -281,15 +265,15 @@ private Q_SLOTS:
         r4.kickOff = "06:45";
         Row r5{5};
         r5.kickOff = "07:30";
-        m_http->reply(dayPath(QDate(2027, 1, 7)), reply({r1, r2, r3}));
-        m_http->reply(dayPath(QDate(2027, 1, 8)), reply({r4, r5}));
-        m_http->reply(dayPath(QDate(2027, 1, 6)), reply({}));
+        m_parts.http->reply(dayPath(QDate(2027, 1, 7)), reply({r1, r2, r3}));
+        m_parts.http->reply(dayPath(QDate(2027, 1, 8)), reply({r4, r5}));
+        m_parts.http->reply(dayPath(QDate(2027, 1, 6)), reply({}));
         model(zone, utc(2027, 1, 10, 12));
         QCOMPARE(m_model->serviceDaysOf(QDate(2027, 1, 7)).size(), asked.size());
         confirm(QDate(2027, 1, 7));
         settle();
         QStringList requested;
-        for (const StrovaTestServer::Request &r : m_http->requests())
+        for (const StrovaTestServer::Request &r : m_parts.http->requests())
             if (r.path.startsWith("js/db/mbschedule/"))
                 requested << r.path.mid(17, 10);
         QCOMPARE(requested, asked);
@@ -326,7 +310,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(QList<int>, shown);
         QFETCH(bool, emptyDay);
-        m_http->reply(dayPath(QDate(2026, 3, 2)), body);
+        m_parts.http->reply(dayPath(QDate(2026, 3, 2)), body);
         model(kChina, utc(2026, 3, 3));
         confirm(QDate(2026, 3, 2));
         QCOMPARE(scheduleIds(m_model->showScheduleScores()), shown);
@@ -347,40 +331,40 @@ private Q_SLOTS:
     // store does not know is asked of the service once and left out, its matches shown.
     void leaguesOfTheDay()
     {
-        m_http->reply(dayPath(QDate(2026, 3, 4)),
+        m_parts.http->reply(dayPath(QDate(2026, 3, 4)),
                       reply({{701, 10}, {702, 10}, {703, 30}, {704, 20}, {705, 30}, {706, 20}}));
         model(kNewYork, utc(2026, 3, 3, 20));
         confirm(QDate(2026, 3, 4));
         QCOMPARE(leagueIds(m_model->oneday_leagues()), (QList<int>{10, 20}));
-        QCOMPARE(m_model->onedayLeagueRecords().first(), m_dao->getLeagueById(10));
+        QCOMPARE(m_model->onedayLeagueRecords().first(), m_parts.dao->getLeagueById(10));
         QCOMPARE(scheduleIds(m_model->showScheduleScores()), (QList<int>{701, 702, 703, 704, 705, 706}));
-        QCOMPARE(m_model->shownRecords().at(3)->league(), m_dao->getLeagueById(20).data());
+        QCOMPARE(m_model->shownRecords().at(3)->league(), m_parts.dao->getLeagueById(20).data());
         settle();
-        QCOMPARE(m_http->count("mb/mbleague.html"), 1);
-        QCOMPARE(m_http->count("mb/mbleague.html?id=30"), 1);
+        QCOMPARE(m_parts.http->count("mb/mbleague.html"), 1);
+        QCOMPARE(m_parts.http->count("mb/mbleague.html?id=30"), 1);
     }
 
     // The league chooser works on the schedule's flags; its choice still holds after a
     // refresh, so an unticked league stays hidden while its tick stays off.
     void leagueChoiceHoldsAcrossRefresh()
     {
-        m_http->reply(dayPath(QDate(2026, 3, 4)), reply({{801, 10}, {802, 20}, {803, 30}, {804, 10}}));
+        m_parts.http->reply(dayPath(QDate(2026, 3, 4)), reply({{801, 10}, {802, 20}, {803, 30}, {804, 10}}));
         model(kChina, utc(2026, 3, 3));
         confirm(QDate(2026, 3, 4));
 
         QVERIFY(!m_model->filterActive());
         m_model->gameFiltersChise();
-        QCOMPARE(m_shell.pushed.size(), 1);
-        QCOMPARE(m_shell.pushed.first().first, QStringLiteral("LeagueChoiseView"));
+        QCOMPARE(m_parts.shell.pushed.size(), 1);
+        QCOMPARE(m_parts.shell.pushed.first().first, QStringLiteral("LeagueChoiseView"));
         LeagueChoiseModel chooser;
-        chooser.init(m_shell.pushed.first().second);
+        chooser.init(m_parts.shell.pushed.first().second);
         QVERIFY(!chooser.isSourceView());
         QCOMPARE(chooser.allLeagues()->count(), 2);
         Leaguecn *second = m_model->onedayLeagueRecords().at(1).data();
         QCOMPARE(second->getLeagueid(), 20);
         chooser.toggle(second);
         chooser.okSelect();
-        QCOMPARE(m_shell.pops, 1);
+        QCOMPARE(m_parts.shell.pops, 1);
         // The confirmed leagues only: a league the store does not know is not among them.
         QCOMPARE(scheduleIds(m_model->showScheduleScores()), (QList<int>{801, 804}));
         QVERIFY(!second->selectedForUser_schedule());
@@ -391,7 +375,7 @@ private Q_SLOTS:
         QVERIFY(m_model->loading());
         QCOMPARE(m_model->showScheduleScores()->count(), 0);
         QTRY_VERIFY(!m_model->loading());
-        QCOMPARE(m_http->count(dayPath(QDate(2026, 3, 4))), 2);
+        QCOMPARE(m_parts.http->count(dayPath(QDate(2026, 3, 4))), 2);
         QCOMPARE(scheduleIds(m_model->showScheduleScores()), (QList<int>{801, 803, 804}));
         QVERIFY(!chooser.isChecked(second));
         QVERIFY(m_model->filterActive());
@@ -437,15 +421,15 @@ private Q_SLOTS:
         QFETCH(QDate, start);
         QFETCH(bool, forward);
         QFETCH(QList<QDate>, days);
-        m_http->reply(dayPath(start), reply({{901}}));
+        m_parts.http->reply(dayPath(start), reply({{901}}));
         for (int i = 0; i < days.size(); ++i)
-            m_http->reply(dayPath(days.at(i)), reply({{902 + i}}));
+            m_parts.http->reply(dayPath(days.at(i)), reply({{902 + i}}));
         model(zone, now);
         confirm(start);
         for (int i = 0; i < days.size(); ++i) {
             m_model->selectDateChange(forward);
             // Outside UTC+8 the day before's load asked for this service day already.
-            QTRY_VERIFY(m_http->count(dayPath(days.at(i))) >= 1);
+            QTRY_VERIFY(m_parts.http->count(dayPath(days.at(i))) >= 1);
             QTRY_VERIFY(!m_model->loading());
             QCOMPARE(m_model->selectedDate(), QDateTime(days.at(i), QTime(0, 0), QTimeZone(zone)));
             QCOMPARE(m_model->requestDateString(), StrovaConstant::formatDay(days.at(i)));
@@ -473,7 +457,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, zone);
         QFETCH(QDate, end);
         QFETCH(bool, forward);
-        m_http->reply(dayPath(end), reply({{1001}}));
+        m_parts.http->reply(dayPath(end), reply({{1001}}));
         model(zone, utc(2026, 3, 3, 12));
         confirm(end);
         QCOMPARE(forward ? m_model->canGoNext() : m_model->canGoPrevious(), false);
@@ -500,26 +484,26 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, zone);
         QFETCH(QDateTime, now);
-        m_http->reply(dayPath(QDate(2026, 3, 4)), reply({{1101, 10}, {1102, 20}}));
+        m_parts.http->reply(dayPath(QDate(2026, 3, 4)), reply({{1101, 10}, {1102, 20}}));
         model(zone, now);
         QCOMPARE(m_model->today(), QDate(2026, 3, 5));
         confirm(QDate(2026, 3, 4));
         QCOMPARE(m_model->showScheduleScores()->count(), 2);
 
         // The next day is tomorrow: the step goes over today, which belongs to the live scores.
-        m_http->reply(dayPath(QDate(2026, 3, 6)), reply({{1103, 10}}));
+        m_parts.http->reply(dayPath(QDate(2026, 3, 6)), reply({{1103, 10}}));
         m_model->selectDateChange(true);
         QTRY_VERIFY(!m_model->loading());
         QCOMPARE(m_model->selectedDate().date(), QDate(2026, 3, 6));
         QCOMPARE(scheduleIds(m_model->showScheduleScores()), QList<int>{1103});
-        QVERIFY(m_shell.tabs.isEmpty());
+        QVERIFY(m_parts.shell.tabs.isEmpty());
         m_model->selectDateChange(false);
         QTRY_VERIFY(!m_model->loading());
         QCOMPARE(m_model->selectedDate().date(), QDate(2026, 3, 4));
 
         // Asked for today (as the date chooser's Today button does), the schedule hands over.
         m_model->setSelectedDate(QDateTime(QDate(2026, 3, 5), QTime(0, 0), QTimeZone(zone)));
-        QCOMPARE(m_shell.tabs, QList<int>{0});
+        QCOMPARE(m_parts.shell.tabs, QList<int>{0});
         QVERIFY(!shared()->selectedDate().isValid());
         QVERIFY(m_model->requestDateString().isEmpty());
         QCOMPARE(m_model->showScheduleScores()->count(), 0);
@@ -554,15 +538,15 @@ private Q_SLOTS:
         QFETCH(QDate, today);
         const QDate first(2026, 3, 8);
         const QDate next(2026, 3, 9);
-        m_http->reply(dayPath(first), reply({{1201}, {1202}}));
-        m_http->hold(dayPath(first));
-        m_http->reply(dayPath(next), reply({{1301, 20}}));
+        m_parts.http->reply(dayPath(first), reply({{1201}, {1202}}));
+        m_parts.http->hold(dayPath(first));
+        m_parts.http->reply(dayPath(next), reply({{1301, 20}}));
         model(kChina, QDateTime(today, QTime(12, 0), QTimeZone(kChina)));
         m_model->open_date_choice_Alert();
         StrovaDateChoiseModel *chooser = m_model->strovaDateChoiser();
         chooser->setCurrentIndex(chooser->indexOf(first));
         chooser->saveEditDate();
-        QTRY_COMPARE(m_http->heldCount(dayPath(first)), 1);
+        QTRY_COMPARE(m_parts.http->heldCount(dayPath(first)), 1);
 
         m_model->selectDateChange(true);
         if (next != today)
@@ -571,7 +555,7 @@ private Q_SLOTS:
         const QList<int> shown = scheduleIds(m_model->showScheduleScores());
         QCOMPARE(shown, next == today ? QList<int>{} : QList<int>{1301});
 
-        m_http->release(dayPath(first));
+        m_parts.http->release(dayPath(first));
         settle();
         QCOMPARE(m_model->requestDateString(), label);
         QCOMPARE(scheduleIds(m_model->showScheduleScores()), shown);
@@ -598,14 +582,14 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(bool, byRefresh);
         const QDate day(2026, 3, 1);
-        m_http->reply(dayPath(day), reply({{1401}}));
+        m_parts.http->reply(dayPath(day), reply({{1401}}));
         model(kNewYork, utc(2026, 3, 3, 16));
         if (byRefresh)
             confirm(day);
         if (status)
-            m_http->fail(dayPath(day), status);
+            m_parts.http->fail(dayPath(day), status);
         else
-            m_http->hold(dayPath(day));
+            m_parts.http->hold(dayPath(day));
 
         if (byRefresh) {
             m_model->refushData();
@@ -620,13 +604,13 @@ private Q_SLOTS:
         if (status) {
             QTRY_VERIFY(m_model->dayFailed());
         } else {
-            QTRY_COMPARE(m_http->heldCount(dayPath(day)), 1);
+            QTRY_COMPARE(m_parts.http->heldCount(dayPath(day)), 1);
             QVERIFY(!m_model->dayFailed());
             QVERIFY(QMetaObject::invokeMethod(m_model->replyWaitTimer(), "timeout"));
             QVERIFY(m_model->dayFailed());
             // The reply that comes after all is dropped.
-            m_http->reply(dayPath(day), reply({{1402}}));
-            m_http->release(dayPath(day));
+            m_parts.http->reply(dayPath(day), reply({{1402}}));
+            m_parts.http->release(dayPath(day));
             settle();
         }
         QVERIFY(!m_model->loading());
@@ -641,13 +625,13 @@ private Q_SLOTS:
         QTimer *retry = m_model->retryTimer();
         QVERIFY(retry->isActive());
         QCOMPARE(retry->interval(), 2000);
-        m_http->release(dayPath(day));
-        m_http->fail(dayPath(day), 503);
+        m_parts.http->release(dayPath(day));
+        m_parts.http->fail(dayPath(day), 503);
         QVERIFY(QMetaObject::invokeMethod(retry, "timeout"));
         QVERIFY(m_model->dayFailed());
         QTRY_COMPARE(retry->interval(), 4000);
         QVERIFY(retry->isActive());
-        m_http->reply(dayPath(day), reply({{1403}}));
+        m_parts.http->reply(dayPath(day), reply({{1403}}));
         QVERIFY(QMetaObject::invokeMethod(retry, "timeout"));
         QTRY_COMPARE(scheduleIds(m_model->showScheduleScores()), QList<int>{1403});
         QVERIFY(!m_model->dayFailed());
@@ -662,13 +646,13 @@ private Q_SLOTS:
         QList<Row> rows;
         for (int i = 0; i < 5000; ++i)
             rows.append(Row{20000 + i, i % 3 == 0 ? 10 : (i % 3 == 1 ? 20 : 100 + i % 40), i % 18});
-        m_http->reply(dayPath(QDate(2026, 3, 2)), reply(rows));
+        m_parts.http->reply(dayPath(QDate(2026, 3, 2)), reply(rows));
         model(kChina, utc(2026, 3, 3));
         confirm(QDate(2026, 3, 2));
         QCOMPARE(m_model->showScheduleScores()->count(), 5000);
         QCOMPARE(leagueIds(m_model->oneday_leagues()), (QList<int>{10, 20}));
         settle();
-        QCOMPARE(m_http->count("mb/mbleague.html"), 40);
+        QCOMPARE(m_parts.http->count("mb/mbleague.html"), 40);
     }
 
     // A big day is read a slice of rows a turn (loading until it is shown), and arrives
@@ -700,7 +684,7 @@ private Q_SLOTS:
                 if (instant.toTimeZone(QTimeZone(zone)).date() == day)
                     expected.append({instant.toMSecsSinceEpoch(), id});
             }
-            m_http->reply(dayPath(serviceDay), reply(rows));
+            m_parts.http->reply(dayPath(serviceDay), reply(rows));
         }
         std::stable_sort(expected.begin(), expected.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
         QList<int> expectedIds;
@@ -735,8 +719,8 @@ private Q_SLOTS:
         QList<Row> rows;
         for (int i = 0; i < 2000; ++i)
             rows.append(Row{40000 + i});
-        m_http->reply(dayPath(big), reply(rows));
-        m_http->reply(dayPath(small), reply({{1701}, {1702}}));
+        m_parts.http->reply(dayPath(big), reply(rows));
+        m_parts.http->reply(dayPath(small), reply({{1701}, {1702}}));
         model(kChina, utc(2026, 3, 4));
         // at the second turn of the big day's reading the user steps to the next day
         StrovaSlicedWork *reading = m_model->dayReading();
@@ -766,7 +750,7 @@ private Q_SLOTS:
     {
         shared()->userLikeList()->restore(
             QVariantList{QVariantMap{{"livesourceid", 77}, {"scheduleid", 1502}, {"isUserLike", true}}});
-        m_http->reply(dayPath(QDate(2026, 3, 2)), reply({{1501}, {1502}}));
+        m_parts.http->reply(dayPath(QDate(2026, 3, 2)), reply({{1501}, {1502}}));
         model(kChina, utc(2026, 3, 3));
         confirm(QDate(2026, 3, 2));
         const QList<LivesourcePtr> shown = m_model->shownRecords();
@@ -791,7 +775,7 @@ private Q_SLOTS:
     // if the schedule screen is still the active screen when it runs.
     void deferredInit()
     {
-        m_http->reply(dayPath(QDate(2026, 3, 2)), reply({{1601}}));
+        m_parts.http->reply(dayPath(QDate(2026, 3, 2)), reply({{1601}}));
         model(kChina, utc(2026, 3, 3));
         auto afterTheFrame = [] {
             bool ran = false;
@@ -814,7 +798,7 @@ private Q_SLOTS:
         // Leaving the screen takes the chooser with it; the next arrival brings it back.
         m_model->deactivated();
         QVERIFY(!m_model->strovaDateChoiser()->opened());
-        QCOMPARE(m_shell.tabs, QList<int>());
+        QCOMPARE(m_parts.shell.tabs, QList<int>());
         m_model->activated();
         QTRY_VERIFY(m_model->strovaDateChoiser()->opened());
 
@@ -828,23 +812,23 @@ private Q_SLOTS:
 
     void detailsTap()
     {
-        m_http->reply(dayPath(QDate(2026, 3, 2)), reply({{1701}, {1702}}));
+        m_parts.http->reply(dayPath(QDate(2026, 3, 2)), reply({{1701}, {1702}}));
         model(kChina, utc(2026, 3, 3));
         confirm(QDate(2026, 3, 2));
         m_model->goToDetailsView(-1);
         m_model->goToDetailsView(2);
-        QVERIFY(m_shell.pushed.isEmpty());
+        QVERIFY(m_parts.shell.pushed.isEmpty());
         m_model->goToDetailsView(1);
-        QCOMPARE(m_shell.pushed.size(), 1);
-        QCOMPARE(m_shell.pushed.first().first, QStringLiteral("ScheduleDetailsView"));
-        QCOMPARE(m_shell.pushed.first().second.value<Livesource *>(), m_model->shownRecords().at(1).data());
+        QCOMPARE(m_parts.shell.pushed.size(), 1);
+        QCOMPARE(m_parts.shell.pushed.first().first, QStringLiteral("ScheduleDetailsView"));
+        QCOMPARE(m_parts.shell.pushed.first().second.value<Livesource *>(), m_model->shownRecords().at(1).data());
     }
 
     // exitOut leaves the day's rows with the shared model; a model made later restores
     // them without asking the service.
     void exitOutAndRestore()
     {
-        m_http->reply(dayPath(QDate(2026, 3, 2)), reply({{1801}, {1802, 20}}));
+        m_parts.http->reply(dayPath(QDate(2026, 3, 2)), reply({{1801}, {1802, 20}}));
         model(kNewYork, utc(2026, 3, 3, 16));
         confirm(QDate(2026, 3, 2));
         m_model->exitOut();
@@ -857,7 +841,7 @@ private Q_SLOTS:
         QCOMPARE(m_model->requestDateString(), StrovaConstant::formatDay(QDate(2026, 3, 2)));
         QVERIFY(!m_model->isNewDataRequest());
         settle();
-        QCOMPARE(m_http->count(dayPath(QDate(2026, 3, 2))), 1);
+        QCOMPARE(m_parts.http->count(dayPath(QDate(2026, 3, 2))), 1);
     }
 };
 

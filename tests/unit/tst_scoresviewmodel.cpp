@@ -22,6 +22,7 @@
 #include "platform/StrovaSoundPlayer.h"
 #include "StrovaTestNetwork.h"
 #include "StrovaTestServer.h"
+#include "StrovaTestModelParts.h"
 #include "StrovaTestStore.h"
 #include "StrovaFakeShell.h"
 
@@ -136,12 +137,8 @@ class TestScoresViewModel : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<StrovaTestServer> m_http;
-    std::unique_ptr<StrovaDAOImpl> m_dao;
+    StrovaTestModelParts m_parts;
     std::unique_ptr<ScoresViewModel> m_model;
-    StrovaFakeShell m_shell;
-    QString m_dir;
-    int m_serial = 0;
 
     StrovaModel *shared() const { return StrovaTestShared::model(); }
 
@@ -154,6 +151,29 @@ private:
         while (m_model->partReader()->busy())
             QMetaObject::invokeMethod(m_model->partReader()->nextSlice(), "timeout");
         return m_model.get();
+    }
+    // Today in three parts, two matches each: 1 to 3 finished, 4 and 5 in play, 6 not
+    // begun. The first part, to serve again.
+    QByteArray serveDayOfSix()
+    {
+        const QByteArray part0 = rows({{1, 4}, {2, 4}}).join('_').toUtf8();
+        m_parts.http->reply(kToday, part0);
+        m_parts.http->reply(kToday + "?id=1", rows({{3, 4}, {4, 1}}).join('_').toUtf8());
+        m_parts.http->reply(kToday + "?id=2", rows({{5, 1}, {6, 0}}).join('_').toUtf8());
+        return part0;
+    }
+    // A fresh model that downloads the day and places the view once, with the spy on
+    // where it places it; null (the test failed) otherwise.
+    std::unique_ptr<QSignalSpy> downloadDay()
+    {
+        m_model = std::make_unique<ScoresViewModel>(shared());
+        auto placed = std::make_unique<QSignalSpy>(m_model.get(), &ScoresViewModel::positionViewAt);
+        m_model->init();
+        if (!QTest::qWaitFor([this] { return m_model->hasDownLoadData(); }) || placed->count() != 1) {
+            qWarning("the day was not downloaded and placed once (%d placings)", int(placed->count()));
+            return nullptr;
+        }
+        return placed;
     }
     Livesource *shownMatch(int id) const
     {
@@ -173,53 +193,39 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        m_dir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/scores-fixtures";
-        QDir(m_dir).removeRecursively();
-        QVERIFY(QDir().mkpath(m_dir));
         QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Strova").removeRecursively();
-        m_http = std::make_unique<StrovaTestServer>();
-        shared()->strovaServer()->setBaseUrl(m_http->baseUrl());
+        QVERIFY(m_parts.start(QStringLiteral("scores-fixtures")));
         QCOMPARE(shared()->getLeaguageType(), 1);
-        StrovaShell::setCurrent(&m_shell);
     }
     void init()
     {
-        m_http->reset();
         // A real store file with two leagues and four clubs; league 30 and team 999 are unknown.
-        m_dao = StrovaTestStore::onSharedModel(QStringLiteral("%1/names-%2.db").arg(m_dir).arg(++m_serial));
-        QVERIFY(m_dao->crateTables());
-        QVERIFY(m_dao->insertData_league({QVariantMap{{"LEAGUEID", 10}, {"NATIONALITYID", 1}, {"SHORTNAME", "英超"}, {"LANGUAGETYPEID", 1}},
-                                          QVariantMap{{"LEAGUEID", 20}, {"NATIONALITYID", 2}, {"SHORTNAME", "西甲"}, {"LANGUAGETYPEID", 1}}}));
+        QVERIFY(m_parts.startCase(StrovaTestStore::onSharedModel));
         for (const auto &[id, name] : QList<QPair<int, QString>>{{101, kHomeName}, {102, kGuestName}, {103, "Crows"}, {104, "Owls"}}) {
             TeamcnPtr t = StrovaFactory::createTeam_server({QString::number(id), name, "1"});
-            QVERIFY(m_dao->insertData_team(t));
+            QVERIFY(m_parts.dao->insertData_team(t));
         }
-        shared()->setStrovaDao(m_dao.get());
+        m_parts.useStore();
         shared()->settings()->setHasVoice(true);
-        shared()->userLikeList()->removeAll();
-        m_shell = StrovaFakeShell();
     }
     void cleanup()
     {
         QTRY_COMPARE_WITH_TIMEOUT(StrovaSoundPlayer::instance()->activeCount(), 0, 10000);
         m_model.reset();
         shared()->setRefreshLiveScore({});
-        shared()->userLikeList()->removeAll();
-        shared()->setStrovaDao(nullptr);
-        m_dao.reset();
+        m_parts.endCase();
     }
     void cleanupTestCase()
     {
-        StrovaShell::setCurrent(nullptr);
-        m_http.reset();
+        m_parts.stop();
     }
 
     // The first download shows its first two parts as they come, then filters with [0, 1].
     void firstDownloadInThreeParts()
     {
-        m_http->reply(kToday, rows({{1}, {2, 1, 10, 0}}).join('_').toUtf8());
-        m_http->reply(kToday + "?id=1", rows({{3, 1, 30}, {4, 1, 20}}).join('_').toUtf8());
-        m_http->reply(kToday + "?id=2", rows({{5, 5}, {6, 4, 20}}).join('_').toUtf8());
+        m_parts.http->reply(kToday, rows({{1}, {2, 1, 10, 0}}).join('_').toUtf8());
+        m_parts.http->reply(kToday + "?id=1", rows({{3, 1, 30}, {4, 1, 20}}).join('_').toUtf8());
+        m_parts.http->reply(kToday + "?id=2", rows({{5, 5}, {6, 4, 20}}).join('_').toUtf8());
         m_model = std::make_unique<ScoresViewModel>(shared());
         QSignalSpy loaded(m_model.get(), &ScoresViewModel::hasDownLoadDataChanged);
         m_model->init();
@@ -240,14 +246,14 @@ private Q_SLOTS:
         QCOMPARE(idsOf(m_model->showLiveScores()), (QList<int>{1, 4, 5, 6}));
         QCOMPARE(leagueIdsOf(m_model->oneday_leagues()), (QList<int>{10, 20}));
         // The leagues are the store's shared records.
-        QCOMPARE(m_model->onedayLeagueRecords().first(), m_dao->getLeagueById(10));
+        QCOMPARE(m_model->onedayLeagueRecords().first(), m_parts.dao->getLeagueById(10));
         const QString date = StrovaConstant::formatDate(m_model->now(), "YYYY/MM/DD EEEE");
         for (const auto &p : m_model->showLivescore_backup()->items())
             QCOMPARE(qobject_cast<Livesource *>(p.data())->dateString(), date);
-        QCOMPARE(m_http->count(kToday), 3);
+        QCOMPARE(m_parts.http->count(kToday), 3);
 
         // Later downloads filter every part as it comes.
-        m_http->reply(kToday, rows({{7}, {8, 1, 10, 0}}).join('_').toUtf8());
+        m_parts.http->reply(kToday, rows({{7}, {8, 1, 10, 0}}).join('_').toUtf8());
         m_model->refushData();
         QVERIFY(!m_model->hasDownLoadData());
         QCOMPARE(m_model->showLiveScores()->count(), 0);
@@ -301,7 +307,7 @@ private Q_SLOTS:
     // staying shown meanwhile; once the service answers the list appears without a tap.
     void serviceThatStartsLate()
     {
-        m_http->fail(kToday, 503);
+        m_parts.http->fail(kToday, 503);
         m_model = std::make_unique<ScoresViewModel>(shared());
         m_model->init();
         QTRY_VERIFY(m_model->downloadFailed());
@@ -310,21 +316,21 @@ private Q_SLOTS:
         QVERIFY(retry->isActive());
         QCOMPARE(retry->interval(), StrovaServer::SILENT_FIRST_PAUSE_MS);
         QVERIFY(QMetaObject::invokeMethod(retry, "timeout"));
-        QTRY_COMPARE(m_http->count(kToday), 2);
+        QTRY_COMPARE(m_parts.http->count(kToday), 2);
         QTRY_COMPARE(retry->interval(), 2 * StrovaServer::SILENT_FIRST_PAUSE_MS);
         QVERIFY(retry->isActive());
         QVERIFY(m_model->downloadFailed());
 
-        m_http->reply(kToday, rows({{1}}).join('_').toUtf8());
-        m_http->reply(kToday + "?id=1", rows({{2}}).join('_').toUtf8());
-        m_http->reply(kToday + "?id=2", rows({{3}}).join('_').toUtf8());
+        m_parts.http->reply(kToday, rows({{1}}).join('_').toUtf8());
+        m_parts.http->reply(kToday + "?id=1", rows({{2}}).join('_').toUtf8());
+        m_parts.http->reply(kToday + "?id=2", rows({{3}}).join('_').toUtf8());
         QVERIFY(QMetaObject::invokeMethod(retry, "timeout"));
         QTRY_VERIFY(!m_model->downloadFailed());
         QTRY_VERIFY(m_model->hasDownLoadData());
         QVERIFY(!retry->isActive());
         QCOMPARE(idsOf(m_model->showLivescore_backup()), (QList<int>{1, 2, 3}));
         // A later failure starts the pace from its beginning again.
-        m_http->fail(kToday, 500);
+        m_parts.http->fail(kToday, 500);
         m_model->refushData();
         QTRY_VERIFY(m_model->downloadFailed());
         QCOMPARE(retry->interval(), StrovaServer::SILENT_FIRST_PAUSE_MS);
@@ -337,29 +343,29 @@ private Q_SLOTS:
         Row match{1};
         match.homeScore = 3;
         match.guestScore = 1;
-        m_http->reply(kToday, rows({match}).join('_').toUtf8());
-        m_http->reply(kToday + "?id=1", "");
-        m_http->reply(kToday + "?id=2", "");
+        m_parts.http->reply(kToday, rows({match}).join('_').toUtf8());
+        m_parts.http->reply(kToday + "?id=1", "");
+        m_parts.http->reply(kToday + "?id=2", "");
         m_model = std::make_unique<ScoresViewModel>(shared());
         m_model->init();
         QTRY_VERIFY(m_model->hasDownLoadData());
         StrovaServer *polls = shared()->strovaServer();
-        m_http->reply("js/newlive/mnb.js", "{\"fileid\":5000}");
-        const int before = m_http->count("js/newlive/mnb.js");
+        m_parts.http->reply("js/newlive/mnb.js", "{\"fileid\":5000}");
+        const int before = m_parts.http->count("js/newlive/mnb.js");
         polls->getServerLivecoreVersion(shared()->refreshLiveScore());
-        QTRY_COMPARE(m_http->count("js/newlive/mnb.js"), before + 1);
+        QTRY_COMPARE(m_parts.http->count("js/newlive/mnb.js"), before + 1);
         QTRY_COMPARE(polls->newestVersion_local(), 5000);
 
         match.homeScore = 4;
-        m_http->reply(kToday, rows({match}).join('_').toUtf8());
-        m_http->reply("js/newlive/mnb.js", "{\"fileid\":120}");
+        m_parts.http->reply(kToday, rows({match}).join('_').toUtf8());
+        m_parts.http->reply("js/newlive/mnb.js", "{\"fileid\":120}");
         polls->getServerLivecoreVersion(shared()->refreshLiveScore());
         QTRY_COMPARE(polls->newestVersion_local(), 120);
         // The day again, in its three parts.
-        QTRY_COMPARE(m_http->count(kToday), 6);
+        QTRY_COMPARE(m_parts.http->count(kToday), 6);
         QTRY_VERIFY(m_model->hasDownLoadData());
         QCOMPARE(shownMatch(1)->hometeamsource(), 4);
-        QCOMPARE(m_http->count("js/newlive/121.js") + m_http->count("js/newlive/5001.js"), 0);
+        QCOMPARE(m_parts.http->count("js/newlive/121.js") + m_parts.http->count("js/newlive/5001.js"), 0);
     }
 
     // A day the model downloads again by itself (the service started anew, or came back after
@@ -367,32 +373,27 @@ private Q_SLOTS:
     // not at the morning's finished matches.
     void dayDownloadedAgainOpensWhereTheActionIs()
     {
-        const QByteArray part0 = rows({{1, 4}, {2, 4}}).join('_').toUtf8();
-        m_http->reply(kToday, part0);
-        m_http->reply(kToday + "?id=1", rows({{3, 4}, {4, 1}}).join('_').toUtf8());
-        m_http->reply(kToday + "?id=2", rows({{5, 1}, {6, 0}}).join('_').toUtf8());
-        m_model = std::make_unique<ScoresViewModel>(shared());
-        QSignalSpy placed(m_model.get(), &ScoresViewModel::positionViewAt);
-        m_model->init();
-        QTRY_VERIFY(m_model->hasDownLoadData());
-        QCOMPARE(placed.count(), 1);
+        const QByteArray part0 = serveDayOfSix();
+        const std::unique_ptr<QSignalSpy> spy = downloadDay();
+        QVERIFY(spy);
+        QSignalSpy &placed = *spy;
 
         // The service started anew (its version went back).
         StrovaServer *polls = shared()->strovaServer();
-        m_http->reply("js/newlive/mnb.js", "{\"fileid\":5000}");
+        m_parts.http->reply("js/newlive/mnb.js", "{\"fileid\":5000}");
         polls->getServerLivecoreVersion(shared()->refreshLiveScore());
         QTRY_COMPARE(polls->newestVersion_local(), 5000);
-        m_http->reply("js/newlive/mnb.js", "{\"fileid\":120}");
+        m_parts.http->reply("js/newlive/mnb.js", "{\"fileid\":120}");
         polls->getServerLivecoreVersion(shared()->refreshLiveScore());
         QTRY_COMPARE(placed.count(), 2);
         QCOMPARE(placed.last().first().toInt(), 3); // match 4, the first in play
         QVERIFY(m_model->hasDownLoadData());
 
         // A refresh that failed, then the automatic retry once the service answers.
-        m_http->fail(kToday, 503);
+        m_parts.http->fail(kToday, 503);
         m_model->refushData();
         QTRY_VERIFY(m_model->downloadFailed());
-        m_http->reply(kToday, part0);
+        m_parts.http->reply(kToday, part0);
         QVERIFY(QMetaObject::invokeMethod(m_model->retryTimer(), "timeout"));
         QTRY_COMPARE(placed.count(), 3);
         QCOMPARE(placed.last().first().toInt(), 3);
@@ -403,24 +404,24 @@ private Q_SLOTS:
     // A second download started while one is under way takes its place: no match twice.
     void refreshSupersedesRunningDownload()
     {
-        m_http->reply(kToday, rows({{1}, {2}}).join('_').toUtf8());
-        m_http->reply(kToday + "?id=1", rows({{3}}).join('_').toUtf8());
-        m_http->reply(kToday + "?id=2", rows({{4}}).join('_').toUtf8());
-        m_http->hold(kToday + "?id=1");
+        m_parts.http->reply(kToday, rows({{1}, {2}}).join('_').toUtf8());
+        m_parts.http->reply(kToday + "?id=1", rows({{3}}).join('_').toUtf8());
+        m_parts.http->reply(kToday + "?id=2", rows({{4}}).join('_').toUtf8());
+        m_parts.http->hold(kToday + "?id=1");
         m_model = std::make_unique<ScoresViewModel>(shared());
         m_model->init();
-        QTRY_COMPARE(m_http->heldCount(kToday + "?id=1"), 1);
+        QTRY_COMPARE(m_parts.http->heldCount(kToday + "?id=1"), 1);
         m_model->refushData();
-        QTRY_COMPARE(m_http->heldCount(kToday + "?id=1"), 2);
-        m_http->release(kToday + "?id=1");
+        QTRY_COMPARE(m_parts.http->heldCount(kToday + "?id=1"), 2);
+        m_parts.http->release(kToday + "?id=1");
         QTRY_VERIFY(m_model->hasDownLoadData());
         QCOMPARE(idsOf(m_model->showLivescore_backup()), (QList<int>{1, 2, 3, 4}));
         QCOMPARE(idsOf(m_model->showLiveScores()), (QList<int>{1, 2, 3, 4}));
         // The superseded download asked for nothing more: all is answered and no pause
         // waits for a further part.
-        STROVA_TRY_IDLE(m_http->baseUrl());
+        STROVA_TRY_IDLE(m_parts.http->baseUrl());
         QVERIFY(m_model->strovaServer()->partPauses().isEmpty());
-        QCOMPARE(m_http->count(kToday + "?id=2"), 1);
+        QCOMPARE(m_parts.http->count(kToday + "?id=2"), 1);
         QCOMPARE(m_model->showLivescore_backup()->count(), 4);
     }
 
@@ -470,11 +471,11 @@ private Q_SLOTS:
         // A refresh while a large part is being read: none of its later rows show.
         m_model->handlePart(rows(first), false);
         QVERIFY(next->isActive());
-        m_http->hold(kToday);
+        m_parts.http->hold(kToday);
         m_model->refushData();
         QVERIFY(!next->isActive());
         QCOMPARE(m_model->showLivescore_backup()->count(), 0);
-        QTRY_COMPARE(m_http->heldCount(kToday), 1);
+        QTRY_COMPARE(m_parts.http->heldCount(kToday), 1);
         QCOMPARE(m_model->showLivescore_backup()->count(), 0);
     }
 
@@ -543,20 +544,20 @@ private Q_SLOTS:
         QCOMPARE(idsOf(m_model->showLiveScores()), (QList<int>{1, 3}));
         m_model->applyScoresFilter(filter(0, 0));
         QCOMPARE(idsOf(m_model->showLiveScores()), (QList<int>{1, 2, 3, 4}));
-        m_dao->getLeagueById(20)->setSelectedForUser(false);
+        m_parts.dao->getLeagueById(20)->setSelectedForUser(false);
         m_model->applyScoresFilter(filter(0, 0));
         QCOMPARE(idsOf(m_model->showLiveScores()), (QList<int>{1, 2}));
         // Without an argument the stored choice applies.
         m_model->applyScoresFilter(filter(0, 1));
         QCOMPARE(idsOf(m_model->showLiveScores()), QList<int>{1});
-        m_dao->getLeagueById(20)->setSelectedForUser(true);
+        m_parts.dao->getLeagueById(20)->setSelectedForUser(true);
     }
 
     // League 30 is not in the store: once the service names it, its matches join the
     // filter last applied and the league the day's leagues, without another filtering.
     void leagueNamedLaterJoinsTheFilter()
     {
-        m_http->reply("mb/mbleague.html?id=30", "30,3,意甲,1");
+        m_parts.http->reply("mb/mbleague.html?id=30", "30,3,意甲,1");
         day({{1}, {5, 1, 30}, {6, 1, 30, 0}});
         QCOMPARE(idsOf(m_model->showLiveScores()), QList<int>{1});
         QCOMPARE(leagueIdsOf(m_model->oneday_leagues()), QList<int>{10});
@@ -739,14 +740,10 @@ private Q_SLOTS:
     // told to put it at the top, whichever part it comes in.
     void refreshKeepsTheTopMatch()
     {
-        m_http->reply(kToday, rows({{1, 4}, {2, 4}}).join('_').toUtf8());
-        m_http->reply(kToday + "?id=1", rows({{3, 4}, {4, 1}}).join('_').toUtf8());
-        m_http->reply(kToday + "?id=2", rows({{5, 1}, {6, 0}}).join('_').toUtf8());
-        m_model = std::make_unique<ScoresViewModel>(shared());
-        QSignalSpy placed(m_model.get(), &ScoresViewModel::positionViewAt);
-        m_model->init();
-        QTRY_VERIFY(m_model->hasDownLoadData());
-        QCOMPARE(placed.count(), 1);
+        serveDayOfSix();
+        const std::unique_ptr<QSignalSpy> spy = downloadDay();
+        QVERIFY(spy);
+        QSignalSpy &placed = *spy;
         QCOMPARE(placed.last().first().toInt(), 3); // match 4, the first in play
 
         m_model->refushData(5);
@@ -791,10 +788,10 @@ private Q_SLOTS:
         m_model->handlePart({}, true);
         QVERIFY(!m_model->filterActive());
         if (leagueOff)
-            m_dao->getLeagueById(20)->setSelectedForUser(false);
+            m_parts.dao->getLeagueById(20)->setSelectedForUser(false);
         m_model->applyScoresFilter(choice);
         QCOMPARE(m_model->filterActive(), active);
-        m_dao->getLeagueById(20)->setSelectedForUser(true);
+        m_parts.dao->getLeagueById(20)->setSelectedForUser(true);
         m_model->applyScoresFilter(filter(0, 1));
         QVERIFY(!m_model->filterActive());
     }
@@ -1045,11 +1042,11 @@ private Q_SLOTS:
         day({{1}, {2}});
         m_model->goToDetailsView(-1);
         m_model->goToDetailsView(2);
-        QVERIFY(m_shell.pushed.isEmpty());
+        QVERIFY(m_parts.shell.pushed.isEmpty());
         m_model->goToDetailsView(1);
-        QCOMPARE(m_shell.pushed.size(), 1);
-        QCOMPARE(m_shell.pushed.first().first, QString("ScheduleDetailsView"));
-        QCOMPARE(m_shell.pushed.first().second.value<Livesource *>(), shownMatch(2));
+        QCOMPARE(m_parts.shell.pushed.size(), 1);
+        QCOMPARE(m_parts.shell.pushed.first().first, QString("ScheduleDetailsView"));
+        QCOMPARE(m_parts.shell.pushed.first().second.value<Livesource *>(), shownMatch(2));
     }
 
     // The filter pop-up and the league chooser, with their own logic, narrow this list.
@@ -1075,19 +1072,19 @@ private Q_SLOTS:
         popup->setFeaturedChoice(0);
         popup->gotoLeagueChoiseView();
         QCOMPARE(idsOf(m_model->showLiveScores()), (QList<int>{2, 3}));
-        QCOMPARE(m_shell.pushed.size(), 1);
-        QCOMPARE(m_shell.pushed.first().first, QString("LeagueChoiseView"));
-        const QVariantMap data = m_shell.pushed.first().second.toMap();
+        QCOMPARE(m_parts.shell.pushed.size(), 1);
+        QCOMPARE(m_parts.shell.pushed.first().first, QString("LeagueChoiseView"));
+        const QVariantMap data = m_parts.shell.pushed.first().second.toMap();
         QCOMPARE(data.value("isSourceView"), QVariant(true));
         const QVariantList leagues = data.value("allLeagues_Data").toList();
         QCOMPARE(leagues.size(), 2);
-        QCOMPARE(leagues.first().value<QObject *>(), m_dao->getLeagueById(10).data());
+        QCOMPARE(leagues.first().value<QObject *>(), m_parts.dao->getLeagueById(10).data());
 
         LeagueChoiseModel chooser;
         chooser.init(data);
         chooser.setChecked(leagues.last().value<QObject *>(), false); // 西甲 off
         chooser.okSelect();
-        QCOMPARE(m_shell.pops, 1);
+        QCOMPARE(m_parts.shell.pops, 1);
         // The chooser's OK confirms the pop-up's choice too: finished, all matches, 英超.
         QCOMPARE(m_model->scoresFilter(), filter(2, 0));
         QCOMPARE(popup->confirmedFilter(), filter(2, 0));
@@ -1095,8 +1092,8 @@ private Q_SLOTS:
         QVERIFY(!popup->keepsChoice());
 
         // Straight to the chooser again: its OK filters with the confirmed choice.
-        m_dao->getLeagueById(20)->setSelectedForUser(true);
-        m_dao->getLeagueById(20)->setTemporarySelected(true);
+        m_parts.dao->getLeagueById(20)->setSelectedForUser(true);
+        m_parts.dao->getLeagueById(20)->setTemporarySelected(true);
         chooser.init(m_model->leagueChoiseData());
         chooser.okSelect();
         QCOMPARE(idsOf(m_model->showLiveScores()), (QList<int>{2, 3}));
