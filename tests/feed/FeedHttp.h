@@ -1,13 +1,19 @@
 #pragma once
 // Small helpers of the strova-feed tests: a blocking GET or POST over a real QNetworkAccessManager,
-// the record splitting of the text replies, and the replies read off a raw connection.
+// the record splitting of the text replies, the replies read off a raw connection, and a
+// raw connection of its own.
 
 #include <QEventLoop>
 #include <QHash>
+#include <QHostAddress>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
+#include <memory>
 
 struct FeedHttpReply
 {
@@ -59,6 +65,12 @@ inline FeedHttpReply feedPost(QNetworkAccessManager &nam, const QString &base, c
     return feedWait(nam.post(request, form), 10000);
 }
 
+// The fileid of a version file's reply; -1 when there is none.
+inline int feedFileId(const QByteArray &body)
+{
+    return QJsonDocument::fromJson(body).object().value(QStringLiteral("fileid")).toInt(-1);
+}
+
 // Records of a text reply; an empty reply has none.
 inline QList<QStringList> feedRecords(const QByteArray &body)
 {
@@ -105,3 +117,25 @@ inline QList<FeedRawResponse> feedRawResponses(const QByteArray &received)
         at = end + 4 + length;
     }
 }
+
+// A connection of its own to 127.0.0.1 that sends requests as written (for requests
+// QNetworkAccessManager would not send) and collects what comes back.
+struct FeedRawClient
+{
+    std::unique_ptr<QTcpSocket> socket = std::make_unique<QTcpSocket>();
+    QByteArray received;
+    bool open(quint16 port)
+    {
+        socket->connectToHost(QHostAddress::LocalHost, port);
+        return socket->waitForConnected(5000);
+    }
+    void get(const QByteArray &target, const QByteArray &extraHeaders = QByteArray())
+    {
+        socket->write("GET /" + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + extraHeaders + "\r\n");
+    }
+    QList<FeedRawResponse> responses()
+    {
+        received += socket->readAll();
+        return feedRawResponses(received);
+    }
+};

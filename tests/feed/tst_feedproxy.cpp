@@ -19,27 +19,6 @@ class tst_FeedProxy : public QObject
     Q_OBJECT
 
 private:
-    // A connection to nginx of its own, for requests QNetworkAccessManager would not send.
-    struct Client
-    {
-        std::unique_ptr<QTcpSocket> socket = std::make_unique<QTcpSocket>();
-        QByteArray received;
-        bool open(quint16 port)
-        {
-            socket->connectToHost(QHostAddress::LocalHost, port);
-            return socket->waitForConnected(5000);
-        }
-        QList<FeedRawResponse> responses()
-        {
-            received += socket->readAll();
-            return feedRawResponses(received);
-        }
-    };
-
-    static int fileid(const QByteArray &body)
-    {
-        return QJsonDocument::fromJson(body).object().value(QStringLiteral("fileid")).toInt(-1);
-    }
     int matchInPlay() const
     {
         for (const StrovaFeed::MatchInfo &m : m_feed->todayMatches())
@@ -51,7 +30,7 @@ private:
     // One request written as is; the status nginx answers it with (0: none came).
     int rawStatus(const QByteArray &request)
     {
-        Client c;
+        FeedRawClient c;
         if (!c.open(proxyPort()))
             return 0;
         c.socket->write(request);
@@ -118,14 +97,14 @@ private Q_SLOTS:
     void heldPollPassesThrough()
     {
         const int v = m_feed->currentVersion();
-        Client held;
+        FeedRawClient held;
         QVERIFY(held.open(proxyPort()));
         held.socket->write("GET /js/newlive/mnb.js?after=" + QByteArray::number(v) + " HTTP/1.1\r\nHost: x\r\n\r\n");
         QTRY_COMPARE(m_feed->heldPolls(), 1);
         QVERIFY(held.responses().isEmpty());
         QVERIFY(m_feed->injectGoal(matchInPlay(), true));
         QTRY_COMPARE(held.responses().size(), 1);
-        QCOMPARE(fileid(held.responses().first().body), v + 1);
+        QCOMPARE(feedFileId(held.responses().first().body), v + 1);
         QCOMPARE(held.responses().first().headers.value("strova-hold"), QByteArray("25"));
     }
 
@@ -207,8 +186,8 @@ private Q_SLOTS:
     void requestsInProgressPerClient()
     {
         const int v = m_feed->currentVersion();
-        std::vector<Client> held(64);
-        for (Client &c : held) {
+        std::vector<FeedRawClient> held(64);
+        for (FeedRawClient &c : held) {
             QVERIFY(c.open(proxyPort()));
             c.socket->write("GET /js/newlive/mnb.js?after=" + QByteArray::number(v) + " HTTP/1.1\r\nHost: x\r\n\r\n");
         }
@@ -217,9 +196,9 @@ private Q_SLOTS:
         QCOMPARE(m_feed->heldPolls(), 64);
 
         QVERIFY(m_feed->injectGoal(matchInPlay(), false));
-        for (Client &c : held) {
+        for (FeedRawClient &c : held) {
             QTRY_COMPARE(c.responses().size(), 1);
-            QCOMPARE(fileid(c.responses().first().body), v + 1);
+            QCOMPARE(feedFileId(c.responses().first().body), v + 1);
         }
         QCOMPARE(rawStatus("GET /mb/mbsysdate.html HTTP/1.1\r\nHost: x\r\n\r\n"), 200);
     }

@@ -26,10 +26,6 @@ private:
         o.start = QDateTime(QDate(2026, 3, 5), QTime(21, 30), QTimeZone(8 * 3600));
         return o;
     }
-    static int fileid(const QByteArray &body)
-    {
-        return QJsonDocument::fromJson(body).object().value(QStringLiteral("fileid")).toInt(-1);
-    }
     static int matchInPlay(const StrovaFeed &feed)
     {
         for (const StrovaFeed::MatchInfo &m : feed.todayMatches())
@@ -38,26 +34,6 @@ private:
         return 0;
     }
 
-    // A connection of its own that sends requests as written and collects what comes back.
-    struct Client
-    {
-        std::unique_ptr<QTcpSocket> socket = std::make_unique<QTcpSocket>();
-        QByteArray received;
-        bool open(quint16 port)
-        {
-            socket->connectToHost(QHostAddress::LocalHost, port);
-            return socket->waitForConnected(5000);
-        }
-        void get(const QByteArray &target, const QByteArray &extraHeaders = QByteArray())
-        {
-            socket->write("GET /" + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + extraHeaders + "\r\n");
-        }
-        QList<FeedRawResponse> responses()
-        {
-            received += socket->readAll();
-            return feedRawResponses(received);
-        }
-    };
 
     QNetworkAccessManager m_nam;
 
@@ -79,7 +55,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, hold);
         StrovaFeed feed(options());
         QVERIFY(feed.listen());
-        Client c;
+        FeedRawClient c;
         QVERIFY(c.open(feed.serverPort()));
         c.get(path.replace("%1", QByteArray::number(feed.currentVersion())));
         QTRY_COMPARE(c.responses().size(), 1);
@@ -117,7 +93,7 @@ private Q_SLOTS:
         QCOMPARE(asked.status, 200);
         QCOMPARE(asked.type, plain.type);
         QCOMPARE(asked.body, plain.body);
-        QCOMPARE(fileid(asked.body), v);
+        QCOMPARE(feedFileId(asked.body), v);
         QCOMPARE(feed.heldPolls(), 0);
     }
 
@@ -128,11 +104,11 @@ private Q_SLOTS:
         StrovaFeed feed(options());
         QVERIFY(feed.listen());
         const int first = 100 + int(options().seed % 900);
-        Client c;
+        FeedRawClient c;
         QVERIFY(c.open(feed.serverPort()));
         c.get("js/newlive/mnb.js?after=" + QByteArray::number(first - 1));
         QTRY_COMPARE(c.responses().size(), 1);
-        QCOMPARE(fileid(c.responses().first().body), first);
+        QCOMPARE(feedFileId(c.responses().first().body), first);
         QCOMPARE(feed.heldPolls(), 0);
     }
 
@@ -150,14 +126,14 @@ private Q_SLOTS:
         StrovaFeed feed(options());
         QVERIFY(feed.listen());
         const int v = feed.currentVersion();
-        Client held;
+        FeedRawClient held;
         QVERIFY(held.open(feed.serverPort()));
         held.get("js/newlive/mnb.js?after=" + QByteArray::number(v));
         QTRY_COMPARE(feed.heldPolls(), 1);
 
         // the thread is free: other requests are answered meanwhile
         QCOMPARE(feedGet(m_nam, feed.baseUrl(), "mb/mbsysdate.html").status, 200);
-        QCOMPARE(fileid(feedGet(m_nam, feed.baseUrl(), "js/newlive/mnb.js").body), v);
+        QCOMPARE(feedFileId(feedGet(m_nam, feed.baseUrl(), "js/newlive/mnb.js").body), v);
         QVERIFY(held.responses().isEmpty());
 
         if (goal) {
@@ -174,7 +150,7 @@ private Q_SLOTS:
         const FeedHttpReply plain = feedGet(m_nam, feed.baseUrl(), "js/newlive/mnb.js");
         QCOMPARE(r.status, 200);
         QCOMPARE(r.body, plain.body);
-        QCOMPARE(fileid(r.body), v + 1);
+        QCOMPARE(feedFileId(r.body), v + 1);
         QCOMPARE(r.headers.value("content-type"), plain.type);
         QCOMPARE(r.headers.value("strova-hold"), QByteArray("25"));
         QCOMPARE(held.socket->state(), QAbstractSocket::ConnectedState);
@@ -189,7 +165,7 @@ private Q_SLOTS:
         StrovaFeed feed(o);
         QVERIFY(feed.listen());
         const int v = feed.currentVersion();
-        Client held;
+        FeedRawClient held;
         QVERIFY(held.open(feed.serverPort()));
         QElapsedTimer since;
         since.start();
@@ -199,13 +175,13 @@ private Q_SLOTS:
         QVERIFY(since.elapsed() >= 250);
         QCOMPARE(feed.heldPolls(), 0);
         const FeedRawResponse r = held.responses().first();
-        QCOMPARE(fileid(r.body), v);
+        QCOMPARE(feedFileId(r.body), v);
         QCOMPARE(r.headers.value("strova-hold"), QByteArray("1"));
         // a client ahead of the service (after a restart of it) is held the same way
         held.get("js/newlive/mnb.js?after=" + QByteArray::number(v + 50));
         QTRY_COMPARE(feed.heldPolls(), 1);
         QTRY_COMPARE(held.responses().size(), 2);
-        QCOMPARE(fileid(held.responses().last().body), v);
+        QCOMPARE(feedFileId(held.responses().last().body), v);
     }
 
     // Many held polls at once: each on its own connection, all answered by one version;
@@ -215,7 +191,7 @@ private Q_SLOTS:
         StrovaFeed feed(options());
         QVERIFY(feed.listen());
         const int v = feed.currentVersion();
-        std::vector<Client> clients(200);
+        std::vector<FeedRawClient> clients(200);
         for (size_t i = 0; i < clients.size(); ++i) {
             QVERIFY(clients[i].open(feed.serverPort()));
             // every tenth is a version ahead
@@ -231,13 +207,13 @@ private Q_SLOTS:
             if (i % 10 == 0)
                 continue;
             QTRY_COMPARE(clients[i].responses().size(), 1);
-            QCOMPARE(fileid(clients[i].responses().first().body), v + 1);
+            QCOMPARE(feedFileId(clients[i].responses().first().body), v + 1);
         }
         QVERIFY(feed.injectGoal(match, true));
         QTRY_COMPARE(feed.heldPolls(), 0);
         for (size_t i = 0; i < clients.size(); i += 10) {
             QTRY_COMPARE(clients[i].responses().size(), 1);
-            QCOMPARE(fileid(clients[i].responses().first().body), v + 2);
+            QCOMPARE(feedFileId(clients[i].responses().first().body), v + 2);
         }
     }
 
@@ -250,20 +226,20 @@ private Q_SLOTS:
         QVERIFY(feed.listen());
         const int v = feed.currentVersion();
 
-        Client pipelined;
+        FeedRawClient pipelined;
         QVERIFY(pipelined.open(feed.serverPort()));
         pipelined.get("js/newlive/mnb.js?after=" + QByteArray::number(v));
         QTRY_COMPARE(feed.heldPolls(), 1);
         pipelined.get("mb/mbteam.html?id=1001");
         QTRY_COMPARE(pipelined.responses().size(), 2);
-        QCOMPARE(fileid(pipelined.responses().at(0).body), v);
+        QCOMPARE(feedFileId(pipelined.responses().at(0).body), v);
         QVERIFY(pipelined.responses().at(1).body.endsWith("Arsenal,3"));
         QCOMPARE(feed.heldPolls(), 0);
 
-        Client closing;
+        FeedRawClient closing;
         QVERIFY(closing.open(feed.serverPort()));
         closing.get("js/newlive/mnb.js?after=" + QByteArray::number(v), "Connection: close\r\n");
-        Client leaving;
+        FeedRawClient leaving;
         QVERIFY(leaving.open(feed.serverPort()));
         leaving.get("js/newlive/mnb.js?after=" + QByteArray::number(v));
         QTRY_COMPARE(feed.heldPolls(), 2);
@@ -273,7 +249,7 @@ private Q_SLOTS:
         QVERIFY(feed.injectGoal(matchInPlay(feed), true));
         QTRY_COMPARE(closing.socket->state(), QAbstractSocket::UnconnectedState);
         QCOMPARE(closing.responses().size(), 1);
-        QCOMPARE(fileid(closing.responses().first().body), v + 1);
+        QCOMPARE(feedFileId(closing.responses().first().body), v + 1);
         QCOMPARE(feed.heldPolls(), 0);
     }
 
@@ -294,7 +270,7 @@ private Q_SLOTS:
         StrovaFeed feed(o);
         QVERIFY(feed.listen());
         const int v = feed.currentVersion();
-        Client c;
+        FeedRawClient c;
         QVERIFY(c.open(feed.serverPort()));
         c.get("js/newlive/mnb.js?after=" + QByteArray::number(v));
         if (!offAtStart) {
@@ -308,16 +284,16 @@ private Q_SLOTS:
         const FeedHttpReply plain = feedGet(m_nam, feed.baseUrl(), "js/newlive/mnb.js");
         QCOMPARE(r.status, 200);
         QCOMPARE(r.body, plain.body);
-        QCOMPARE(fileid(r.body), v);
+        QCOMPARE(feedFileId(r.body), v);
         QVERIFY(!r.headers.contains("strova-hold"));
         QVERIFY(!plain.headers.contains("strova-hold"));
         // the next one is not held either, and a goal still makes a new version
         c.get("js/newlive/mnb.js?after=" + QByteArray::number(v));
         QTRY_COMPARE(c.responses().size(), 2);
-        QCOMPARE(fileid(c.responses().last().body), v);
+        QCOMPARE(feedFileId(c.responses().last().body), v);
         QCOMPARE(feed.heldPolls(), 0);
         QVERIFY(feed.injectGoal(matchInPlay(feed), true));
-        QCOMPARE(fileid(feedGet(m_nam, feed.baseUrl(), "js/newlive/mnb.js").body), v + 1);
+        QCOMPARE(feedFileId(feedGet(m_nam, feed.baseUrl(), "js/newlive/mnb.js").body), v + 1);
     }
 
     // Idle clients cannot lock the others out: with the cap reached, a new connection takes
@@ -331,38 +307,38 @@ private Q_SLOTS:
         o.idleTimeoutMsecs = 300;
         StrovaFeed feed(o);
         QVERIFY(feed.listen());
-        std::vector<Client> idle(30);
-        for (Client &c : idle)
+        std::vector<FeedRawClient> idle(30);
+        for (FeedRawClient &c : idle)
             QVERIFY(c.open(feed.serverPort()));
         QTRY_COMPARE(feed.openConnections(), 30);
-        std::vector<Client> extra(10);
+        std::vector<FeedRawClient> extra(10);
         for (size_t i = 0; i < extra.size(); ++i) {
             QVERIFY(extra[i].open(feed.serverPort()));
             QTRY_COMPARE(idle[i].socket->state(), QAbstractSocket::UnconnectedState);
         }
         QCOMPARE(feed.openConnections(), 30);
 
-        for (Client &c : idle)
+        for (FeedRawClient &c : idle)
             QTRY_COMPARE(c.socket->state(), QAbstractSocket::UnconnectedState);
         QTRY_COMPARE(feed.openConnections(), 0);
         QCOMPARE(feedGet(m_nam, feed.baseUrl(), "mb/mbteam.html?id=1001").status, 200);
         QTRY_COMPARE(feed.openConnections(), 0);
 
-        std::vector<Client> held(30);
-        for (Client &c : held) {
+        std::vector<FeedRawClient> held(30);
+        for (FeedRawClient &c : held) {
             QVERIFY(c.open(feed.serverPort()));
             c.get("js/newlive/mnb.js?after=" + QByteArray::number(feed.currentVersion()));
         }
         QTRY_COMPARE(feed.heldPolls(), 30);
-        Client later;
+        FeedRawClient later;
         QVERIFY(later.open(feed.serverPort()));
         QTRY_COMPARE(later.socket->state(), QAbstractSocket::UnconnectedState);
         QCOMPARE(feed.heldPolls(), 30);
         QVERIFY(feed.injectGoal(matchInPlay(feed), true));
-        for (Client &c : held)
+        for (FeedRawClient &c : held)
             QTRY_COMPARE(c.responses().size(), 1);
         // after its reply a connection is idle again
-        for (Client &c : held)
+        for (FeedRawClient &c : held)
             QTRY_COMPARE(c.socket->state(), QAbstractSocket::UnconnectedState);
     }
 
@@ -408,7 +384,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         StrovaFeed feed(options());
         QVERIFY(feed.listen());
-        Client c;
+        FeedRawClient c;
         QVERIFY(c.open(feed.serverPort()));
         c.socket->write(request);
         QTRY_COMPARE_WITH_TIMEOUT(c.responses().size(), 1, 10000);
@@ -445,7 +421,7 @@ private Q_SLOTS:
         QVERIFY(feed.listen());
         for (const QByteArray &target : { QByteArray("mb/mbteam.html?id=1001"),
                                           "js/newlive/mnb.js?after=" + QByteArray::number(feed.currentVersion()) }) {
-            Client c;
+            FeedRawClient c;
             QVERIFY(c.open(feed.serverPort()));
             c.socket->write("GET /" + target + " " + version + "\r\nHost: 127.0.0.1\r\n" + header + "\r\n");
             if (target.contains("after=")) {
@@ -474,8 +450,8 @@ private Q_SLOTS:
         o.maxConnections = 100;
         StrovaFeed feed(o);
         QVERIFY(feed.listen());
-        std::vector<Client> slow(300);
-        for (Client &c : slow) {
+        std::vector<FeedRawClient> slow(300);
+        for (FeedRawClient &c : slow) {
             QVERIFY(c.open(feed.serverPort()));
             c.socket->write("GET /mb/mbteam.html?id=1001 HTTP/1.1\r\nHost: 127.0.0.1\r\n");
         }
@@ -484,7 +460,7 @@ private Q_SLOTS:
         QTimer drip;
         drip.setInterval(100);
         connect(&drip, &QTimer::timeout, this, [&slow] {
-            for (Client &c : slow)
+            for (FeedRawClient &c : slow)
                 if (c.socket->state() == QAbstractSocket::ConnectedState)
                     c.socket->write("X");
         });
@@ -499,7 +475,7 @@ private Q_SLOTS:
         qInfo() << "normal client served in" << ms << "ms beside 300 slow ones";
         // it did not wait for the slow ones to time out: most of those still in are waiting
         int stillIn = 0;
-        for (Client &c : slow)
+        for (FeedRawClient &c : slow)
             stillIn += c.socket->state() == QAbstractSocket::ConnectedState;
         QVERIFY2(stillIn >= 90, qPrintable(QString::number(stillIn)));
         QVERIFY2(ms < 5000, qPrintable(QString::number(ms)));
@@ -513,7 +489,7 @@ private Q_SLOTS:
         QVERIFY(feed.listen());
         for (const QByteArray &header : { QByteArray("X-Forwarded-For:"), QByteArray("X-Forwarded-For: "),
                                           QByteArray("Forwarded:") }) {
-            Client c;
+            FeedRawClient c;
             QVERIFY(c.open(feed.serverPort()));
             c.get("operator/devices", header + "\r\n");
             QTRY_COMPARE(c.responses().size(), 1);
