@@ -50,6 +50,7 @@ ScheduleViewModel::ScheduleViewModel(QObject *parent)
       m_clock([] { return QDateTime::currentDateTimeUtc(); }),
       m_zone(QTimeZone::systemTimeZone()),
       m_reading(new StrovaSlicedWork(DAY_SLICE_ROWS, this)),
+      m_release(new StrovaSlicedWork(RELEASE_SLICE_ITEMS, this)),
       m_onedayLeagues(new StrovaObjectList(this)),
       m_showSchedulescore_backup(new StrovaObjectList(this)),
       m_showScheduleScores(new StrovaObjectList(this)),
@@ -220,8 +221,7 @@ void ScheduleViewModel::setData()
     const QDateTime saved = m_shared->selectedDate();
     if (!saved.isValid())
         return;
-    m_souceSchedules.clear();
-    m_rowServiceDays.clear();
+    releaseRows();
     // Each saved row carries its service day after its fields.
     for (const QVariant &row : m_shared->all_downLoadSchedules()) {
         QStringList fields = row.toStringList();
@@ -291,11 +291,9 @@ void ScheduleViewModel::handOverToToday()
 void ScheduleViewModel::clearDay()
 {
     stopReading();
-    m_showScheduleScores->clear();
-    m_showSchedulescore_backup->clear();
+    releaseShown();
     m_onedayLeagues->clear();
-    m_souceSchedules.clear();
-    m_rowServiceDays.clear();
+    releaseRows();
     m_leagueById.clear();
     m_rowsDay = {};
     m_dayLoaded = false;
@@ -335,7 +333,6 @@ void ScheduleViewModel::selectDateChange(bool next)
 
 void ScheduleViewModel::refushData()
 {
-    m_showScheduleScores->clear();
     setSchedulesByDate();
 }
 
@@ -382,8 +379,7 @@ void ScheduleViewModel::setSchedulesByDate()
         m_retryPace.reset();
         setDayFailed(false);
     }
-    m_showScheduleScores->clear();
-    m_showSchedulescore_backup->clear();
+    releaseShown();
     m_dayLoaded = false;
     cancelRequest();
 
@@ -462,14 +458,11 @@ void ScheduleViewModel::setLeagueAndSourceSchedule(const QStringList &records, c
 
 void ScheduleViewModel::takeReplies(const QList<QPair<QDate, QStringList>> &replies, const QDate &localDay)
 {
-    m_reading->clear();
-    m_built.clear();
-    m_souceSchedules.clear();
-    m_rowServiceDays.clear();
+    stopReading();
+    releaseRows();
     m_leagueById.clear();
     // Held rows belong to a day only once it has been read whole.
     m_rowsDay = {};
-    m_keptRows.clear();
 
     // The rows that kick off on the device's day, with the instant each kicks off; one
     // job per service day, read a slice at a time.
@@ -535,11 +528,9 @@ void ScheduleViewModel::keepRows(const QDate &localDay)
 
 void ScheduleViewModel::setshowScheduleScores_schedule()
 {
-    m_reading->clear();
-    m_built.clear();
-    m_showScheduleScores->clear();
+    stopReading();
     // nothing of the matches before is filtered or marked while these are built
-    m_showSchedulescore_backup->clear();
+    releaseShown();
     const QDate day = m_day.isValid() ? m_day : m_selectedDate.date();
     m_built.reserve(m_souceSchedules.size());
     m_reading->add(m_souceSchedules.size(), [this, day](qsizetype from, qsizetype count) {
@@ -578,8 +569,21 @@ void ScheduleViewModel::showBuilt()
 void ScheduleViewModel::stopReading()
 {
     m_reading->clear();
-    m_keptRows.clear();
-    m_built.clear();
+    m_release->release(std::exchange(m_keptRows, {}));
+    m_release->release(std::exchange(m_built, {}));
+}
+
+void ScheduleViewModel::releaseShown()
+{
+    // The shown matches are among those of the day: these go last.
+    m_release->release(m_showScheduleScores->take());
+    m_release->release(m_showSchedulescore_backup->take());
+}
+
+void ScheduleViewModel::releaseRows()
+{
+    m_release->release(std::exchange(m_souceSchedules, {}));
+    m_rowServiceDays.clear();
 }
 
 void ScheduleViewModel::dayRead()
@@ -675,7 +679,7 @@ void ScheduleViewModel::goToDetailsView(int index)
 
 void ScheduleViewModel::exitOut()
 {
-    m_showScheduleScores->clear();
+    m_release->release(m_showScheduleScores->take());
     m_dayLoaded = false;
     updateEmptyText();
     if (!m_shared)

@@ -71,6 +71,9 @@ public:
     // A day's rows are read this many a turn of the event loop, so a big day never holds
     // the window still; a day of up to this many is read at once.
     static constexpr int DAY_SLICE_ROWS = 250;
+    // A day left is let go of this many records or rows a turn: its lists are empty at
+    // once, while the matches and rows they held are destroyed over the next turns.
+    static constexpr int RELEASE_SLICE_ITEMS = 1000;
 
     // Built by the screen: on its QML engine's shared model (see classBegin).
     explicit ScheduleViewModel(QObject *parent = nullptr);
@@ -118,6 +121,8 @@ public:
     QTimer *replyWaitTimer() const { return m_replyWait; }
     // The reading of a day's rows, a slice a turn: busy until the day is shown.
     StrovaSlicedWork *dayReading() const { return m_reading; }
+    // The letting go of the days left, a slice a turn: busy until the last is gone.
+    StrovaSlicedWork *dayRelease() const { return m_release; }
 
     // Screen events: each activation runs init after the current frame; leaving the
     // screen closes the chooser.
@@ -208,6 +213,10 @@ private:
     void dayRead();
     // Gives up a day being read: its slices, the rows kept and the matches built so far.
     void stopReading();
+    // Empties the shown lists at once; their matches go through m_release.
+    void releaseShown();
+    // Drops the rows held; they go through m_release.
+    void releaseRows();
 
     StrovaModel *m_shared = nullptr;
     IStrovaShell *m_shell = nullptr;
@@ -240,6 +249,8 @@ private:
     // The matches being built from the held rows.
     QList<StrovaObjectList::Ptr> m_built;
     StrovaSlicedWork *m_reading = nullptr;
+    // Never cleared: what it holds is let go of in its turn (or with the model).
+    StrovaSlicedWork *m_release = nullptr;
     // The store's answer per league id for the held rows, so each id is asked once.
     QHash<int, LeaguecnPtr> m_leagueById;
     StrovaObjectList *m_onedayLeagues = nullptr;

@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 #include <QSet>
 #include <algorithm>
+#include <utility>
 
 StrovaObjectList::StrovaObjectList(QObject *parent) : QAbstractListModel(parent) {}
 
@@ -113,12 +114,18 @@ bool StrovaObjectList::removeOne(const QObject *object)
 
 void StrovaObjectList::clear()
 {
+    take();
+}
+
+QList<StrovaObjectList::Ptr> StrovaObjectList::take()
+{
     if (m_items.isEmpty())
-        return;
+        return {};
     beginResetModel();
-    m_items.clear();
+    QList<Ptr> items = std::exchange(m_items, {});
     endResetModel();
     emit countChanged();
+    return items;
 }
 
 void StrovaObjectList::reset(const QList<Ptr> &items)

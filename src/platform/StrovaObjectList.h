@@ -39,6 +39,8 @@ public:
     void remove(int index, int count);
     bool removeOne(const QObject *object);
     void clear();
+    // Empties the list at once and hands its items over (to be let go of later).
+    QList<Ptr> take();
     void reset(const QList<Ptr> &items);
     // Makes the list equal to items by removing, moving and inserting rows, so a row that
     // stays keeps its delegate and the view its place. For short lists (quadratic).

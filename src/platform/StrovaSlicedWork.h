@@ -2,11 +2,13 @@
 // Long lists read on the GUI thread a slice at a time: at most a slice of items a turn of
 // the event loop, so a large day never holds the window still for more than a frame or
 // two. Jobs run in the order they were added; a job short enough runs at once, within the
-// call that adds it, when nothing is queued before it.
+// call that adds it, when nothing is queued before it. The same goes for letting go of
+// long lists (release), whose records would otherwise all be destroyed in one turn.
 
 #include <QList>
 #include <QObject>
 #include <functional>
+#include <memory>
 
 class QTimer;
 
@@ -25,6 +27,20 @@ public:
 
     int sliceItems() const { return m_sliceItems; }
     void add(qsizetype items, Range range, Done done = {});
+    // Takes items and lets go of them a slice at a time (from the back), after the jobs
+    // before it. A list whose elements another list still shares frees nothing when it
+    // goes, so it goes at once. Whatever is still held goes with clear() or this object.
+    template <typename T>
+    void release(QList<T> items)
+    {
+        if (items.isEmpty() || !items.isDetached())
+            return;
+        auto held = std::make_shared<QList<T>>(std::move(items));
+        add(held->size(), [held](qsizetype, qsizetype count) {
+            held->resize(held->size() - count);
+            return count;
+        });
+    }
     // Drops every job not yet ended, without their Done.
     void clear();
     bool busy() const { return !m_jobs.isEmpty(); }

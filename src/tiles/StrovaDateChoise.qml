@@ -8,8 +8,8 @@ import Strova
 // wheel of the fourteen offered days, a today button and a button that shows the wheel's
 // day. It is open while its model says so. The mouse wheel, a click on a day and the
 // Up / Down / Page keys turn the wheel, Enter shows its day; Escape, the Back key and a
-// tap outside close it and leave the user where they were. StrovaDateChoiseModel does
-// the work.
+// tap outside close it and leave the user where they were; Ctrl+1 ... Ctrl+4 close it so
+// and choose a tab. StrovaDateChoiseModel does the work.
 Popup {
     id: popup
 
@@ -150,6 +150,12 @@ Popup {
             sequences: ["Back"]
             enabled: popup.opened
             onActivated: if (popup.logic) popup.logic.dismiss()
+        }
+        // Ctrl+1 ... Ctrl+4 close the chooser as Escape does and choose the tab (on the
+        // schedule's own tab it only closes).
+        StrovaTabKeys {
+            closing: popup
+            onChosen: (index) => StrovaShell.selectTab(index)
         }
 
         Label {

@@ -5,7 +5,8 @@ import QtQuick.Controls.Material
 import Strova
 
 // The scores filter pop-over: match state, featured or all matches, the way on to the
-// league chooser, OK and Cancel. It points an arrow at its anchor, sits above it when
+// league chooser, OK and Cancel; Escape, a tap outside and Ctrl+1 ... Ctrl+4 (which then
+// choose a tab) count as Cancel. It points an arrow at its anchor, sits above it when
 // there is more room above, else below, and stays inside the window. What the buttons
 // do lives in StrovaPopUpLogic.
 Popup {
@@ -250,6 +251,13 @@ Popup {
                 font.pixelSize: popup.labelSize
                 onClicked: if (popup.logic) popup.logic.okClick(); else popup.close()
             }
+        }
+
+        // Ctrl+1 ... Ctrl+4 close the pop-over as Escape does (what was ticked and not
+        // confirmed is dropped) and choose the tab.
+        StrovaTabKeys {
+            closing: popup
+            onChosen: (index) => StrovaShell.selectTab(index)
         }
     }
 }

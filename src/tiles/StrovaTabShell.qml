@@ -59,11 +59,9 @@ Item {
         onActivated: shell.popView()
     }
 
-    // The keyboard: Ctrl+1 ... Ctrl+4 choose a tab; F5 and Ctrl+R refresh the shown screen.
-    Shortcut { sequence: "Ctrl+1"; enabled: shell.visible && shell.enabled; onActivated: shell.selectTab(0) }
-    Shortcut { sequence: "Ctrl+2"; enabled: shell.visible && shell.enabled; onActivated: shell.selectTab(1) }
-    Shortcut { sequence: "Ctrl+3"; enabled: shell.visible && shell.enabled; onActivated: shell.selectTab(2) }
-    Shortcut { sequence: "Ctrl+4"; enabled: shell.visible && shell.enabled; onActivated: shell.selectTab(3) }
+    // The keyboard: Ctrl+1 ... Ctrl+4 choose a tab (pop-overs that make way for the tabs
+    // hold their own set); F5 and Ctrl+R refresh the shown screen.
+    StrovaTabKeys { onChosen: (index) => shell.selectTab(index) }
     Shortcut {
         sequences: ["F5", "Ctrl+R"]
         enabled: shell.visible && shell.enabled && shell.currentNavigator !== null && shell.currentNavigator.activeScreen !== null

@@ -24,11 +24,13 @@
 #include "StrovaFakeShell.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTimeZone>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -741,6 +743,85 @@ private Q_SLOTS:
         QVERIFY(!reading->nextSlice()->isActive());
         QCOMPARE(m_model->souce_schedules().size(), 2);
         QCOMPARE(m_model->requestDateString(), StrovaConstant::formatDay(small));
+    }
+
+    // A big day left: its lists are empty at once, while its matches are let go of a slice
+    // a turn; a day shown and left again meanwhile waits its turn. In the end every match
+    // of both is gone but the ones held elsewhere (a favourite, an open match page), when
+    // the slices have run and when the screen goes with them still to run.
+    void leavingABigDayLetsGoOfItASliceATurn_data()
+    {
+        QTest::addColumn<bool>("screenGoes");
+        QTest::newRow("the slices run") << false;
+        QTest::newRow("the screen goes first") << true;
+    }
+    void leavingABigDayLetsGoOfItASliceATurn()
+    {
+        QFETCH(bool, screenGoes);
+        const QDate big(2026, 3, 1);
+        const QDate next(2026, 3, 2);
+        QList<Row> rows;
+        for (int i = 0; i < 3 * ScheduleViewModel::RELEASE_SLICE_ITEMS + 10; ++i)
+            rows.append(Row{60000 + i});
+        m_parts.http->reply(dayPath(big), reply(rows));
+        model(kChina, utc(2026, 3, 4));
+        confirm(big);
+        QCOMPARE(m_model->showSchedulescore_backup()->count(), rows.size());
+        QList<QPointer<QObject>> records;
+        for (const StrovaObjectList::Ptr &p : m_model->showSchedulescore_backup()->items())
+            records.append(p.data());
+        const LivesourcePtr followed = m_model->shownRecords().at(10);
+        shared()->toggleFollow(followed.data());
+        QCOMPARE(shared()->userLikeList()->count(), 1);
+        LivesourcePtr page = m_model->shownRecords().at(20);
+        auto alive = [&records] {
+            return int(std::count_if(records.cbegin(), records.cend(), [](const QPointer<QObject> &r) { return !r.isNull(); }));
+        };
+
+        StrovaSlicedWork *release = m_model->dayRelease();
+        m_model->selectDateChange(true);
+        QCOMPARE(m_model->showScheduleScores()->count(), 0);
+        QCOMPARE(m_model->showSchedulescore_backup()->count(), 0);
+        QVERIFY(release->busy());
+        QVERIFY(release->nextSlice()->isActive());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(alive(), records.size());
+
+        // the next day's reply, shown, and the day read anew before the big one is gone
+        m_model->setLeagueAndSourceSchedule({Row{1901}.text(), Row{1902}.text()}, next);
+        QVERIFY(QMetaObject::invokeMethod(m_model->dayReading()->nextSlice(), "timeout"));
+        QCOMPARE(scheduleIds(m_model->showScheduleScores()), (QList<int>{1901, 1902}));
+        for (const StrovaObjectList::Ptr &p : m_model->showSchedulescore_backup()->items())
+            records.append(p.data());
+        m_model->refushData();
+        QCOMPARE(m_model->showScheduleScores()->count(), 0);
+        QVERIFY(release->busy());
+
+        if (screenGoes) {
+            m_model.reset();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } else {
+            int slices = 0;
+            while (release->busy() && slices < 100) {
+                QVERIFY(release->nextSlice()->isActive());
+                const int before = alive();
+                QVERIFY(QMetaObject::invokeMethod(release->nextSlice(), "timeout"));
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                QVERIFY2(before - alive() <= ScheduleViewModel::RELEASE_SLICE_ITEMS, qPrintable(QString::number(before - alive())));
+                ++slices;
+            }
+            QVERIFY(!release->busy());
+            QVERIFY(!release->nextSlice()->isActive());
+            QVERIFY2(slices >= 3, qPrintable(QString::number(slices)));
+        }
+        QCOMPARE(alive(), 2);
+        QCOMPARE(records.at(10).data(), followed.data());
+        QCOMPARE(records.at(20).data(), page.data());
+        QCOMPARE(shared()->userLikeRecords(), QList<LivesourcePtr>{followed});
+        QVERIFY(followed->isUserLike());
+        QCOMPARE(page->scheduleid(), 60020);
+        // the step's and the refresh's requests are in before the next test
+        settle();
     }
 
     // A followed match of the day shows followed (by its schedule id); unfollowing it

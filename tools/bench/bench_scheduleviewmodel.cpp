@@ -10,9 +10,12 @@
 #include "platform/StrovaSlicedWork.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -150,6 +153,98 @@ private Q_SLOTS:
         qInfo("%s: %lld matches of %lld rows, longest stall %.1f ms, %d turns, %.1f ms in all", zone.constData(),
               qlonglong(model->showScheduleScores()->count()), qlonglong(serviceDays.size() * 20000), double(longest) / 1e6, turns,
               double(total) / 1e6);
+    }
+
+    // The longest the GUI thread is held while a day of 27,000 matches is left: a step to
+    // another day, the day read anew (both drop the shown matches), the reply of the next
+    // day (which drops the rows held), or today chosen (the hand-over to the live scores
+    // drops both), each started inside a turn of the event loop as a tap would be, timed
+    // turn by turn until every match record of the old day is gone and nothing is left to
+    // let go of. Reported per zone and way of leaving, in ms.
+    void longestStallLeavingADayOf27000_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("leaving");
+        for (const char *zone : {"Asia/Shanghai", "America/New_York"}) {
+            for (const char *leaving : {"step", "refresh", "next reply", "today"})
+                QTest::addRow("%s %s", zone, leaving) << QByteArray(zone) << QString::fromLatin1(leaving);
+        }
+    }
+    void longestStallLeavingADayOf27000()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, leaving);
+        constexpr int kDay = 27000;
+        auto model = dayModel();
+        const QTimeZone local(zone);
+        model->setTimeZone(local);
+        // every row kicks off on the device's day, on the service day its instant falls on
+        const QList<QDate> serviceDays = model->serviceDaysOf(m_day);
+        QList<QPair<QDate, QStringList>> replies;
+        for (const QDate &serviceDay : serviceDays)
+            replies.append({serviceDay, {}});
+        const QDateTime start = m_day.startOfDay(local);
+        for (int i = 0; i < kDay; ++i) {
+            const QDateTime service = start.addSecs(60 * (i % 1440)).toTimeZone(QTimeZone(8 * 3600));
+            QStringList fields = row(i).split(',');
+            fields[3] = fields[9] = service.time().toString(QStringLiteral("HH:mm"));
+            for (auto &reply : replies)
+                if (reply.first == service.date())
+                    reply.second.append(fields.join(','));
+        }
+        // The first request of the process sets up its network: done here, untimed.
+        QElapsedTimer setUp;
+        setUp.start();
+        model->refushData();
+        while (model->loading() && setUp.elapsed() < 5000)
+            QCoreApplication::processEvents();
+        model->takeReplies(replies, m_day);
+        while (model->showSchedulescore_backup()->count() < kDay && model->dayReading()->busy())
+            QCoreApplication::processEvents();
+        QCOMPARE(model->showSchedulescore_backup()->count(), kDay);
+        QList<QPointer<QObject>> records;
+        for (const StrovaObjectList::Ptr &p : model->showSchedulescore_backup()->items())
+            records.append(QPointer<QObject>(p.data()));
+        auto gone = [&records] {
+            return std::all_of(records.cbegin(), records.cend(), [](const QPointer<QObject> &r) { return r.isNull(); });
+        };
+
+        // The next day's reply comes after the step: it lets go of the old day's rows.
+        const QDate next = m_day.addDays(-1);
+        if (leaving == QLatin1String("next reply")) {
+            QTimer::singleShot(0, model.get(), [&] { model->selectDateChange(false); });
+            while (!gone() || model->dayRelease()->busy())
+                QCoreApplication::processEvents();
+            QCOMPARE(model->souce_schedules().size(), kDay);
+        }
+        QTimer::singleShot(0, model.get(), [&] {
+            if (leaving == QLatin1String("step"))
+                model->selectDateChange(false);
+            else if (leaving == QLatin1String("refresh"))
+                model->refushData();
+            else if (leaving == QLatin1String("today"))
+                model->saveDate(model->today());
+            else
+                model->takeReplies({{next, {row(1), row(2)}}}, next);
+        });
+        qint64 longest = 0;
+        int turns = 0;
+        QElapsedTimer all;
+        all.start();
+        while (all.elapsed() < 20000) {
+            QElapsedTimer turn;
+            turn.start();
+            QCoreApplication::processEvents();
+            longest = std::max(longest, turn.nsecsElapsed());
+            ++turns;
+            if (!model->dayReading()->busy() && !model->dayRelease()->busy() && gone())
+                break;
+        }
+        QVERIFY(gone());
+        if (leaving == QLatin1String("next reply"))
+            QCOMPARE(model->souce_schedules().size(), 2);
+        qInfo("%s, %s: longest stall %.1f ms, %d turns, %.1f ms in all", zone.constData(), qPrintable(leaving),
+              double(longest) / 1e6, turns, double(all.nsecsElapsed()) / 1e6);
     }
 
     void leagueFilterOf5000()

@@ -251,6 +251,73 @@ TestCase {
         tryVerify(() => popup.opened)
     }
 
+    // Ctrl+1 ... Ctrl+4 while the chooser is open close it as Escape does (the day turned
+    // to on the wheel is not chosen; the day shown, or the prompt for one, stays) and choose
+    // the tab; the schedule's own Ctrl+2 only closes it. Back on the schedule by the shell's
+    // Ctrl+2, the chooser opens again only while no day is chosen.
+    function test_tabKeysCloseTheChooser_data() {
+        const rows = []
+        const keys = [ { name: "Ctrl+1", key: Qt.Key_1, tab: 0 }, { name: "Ctrl+2", key: Qt.Key_2, tab: 1 },
+                       { name: "Ctrl+3", key: Qt.Key_3, tab: 2 }, { name: "Ctrl+4", key: Qt.Key_4, tab: 3 } ]
+        for (const k of keys)
+            for (const dayShown of [true, false])
+                rows.push(Object.assign({}, k, { tag: k.name + (dayShown ? " day shown" : " no day") + " en_US",
+                                                 dayShown: dayShown, locale: "en_US" }))
+        rows.push(Object.assign({}, keys[0], { tag: "Ctrl+1 day shown zh_CN", dayShown: true, locale: "zh_CN" }))
+        rows.push(Object.assign({}, keys[1], { tag: "Ctrl+2 no day zh_CN", dayShown: false, locale: "zh_CN" }))
+        return rows
+    }
+    function test_tabKeysCloseTheChooser(data) {
+        ScheduleFixture.setLocale(data.locale)
+        const dev = device()
+        const shell = make()
+        const view = arrive(shell, dev)
+        const popup = openedChooser(view)
+        const model = view.sceduleModel
+        const dateBtn = findChild(view, "dateBtn")
+        const chooseText = dateBtn.text
+        let shownDay = ""
+        let ids = []
+        if (data.dayShown) {
+            turnWheelTo(popup, 3)
+            shownDay = ScheduleFixture.formatDay(confirmDay(view, popup, dev))
+            ids = shownIds(view)
+            verify(ids.length > 0)
+            mouseClick(dateBtn)
+            tryVerify(() => popup.opened)
+        }
+        // Another day turned to and not confirmed.
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Down)
+        compare(popup.logic.currentIndex, data.dayShown ? 5 : 8)
+
+        keyClick(data.key, Qt.ControlModifier)
+        compare(shell.currentIndex, data.tab)
+        verify(!popup.logic.opened)
+        tryVerify(() => !popup.visible)
+        verify(!model.loading, "no day was asked for")
+        compare(model.requestDateString, shownDay)
+        compare(dateBtn.text, data.dayShown ? shownDay : chooseText)
+        compare(shownIds(view), ids)
+
+        if (data.tab === 1) {
+            // Only closed: the keys of the schedule are its own again.
+            keyClick(Qt.Key_Right)
+            compare(model.requestDateString, ScheduleFixture.formatDay(data.dayShown ? offeredDay(dev.today, 4) : addDays(dev.today, 1)))
+            return
+        }
+        keyClick(Qt.Key_2, Qt.ControlModifier)
+        compare(shell.currentIndex, 1)
+        if (data.dayShown) {
+            afterTheFrame()
+            verify(!popup.opened && !popup.visible, "a day is chosen: no chooser")
+            compare(model.requestDateString, shownDay)
+        } else {
+            openedChooser(view)
+            compare(popup.logic.currentIndex, 6)
+        }
+    }
+
     // The keys and the mouse wheel turn the wheel; Enter shows its day.
     function test_wheelByKeysAndMouse() {
         const shell = make()

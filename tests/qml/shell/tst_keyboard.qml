@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtTest
 import Strova
@@ -5,8 +6,9 @@ import StrovaTest
 
 // Strova by the keyboard alone, in the whole tab shell on the bundled feed: Tab and
 // Shift+Tab through the action buttons, the match rows and their follow boxes and the tab
-// bar, each with its focus ring; Enter and Space; Ctrl+1 ... Ctrl+4, F5 and Ctrl+R, Left
-// and Right on the schedule, Escape. What has the focus is read as a screen reader
+// bar, each with its focus ring; Enter and Space; Ctrl+1 ... Ctrl+4 (also past the date
+// chooser and the filter, not past the alert), F5 and Ctrl+R, Left and Right on the
+// schedule, Escape. What has the focus is read as a screen reader
 // reads it.
 TestCase {
     id: testCase
@@ -18,6 +20,10 @@ TestCase {
     Component {
         id: shellComponent
         StrovaTabShell { width: 400; height: 700 }
+    }
+    Component {
+        id: alertComponent
+        StrovaAlertDialog { parent: testCase.Window.window.contentItem }
     }
 
     property var shell: null
@@ -219,6 +225,73 @@ TestCase {
         compare(shell.currentIndex, 2)
         keyClick(Qt.Key_1, Qt.ControlModifier)
         compare(shell.currentIndex, 0)
+    }
+
+    // Ctrl+1 ... Ctrl+4 reach past the pop-overs that make way for the tabs: the schedule's
+    // date chooser (open on arrival) closes as on Escape, the scores filter as on Cancel
+    // (a choice not confirmed is dropped), and the tab is chosen.
+    function test_ctrlDigitsLeaveThePopOvers() {
+        keyClick(Qt.Key_2, Qt.ControlModifier)
+        const schedule = shell.currentNavigator.activeScreen
+        tryVerify(() => schedule.dateChoise !== null && schedule.dateChoise.opened)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_1, Qt.ControlModifier)
+        compare(shell.currentIndex, 0)
+        tryVerify(() => !schedule.dateChoise.visible)
+        compare(schedule.sceduleModel.requestDateString, "", "no day chosen")
+
+        mouseClick(findChild(shell.currentNavigator.actionBar, "gameChoiseBtn"))
+        tryVerify(() => scores.filterPopUp !== null && scores.filterPopUp.opened)
+        const popUp = scores.filterPopUp
+        const before = popUp.logic.confirmedFilter
+        mouseClick(findChild(popUp.contentItem, "ft"))
+        compare(popUp.logic.stateChoice, 2)
+        keyClick(Qt.Key_3, Qt.ControlModifier)
+        compare(shell.currentIndex, 2)
+        tryVerify(() => !popUp.visible)
+        compare(popUp.logic.confirmedFilter.stateGroup, before.stateGroup)
+        compare(popUp.logic.stateChoice, before.stateGroup, "the choice is dropped")
+        // And the shell's own keys answer again.
+        keyClick(Qt.Key_1, Qt.ControlModifier)
+        compare(shell.currentIndex, 0)
+    }
+
+    // The alert answers first: open over the shell, or over the date chooser, it keeps
+    // Ctrl+1 ... Ctrl+4 from the tabs and what lies beneath stays; once it is answered the
+    // keys work again.
+    function test_alertKeepsTheTabKeys_data() {
+        return [ { tag: "over the shell", chooser: false }, { tag: "over the date chooser", chooser: true } ]
+    }
+    function test_alertKeepsTheTabKeys(data) {
+        ShellFixture.clearAnswers()
+        const alert = createTemporaryObject(alertComponent, testCase.parent)
+        let chooser = null
+        if (data.chooser) {
+            keyClick(Qt.Key_2, Qt.ControlModifier)
+            const schedule = shell.currentNavigator.activeScreen
+            tryVerify(() => schedule.dateChoise !== null && schedule.dateChoise.opened)
+            chooser = schedule.dateChoise
+        }
+        const tab = shell.currentIndex
+        ShellFixture.alert("k", "Update Version", "A newer Strova is out.", ["Yes", "No"])
+        tryCompare(alert, "opened", true)
+        keyClick(Qt.Key_3, Qt.ControlModifier)
+        keyClick(Qt.Key_4, Qt.ControlModifier)
+        compare(shell.currentIndex, tab)
+        verify(alert.opened)
+        if (chooser)
+            verify(chooser.opened && chooser.logic.opened, "the chooser stays under the alert")
+        compare(ShellFixture.answers, [])
+
+        keyClick(Qt.Key_Escape)
+        compare(ShellFixture.answers, ["k:1"])
+        tryCompare(alert, "visible", false)
+        if (chooser)
+            verify(chooser.opened, "Escape answered the alert only")
+        keyClick(Qt.Key_3, Qt.ControlModifier)
+        compare(shell.currentIndex, 2)
+        if (chooser)
+            tryVerify(() => !chooser.visible)
     }
 
     // F5 and Ctrl+R load the shown screen again, like its refresh button.
