@@ -65,11 +65,8 @@ class TstDetailsScreen : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_app.startService(11));
-        QVERIFY(m_app.openWindow(QStringLiteral("scoreNavgator")));
+        QVERIFY(m_app.startScoresTab(11));
         StrovaTestShared::model()->settings()->setLanguage(StrovaConstant::EN_US);
-        QVERIFY(m_app.findScores());
-        QTRY_VERIFY_WITH_TIMEOUT(m_app.model->hasDownLoadData(), 10000);
     }
 
     void cleanupTestCase()

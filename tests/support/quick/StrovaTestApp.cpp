@@ -140,6 +140,17 @@ bool StrovaTestApp::findScores()
     return true;
 }
 
+bool StrovaTestApp::startScoresTab(quint64 seed)
+{
+    if (!startService(seed) || !openWindow(QStringLiteral("scoreNavgator")) || !findScores())
+        return false;
+    if (!QTest::qWaitFor([this] { return model->hasDownLoadData(); }, 10000)) {
+        qWarning("StrovaTestApp: the scores model got no data");
+        return false;
+    }
+    return true;
+}
+
 void StrovaTestApp::closeWindow()
 {
     engine.reset();

@@ -15,9 +15,10 @@
 // a test can build a fresh window for each case on the same service:
 //
 //   QVERIFY(app.startService(11));
-//   QVERIFY(app.openWindow(QStringLiteral("scoreNavgator")));
-//   QVERIFY(app.findScores());
+//   QVERIFY(app.openWindow(QStringLiteral("scheduleNavigator")));
 //   QCOMPARE(app.depth(), 1);
+//   ...
+//   QVERIFY(app.startScoresTab(11));   // the same at the scores tab, its data in
 
 #include "StrovaFeed.h"
 
@@ -69,6 +70,8 @@ public:
     bool openWindow(const QString &navigatorName);
     // The scores screen on top of the navigator, its model and its list.
     bool findScores();
+    // All of these at the scores tab, and the scores model's first data in.
+    bool startScoresTab(quint64 seed);
     // The window goes; the service stays.
     void closeWindow();
     // The window, Strova's parts and the feed go, in that order.
