@@ -3,9 +3,9 @@
 
 #include "model/NewsPictureCache.h"
 #include "model/NewsPictureProvider.h"
+#include "StrovaTestPicture.h"
 #include "StrovaTestServer.h"
 
-#include <QBuffer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickImageResponse>
@@ -17,16 +17,7 @@
 
 namespace {
 
-QByteArray png(int width, int height)
-{
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(QColor(20, 90, 160));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
-}
+using StrovaTestPicture::png;
 
 QString idOf(const QString &source)
 {

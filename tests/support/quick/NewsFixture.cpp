@@ -4,11 +4,9 @@
 #include "globe/StrovaSettings.h"
 #include "model/NewsPictureCache.h"
 #include "model/NewsPictureProvider.h"
+#include "StrovaTestPicture.h"
 #include "StrovaTestShared.h"
 
-#include <QBuffer>
-#include <QColor>
-#include <QImage>
 
 #include <ctime>
 
@@ -19,13 +17,7 @@ void NewsFixture::reply(const QString &target, const QString &body, int status)
 
 void NewsFixture::replyPicture(const QString &target, int width, int height)
 {
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(QColor(30, 120, 60));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    m_http->reply(target, bytes);
+    m_http->reply(target, StrovaTestPicture::png(width, height));
 }
 
 QVariantMap NewsFixture::lastQuery(const QString &path) const
