@@ -38,6 +38,7 @@ NewsPictureCache::~NewsPictureCache()
 
 void NewsPictureCache::fetch(const QUrl &url, Done done)
 {
+    forgetExpiredMissing();
     const QString k = key(url);
     if (const QImage *picture = m_pictures.object(k)) {
         const QImage copy = *picture;
@@ -89,8 +90,12 @@ void NewsPictureCache::finished(QNetworkReply *reply, const QString &k)
     const bool contentError = error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError;
     const bool answered = (status >= 200 && status < 500 && (error == QNetworkReply::NoError || contentError))
             || reply->property(kTooLarge).toBool();
-    if (picture.isNull() && answered)
-        m_missing.insert(k, now());
+    if (picture.isNull() && answered) {
+        forgetExpiredMissing();
+        const qint64 since = now();
+        m_missing.insert(k, since);
+        m_missingOrder.append({k, since});
+    }
     if (!picture.isNull()) {
         // Cost in KiB, at least 1, so even tiny pictures count.
         const qsizetype cost = qMax<qsizetype>(1, picture.sizeInBytes() / 1024);
@@ -111,6 +116,22 @@ void NewsPictureCache::clear()
 {
     m_pictures.clear();
     m_missing.clear();
+    m_missingOrder.clear();
+}
+
+void NewsPictureCache::forgetExpiredMissing()
+{
+    const qint64 t = now();
+    for (int i = 0; i < MISSING_FORGOTTEN_PER_CALL && !m_missingOrder.isEmpty(); ++i) {
+        const MissingSince &oldest = m_missingOrder.first();
+        if (t - oldest.since < MISSING_KEPT_MS)
+            break;
+        // Gone already (asked for again), or taken as missing again since: not this entry's.
+        const auto found = m_missing.constFind(oldest.key);
+        if (found != m_missing.cend() && *found == oldest.since)
+            m_missing.erase(found);
+        m_missingOrder.removeFirst();
+    }
 }
 
 qint64 NewsPictureCache::now() const

@@ -30,6 +30,9 @@ public:
     static constexpr int CACHE_LIMIT_KB = 48 * 1024;
     // How long a picture the service does not have is taken as missing without asking.
     static constexpr qint64 MISSING_KEPT_MS = 5 * 60 * 1000;
+    // At most this many missing pictures past their while are forgotten at each picture
+    // asked for or taken as missing, so none stays for the run and no call does much.
+    static constexpr int MISSING_FORGOTTEN_PER_CALL = 4;
 
     // Hands on the picture, or a null image when it cannot be had.
     using Done = StrovaCallback<const QImage &>;
@@ -47,6 +50,8 @@ public:
     // run (requests on their way still deliver).
     void clear();
     int fetching() const { return int(m_waiting.size()); }
+    // How many pictures are taken as missing now (past their while or not).
+    int missingKept() const { return int(m_missing.size()); }
     // Monotonic milliseconds, which age the missing pictures; tests set their own clock.
     using Clock = std::function<qint64()>;
     void setClock(Clock clock) { m_clock = std::move(clock); }
@@ -58,6 +63,8 @@ private:
     // A picture of the allowed size from the bytes, or a null image.
     static QImage decode(const QByteArray &bytes);
     qint64 now() const;
+    // Forgets the oldest missing pictures whose while is over (a few a call).
+    void forgetExpiredMissing();
 
     QNetworkAccessManager *m_network = nullptr;
     QCache<QString, QImage> m_pictures;
@@ -65,5 +72,13 @@ private:
     QList<QNetworkReply *> m_replies;
     // Address -> when the service answered that it has no such picture.
     QHash<QString, qint64> m_missing;
+    // The same in the order they were taken as missing, oldest first; an address taken
+    // as missing again is in it twice, and only its latest entry counts.
+    struct MissingSince
+    {
+        QString key;
+        qint64 since;
+    };
+    QList<MissingSince> m_missingOrder;
     Clock m_clock;
 };

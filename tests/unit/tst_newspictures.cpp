@@ -212,6 +212,63 @@ private Q_SLOTS:
         QCOMPARE(m_http->count("mbnews/pic/9.png"), keptMissing ? 2 : 3);
     }
 
+    // Missing pictures are forgotten once their while is over, a few at each picture asked
+    // for, oldest first, so a long run does not keep every one it met; those within their
+    // while stay, and so does one taken as missing anew after its first while.
+    void missingPicturesAreForgottenAfterTheirWhile()
+    {
+        NewsPictureCache *cache = m_provider->cache();
+        qint64 clock = 1000;
+        cache->setClock([&clock] { return clock; });
+        const auto missing = [this](const QString &address) {
+            m_http->fail(address, 404);
+            QVERIFY(!waitFor(request(address)).error.isEmpty());
+        };
+        m_http->reply("mbnews/pic/ok.png", png(8, 8));
+        QCOMPARE(waitFor(request(QStringLiteral("mbnews/pic/ok.png"))).size, QSize(8, 8));
+        const int early = 3 * NewsPictureCache::MISSING_FORGOTTEN_PER_CALL;
+        for (int i = 0; i < early; ++i)
+            missing(QStringLiteral("mbnews/pic/gone-%1.png").arg(i));
+        clock += NewsPictureCache::MISSING_KEPT_MS / 2;
+        missing(QStringLiteral("mbnews/pic/late-0.png"));
+        missing(QStringLiteral("mbnews/pic/late-1.png"));
+        QCOMPARE(cache->missingKept(), early + 2);
+
+        // the first ones at the end of their while: all still kept
+        clock = 1000 + NewsPictureCache::MISSING_KEPT_MS - 1;
+        QCOMPARE(waitFor(request(QStringLiteral("mbnews/pic/ok.png"))).size, QSize(8, 8));
+        QCOMPARE(cache->missingKept(), early + 2);
+
+        // past it: the last of them asked for again now, missing still, and kept anew
+        clock += 1;
+        const QString again = QStringLiteral("mbnews/pic/gone-%1.png").arg(early - 1);
+        missing(again);
+        QCOMPARE(m_http->count(again), 2);
+        // each picture asked for (here one from the cache) forgets a few of the rest
+        int asks = 0;
+        while (cache->missingKept() > 3 && asks < 10) {
+            const int before = cache->missingKept();
+            QCOMPARE(waitFor(request(QStringLiteral("mbnews/pic/ok.png"))).size, QSize(8, 8));
+            QVERIFY(before - cache->missingKept() >= 1);
+            QVERIFY(before - cache->missingKept() <= NewsPictureCache::MISSING_FORGOTTEN_PER_CALL);
+            ++asks;
+        }
+        QCOMPARE(cache->missingKept(), 3);
+        QCOMPARE(waitFor(request(QStringLiteral("mbnews/pic/ok.png"))).size, QSize(8, 8));
+        QCOMPARE(cache->missingKept(), 3);
+        // the one taken as missing anew and the late ones are not asked for again
+        for (const QString &kept : {again, QStringLiteral("mbnews/pic/late-0.png"), QStringLiteral("mbnews/pic/late-1.png")}) {
+            QVERIFY(!waitFor(request(kept)).error.isEmpty());
+            QCOMPARE(m_http->count(kept), kept == again ? 2 : 1);
+        }
+
+        // once every while is over, nothing is kept
+        clock += NewsPictureCache::MISSING_KEPT_MS;
+        for (int i = 0; i < early && cache->missingKept() > 0; ++i)
+            QCOMPARE(waitFor(request(QStringLiteral("mbnews/pic/ok.png"))).size, QSize(8, 8));
+        QCOMPARE(cache->missingKept(), 0);
+    }
+
     // A source made for another service, or no source at all, is refused by the provider
     // itself and never requested.
     void foreignPictureNeverRequested()
